@@ -1,0 +1,140 @@
+// CArchive: the little-endian binary archive over a device or a byte array,
+// with counts, class records and object back-references.
+#pragma once
+
+#include <QDataStream>
+#include <QHash>
+#include <QList>
+
+#include "foundation/CObject.h"
+
+class QIODevice;
+class QByteArray;
+class QTransform;
+class CPoint;
+class CSize;
+class CRect;
+namespace dv { class Buffer; }
+
+class CArchive : public CObject
+{
+public:
+    enum Mode { store = 0, load = 1, closed = 2 };
+    enum LoadArrayObjectType { nullEntry = 0, classEntry = 1, objectEntry = 2 };
+
+    CArchive(QIODevice* device, Mode mode);
+    CArchive(QByteArray* array, Mode mode);
+    ~CArchive() override;
+    CArchive(CArchive const&) = delete;
+    CArchive& operator=(CArchive const&) = delete;
+
+    void Close();
+    Mode GetMode() const { return m_mode; }
+    bool IsStoring() const { return m_mode == store; }
+    bool IsLoading() const { return m_mode != store; }
+
+    // Scalars
+    CArchive& operator<<(bool v);
+    CArchive& operator<<(unsigned char v);
+    CArchive& operator<<(unsigned short v);
+    CArchive& operator<<(unsigned int v);
+    CArchive& operator<<(int v) { return *this << static_cast<unsigned int>(v); }
+    CArchive& operator<<(unsigned long long v);
+    CArchive& operator<<(long long v) { return *this << static_cast<unsigned long long>(v); }
+    CArchive& operator<<(long v);
+    CArchive& operator<<(wchar_t v);
+    CArchive& operator<<(float v);
+    CArchive& operator<<(double v);
+    CArchive& operator>>(bool& v);
+    CArchive& operator>>(unsigned char& v);
+    CArchive& operator>>(unsigned short& v);
+    CArchive& operator>>(unsigned int& v);
+    CArchive& operator>>(int& v);
+    CArchive& operator>>(unsigned long long& v);
+    CArchive& operator>>(long long& v);
+    CArchive& operator>>(long& v);
+    CArchive& operator>>(wchar_t& v);
+    CArchive& operator>>(float& v);
+    CArchive& operator>>(double& v);
+
+    void Write(void const* data, unsigned n);
+    unsigned Read(void* data, unsigned n);
+    void WriteCount(unsigned count);
+    unsigned ReadCount();
+
+    // Objects and classes
+    void WriteObject(CObject const* object);
+    CObject* ReadObject(CRuntimeClass const* requested);
+    void WriteClass(CRuntimeClass const* cls);
+    CRuntimeClass* ReadClass(CRuntimeClass const* requested, unsigned* schemaOut,
+                             unsigned* tagOut);
+    unsigned GetObjectSchema();
+
+    // Position and raw access
+    long long BytesAvailable() const;
+    long long Tell() const;
+    void SeekTo(long long pos);
+    unsigned Peek(void* data, unsigned n);
+    bool IsMemoryBacked() const;
+    void dvWrite(void const* data, int n);
+    int dvRead(void* data, int n);
+
+    // Largest nesting of objects inside objects that a load accepts.
+    static constexpr int kMaxLoadDepth = 256;
+
+private:
+    void checkCounter();
+    void ensureStoreMap();
+    void ensureLoadArray();
+
+    Mode m_mode;
+    unsigned m_nextIndex = 0;
+    unsigned m_objectSchema = 0xFFFFFFFFu;
+    QHash<void const*, unsigned>* m_storeMap = nullptr;
+    QList<void*>* m_loadArray = nullptr;
+    QList<LoadArrayObjectType>* m_loadKinds = nullptr;
+    QHash<CRuntimeClass const*, unsigned>* m_schemaMap = nullptr;
+    QIODevice* m_device = nullptr;
+    QDataStream m_stream;
+    QByteArray* m_array = nullptr;
+    long long m_readPos = 0;
+    int m_loadDepth = 0;
+};
+
+CArchive& operator<<(CArchive& ar, CObject const* object);
+CArchive& operator>>(CArchive& ar, CObject*& object);
+
+CArchive& operator<<(CArchive& ar, CPoint const& p);
+CArchive& operator>>(CArchive& ar, CPoint& p);
+CArchive& operator<<(CArchive& ar, CSize const& s);
+CArchive& operator>>(CArchive& ar, CSize& s);
+CArchive& operator<<(CArchive& ar, CRect const& r);
+CArchive& operator>>(CArchive& ar, CRect& r);
+CArchive& operator<<(CArchive& ar, QByteArray const& a);
+CArchive& operator>>(CArchive& ar, QByteArray& a);
+CArchive& operator<<(CArchive& ar, QTransform const& t);
+CArchive& operator>>(CArchive& ar, QTransform& t);
+CArchive& operator<<(CArchive& ar, dv::Buffer const* b);
+CArchive& operator>>(CArchive& ar, dv::Buffer*& b);
+CArchive& operator>>(CArchive& ar, dv::Buffer& b);
+
+// Reads one object reference and checks that it is a T (or null); an object
+// of another class raises MArchiveWrongClass (a new one is deleted first).
+template <class T>
+T* dvReadObject(CArchive& ar);
+
+// Implementation of the template, kept out of the way.
+void dvDeleteIfNewlyRead(CArchive& ar, CObject* object);
+[[noreturn]] void dvThrowWrongClass();
+
+template <class T>
+T* dvReadObject(CArchive& ar)
+{
+    CObject* o = ar.ReadObject(nullptr);
+    if (!o)
+        return nullptr;
+    if (T* t = dynamic_cast<T*>(o))
+        return t;
+    dvDeleteIfNewlyRead(ar, o);
+    dvThrowWrongClass();
+}
