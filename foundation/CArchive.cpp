@@ -14,7 +14,6 @@
 namespace {
 
 constexpr unsigned kMaxIndex = 0x3FFFFFFDu;
-constexpr unsigned short kNullTag = 0x0000;
 constexpr unsigned short kBigTag = 0x7FFF;
 constexpr unsigned short kNewClassTag = 0xFFFF;
 constexpr unsigned short kClassTag = 0x8000;
