@@ -117,7 +117,11 @@ public:
     bool usesSharedEmptyBuffer() const { return m_capacity == 0; }
 
 private:
+    friend CArchive& operator>>(CArchive& ar, CString& s);
+
     void setText(char const* s, int n);
+    void appendBytes(char const* s, int n);
+    void loadFrom(CArchive& ar);
     void unlockForAssignment();
     int replaceImpl(char const* oldText, char const* newText, bool noCase);
 
@@ -145,7 +149,8 @@ size_t qHash(CString const& s, size_t seed = 0);
 CArchive& operator<<(CArchive& ar, CString const& s);
 CArchive& operator>>(CArchive& ar, CString& s);
 
-QDebug& operator<<(QDebug& dbg, CString const& s);
+// One by-value overload serves temporaries and the QDebug& that nospace()
+// returns alike; a second one taking QDebug& would make those calls ambiguous.
 QDebug operator<<(QDebug dbg, CString const& s);
 
 // ASCII-only single-byte helpers.
