@@ -61,6 +61,12 @@ public:
     unsigned Read(void* data, unsigned n);
     void WriteCount(unsigned count);
     unsigned ReadCount();
+    // A count of items that each take at least minBytesEach bytes; a count
+    // that the remaining bytes cannot hold raises MArchiveCorrupt.
+    unsigned ReadCheckedCount(unsigned minBytesEach);
+    // Raises MArchiveCorrupt unless count items of minBytesEach bytes fit in
+    // what is left to read.
+    void checkAvailable(unsigned long long count, unsigned long long minBytesEach) const;
 
     // Objects and classes
     void WriteObject(CObject const* object);
@@ -79,11 +85,28 @@ public:
     void dvWrite(void const* data, int n);
     int dvRead(void* data, int n);
 
-    // Largest nesting of objects inside objects that a load accepts.
+    // Largest nesting of objects inside objects that a load accepts, counted
+    // across archives nested in one another on one thread.
     static constexpr int kMaxLoadDepth = 256;
 
+    // True when the last ReadObject created its object (rather than
+    // returning a reference to one read before).
+    bool lastReadWasNew(CObject* object) const { return object && object == m_lastNewObject; }
+    // The objects this archive has created and not discarded, in load order.
+    QList<CObject*> loadedObjects() const;
+    // Number of entries (classes and objects) numbered so far on the load side.
+    int loadIndexCount() const;
+
+    // When object is the one the last ReadObject created (not a reference
+    // to an earlier one), drops it from the load array and deletes it, with
+    // the objects created after it that it holds in lists.
+    void discardIfNewlyRead(CObject* object);
+
 private:
+    void writeRaw(void const* data, unsigned n);
+    void readScalar(void* data, unsigned n);
     void checkCounter();
+    void discardLoadedGraph(CObject* root, qsizetype firstIndex);
     void ensureStoreMap();
     void ensureLoadArray();
 
@@ -98,7 +121,7 @@ private:
     QDataStream m_stream;
     QByteArray* m_array = nullptr;
     long long m_readPos = 0;
-    int m_loadDepth = 0;
+    CObject* m_lastNewObject = nullptr;
 };
 
 CArchive& operator<<(CArchive& ar, CObject const* object);
@@ -123,8 +146,6 @@ CArchive& operator>>(CArchive& ar, dv::Buffer& b);
 template <class T>
 T* dvReadObject(CArchive& ar);
 
-// Implementation of the template, kept out of the way.
-void dvDeleteIfNewlyRead(CArchive& ar, CObject* object);
 [[noreturn]] void dvThrowWrongClass();
 
 template <class T>
@@ -135,6 +156,6 @@ T* dvReadObject(CArchive& ar)
         return nullptr;
     if (T* t = dynamic_cast<T*>(o))
         return t;
-    dvDeleteIfNewlyRead(ar, o);
+    ar.discardIfNewlyRead(o);
     dvThrowWrongClass();
 }

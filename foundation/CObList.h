@@ -14,3 +14,8 @@ public:
 
 extern CRuntimeClass runtimeclassCObList;
 
+
+// Deletes every object the list holds, and the elements of lists it holds in
+// turn, each object once (a list may hold one object twice, or itself); the
+// lists are left empty. The list itself is not deleted.
+void deleteObListElements(CObList* list);

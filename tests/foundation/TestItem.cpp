@@ -1,0 +1,3 @@
+#include "ArchiveTestUtil.h"
+
+DV_IMPLEMENT_SERIAL(TestItem, "CObject", 1)
