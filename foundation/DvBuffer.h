@@ -1,6 +1,7 @@
 // dv::ByteArray: the portable byte array (a null array differs from an empty
-// one) with compress/uncompress in the qCompress form. dv::Buffer: a byte
-// buffer with QByteArray's shared, copy-on-write data.
+// one) with compress/uncompress in the qCompress form and the zlib pair used
+// by the PDF writer. dv::Buffer: a byte buffer with QByteArray's shared,
+// copy-on-write data.
 #pragma once
 
 #include <QByteArray>
@@ -12,6 +13,7 @@ class ByteArray
 {
 public:
     ByteArray() = default; // null
+    // A null pointer gives a null array; a negative size takes strlen(data).
     ByteArray(char const* data, int size);
     explicit ByteArray(std::string bytes);
     explicit ByteArray(QByteArray const& bytes);
@@ -29,8 +31,16 @@ public:
     }
 
     // 32-bit big-endian length, then a zlib stream (the form of qCompress).
+    // Documents and undo states are stored this way. uncompress gives null
+    // for anything but a complete stream of exactly the announced length.
     static ByteArray compress(ByteArray const& source, int level = -1);
     static ByteArray uncompress(ByteArray const& source);
+
+    // The same layout, but always with a zlib stream (also for no bytes); a
+    // negative level is zlib's default. Null on a zlib error. uncompressZlib
+    // accepts a stream shorter than the stored length.
+    static ByteArray compressZlib(ByteArray const& data, int level = -1);
+    static ByteArray uncompressZlib(ByteArray const& data);
 
 private:
     std::string m_bytes;

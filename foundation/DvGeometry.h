@@ -15,18 +15,31 @@ struct RectF
     double y = 0;
     double width = 0;
     double height = 0;
+    bool operator==(RectF const&) const = default;
+};
+
+// A rectangle of device pixels.
+struct Rect
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(Rect const&) const = default;
 };
 
 struct Size
 {
     int width = 0;
     int height = 0;
+    bool operator==(Size const&) const = default;
 };
 
 struct SizeF
 {
     double width = 0;
     double height = 0;
+    bool operator==(SizeF const&) const = default;
 };
 
 struct MarginsF
@@ -35,6 +48,16 @@ struct MarginsF
     double top = 0;
     double right = 0;
     double bottom = 0;
+    bool operator==(MarginsF const&) const = default;
+};
+
+struct Margins
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(Margins const&) const = default;
 };
 
 } // namespace dv

@@ -32,7 +32,7 @@ void logDebug(char const* format, ...)
 
 void indent()
 {
-    globalLog().addToPrefix(kIndent);
+    globalLog().prefix() += kIndent;
 }
 
 void outdent()

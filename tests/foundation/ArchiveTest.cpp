@@ -89,7 +89,7 @@ TEST(Archive, NullObjectAndSharedReferencesRoundTrip)
     TestItem shared(5);
     CObList list;
     list.AddTail(&shared);
-    list.AddTail(nullptr);
+    list.AddTail(static_cast<void*>(nullptr));
     list.AddTail(&shared);
     {
         CArchive ar(&bytes, CArchive::store);

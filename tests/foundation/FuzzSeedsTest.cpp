@@ -27,10 +27,11 @@ void writeSeed(char const* name, QByteArray const& bytes)
 TEST(FuzzSeeds, WriteArchiveCorpus)
 {
     CObList inner, outer, third;
-    outer.AddTail(&inner);
-    outer.AddTail(&inner);
-    outer.AddTail(nullptr);
-    third.AddTail(&outer);
+    // Cast: a list pointer would append the other list's elements instead.
+    outer.AddTail(static_cast<CObject*>(&inner));
+    outer.AddTail(static_cast<CObject*>(&inner));
+    outer.AddTail(static_cast<void*>(nullptr));
+    third.AddTail(static_cast<CObject*>(&outer));
 
     QByteArray lists;
     {
