@@ -12,6 +12,7 @@ PACKAGES=(
     libgl-dev qtkeychain-qt6-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-croscore
+    qpdf poppler-utils libxml2-utils librsvg2-bin fonts-texgyre
 )
 
 install_missing() {
