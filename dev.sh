@@ -11,7 +11,7 @@ PACKAGES=(
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     libgl-dev qtkeychain-qt6-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-croscore
+    fonts-croscore fonts-texgyre fonts-stix python3-fonttools
 )
 
 install_missing() {
