@@ -76,7 +76,9 @@ DvPainter::DvPainter(DvPaintSink* sink, int width, int height) : m_sink(sink)
 DvPainter::DvPainter(MeasureTag)
 {
     dvLoadBundledFonts();
-    m_ownedDevice = std::make_unique<QPixmap>(5, 5);
+    // An image, not a pixmap: measuring painters are made on the generation
+    // threads too, where pixmaps must not be used.
+    m_ownedDevice = std::make_unique<QImage>(5, 5, QImage::Format_ARGB32_Premultiplied);
     m_devicePainter = std::make_unique<QPainter>(m_ownedDevice.get());
     m_active = m_devicePainter.get();
 }

@@ -76,7 +76,7 @@ public:
     // No device: the sink (may be null) receives the drawing; window and
     // viewport start as (0, 0, width, height).
     DvPainter(DvPaintSink* sink, int width, int height);
-    // Paints a 5 x 5 pixmap of its own and throws the result away.
+    // Paints a 5 x 5 image of its own and throws the result away.
     explicit DvPainter(MeasureTag);
     ~DvPainter();
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QThread>
 
 #include <cstdlib>
 
@@ -348,4 +349,25 @@ TEST(TextOutput, CssColours)
     EXPECT_STREQ(getCssColor(bgr(51, 34, 17)), "#321");
     EXPECT_STREQ(getCssColor(bgr(5, 0, 0)), "#050000");
     EXPECT_STREQ(getCssColor(0), "#000");
+}
+
+// Generation threads lay out text on measuring painters of their own.
+TEST(AppendToPD, MeasuresTheSameOnAWorkerThread)
+{
+    QFont const f = fontOf("Times New Roman", 240);
+    QString const text = QStringLiteral("3x + 7 = 12");
+    auto measure = [&] {
+        DvPainter p{DvPainter::MeasureTag{}};
+        prepareOutputPD(&p, 0, 1.0);
+        CPoint o(0, 0);
+        return appendToPD(&p, f, text, o, 1);
+    };
+    MTextSize const here = measure();
+    MTextSize there;
+    QThread* t = QThread::create([&] { there = measure(); });
+    t->start();
+    t->wait();
+    delete t;
+    EXPECT_GT(here.width(), 0);
+    EXPECT_EQ(there, here);
 }
