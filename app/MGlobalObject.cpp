@@ -31,8 +31,9 @@ void MGlobalObject::init()
     m_prefs.load();
     applyColorSchemePreference(m_prefs.m_colorScheme);
 
-    // The document, the online-service client, and the MathJax and SVG
-    // tables are prepared here, in that order, as they join the program.
+    // As they join the program, these steps go here, in this order: the
+    // document's set-up, the online-service client's set-up, clearing the
+    // document's modified state, then the MathJax and SVG tables.
 
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (!folder.endsWith(QLatin1Char('/')))
