@@ -39,6 +39,10 @@ run)
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDV_BUILD_TESTS=OFF
     cmake --build build -j "$(jobs)" --target dravo
     shift
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+        echo "No display found: starting without a window (QT_QPA_PLATFORM=offscreen)."
+        export QT_QPA_PLATFORM=offscreen
+    fi
     exec ./build/DravoZtl "$@"
     ;;
 test)

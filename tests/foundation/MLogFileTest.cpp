@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -223,15 +224,25 @@ TEST_F(LogTest, TrimmingReportsUnreadableFile)
 #if defined(Q_OS_UNIX)
 TEST_F(LogTest, TrimmingReportsUnwritableFileAndKeepsIt)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind root";
     QString const path = file("readonly.log");
     QByteArray const lines = "1\n2\n3\n4\n";
     ASSERT_TRUE(writeAll(path, lines));
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     MLogFile log(CString(path), MLogLevel_Information, 0);
     log.setMaxNumLines(2);
+    // File permissions do not bind root: act as an ordinary user meanwhile,
+    // with the folders open to it so that reading and the error line work.
+    bool const asRoot = geteuid() == 0;
+    if (asRoot) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(m_globalPath).path()));
+        ASSERT_EQ(chmod(QFile::encodeName(m_dir.path()).constData(), 0777), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(QFileInfo(m_globalPath).path()).constData(), 0777), 0);
+        ASSERT_EQ(seteuid(65534), 0);
+    }
     log.enforceMaxFileLength(1);
+    if (asRoot) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
     EXPECT_EQ(readAll(path), lines);
     QStringList const got = globalLines();
     ASSERT_EQ(got.size(), 1);
