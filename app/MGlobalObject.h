@@ -10,6 +10,7 @@
 #include "app/ColorScheme.h"
 #include "app/MPreferences.h"
 #include "app/MProgramInfo.h"
+#include "generator/MThreadDataList.h"
 
 class MLogFile;
 class QNetworkAccessManager;
@@ -57,6 +58,8 @@ public:
     // manager (ProxySettings.cpp).
     void setProxy();
 
+    // Built first and destroyed last: each thread's base font lives here.
+    MThreadDataList m_threadData;
     MProgramInfo m_programInfo;
     MPreferences m_prefs;
     // The same object as globalLog().

@@ -2,6 +2,7 @@
 
 #include <QChar>
 
+#include "app/MGlobalObject.h"
 #include "generator/MThreadDataList.h"
 #include "output/BundledFonts.h"
 
@@ -10,22 +11,17 @@ namespace {
 char const* const kTimes = "Times New Roman";
 char const* const kSymbol = "Symbol";
 
-MThreadDataList& threadDataList()
-{
-    static MThreadDataList list;
-    return list;
-}
-
 } // namespace
 
+// Read without a lock: the export thread sets and clears it around an export.
 bool dvWebExportActive()
 {
-    return false;
+    return g.m_webExport.load(std::memory_order_relaxed);
 }
 
 QFont* setBaseFont()
 {
-    MThreadData* record = threadDataList().get();
+    MThreadData* record = g.m_threadData.get();
     if (!record->baseFont) {
         dvLoadBundledFonts();
         auto* font = new QFont(QString::fromLatin1(kTimes));

@@ -10,6 +10,7 @@
 
 #include "output/RecordingSink.h"
 #include "common/TestPaths.h"
+#include "app/MGlobalObject.h"
 #include "foundation/CRect.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
@@ -370,4 +371,20 @@ TEST(AppendToPD, MeasuresTheSameOnAWorkerThread)
     delete t;
     EXPECT_GT(here.width(), 0);
     EXPECT_EQ(there, here);
+}
+
+// While an online export runs, the integral sign keeps its full width.
+TEST(AppendToPDStretched, IntegralSignDuringWebExport)
+{
+    DvPainter p(nullptr, 1, 1);
+    QFont f = fontOf("Symbol Dravo", 240);
+    CPoint z(0, 0);
+    QString const integral(QChar(0x222B));
+    MTextSize const natural = appendToPD(&p, f, integral, z, 1);
+    MTextSize const target(0, 1600, 400);
+    long const w1 = natural.width() + natural.width() * 1600 * 5 / natural.height() / 100;
+    g.m_webExport = true;
+    MTextSize const s = appendToPDStretched(&p, &f, integral, z, target, 0, 1, 5, 12);
+    g.m_webExport = false;
+    EXPECT_EQ(s.width(), MulDiv(int(w1), 46, 100));
 }

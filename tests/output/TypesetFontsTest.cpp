@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QThread>
 
+#include "app/MGlobalObject.h"
 #include "output/BundledFonts.h"
 #include "output/TypesetFonts.h"
 
@@ -125,4 +126,31 @@ TEST(BundledFonts, PlatformFamiliesDrawWithBundledFaces)
     };
     for (Case const& c : cases)
         EXPECT_EQ(QFontInfo(fontOf(c.family, 240)).family(), c.face) << c.family;
+}
+
+namespace {
+
+// Sets the web-export switch for the life of a test.
+struct WebExport
+{
+    WebExport() { g.m_webExport = true; }
+    ~WebExport() { g.m_webExport = false; }
+};
+
+} // namespace
+
+TEST(TypesetFonts, WebExportDrawsSymbolsInTimes)
+{
+    QFont f = fontOf("Times New Roman", 240);
+    {
+        WebExport on;
+        EXPECT_TRUE(dvWebExportActive());
+        QFont const sym = getSymbolFont(&f, true);
+        EXPECT_EQ(sym.family(), "Times New Roman");
+        EXPECT_TRUE(sym.italic());
+        EXPECT_STREQ(svgAwareSymbolFamily(), "Times New Roman");
+        EXPECT_EQ(getScaleFont().family(), "Times New Roman");
+    }
+    EXPECT_FALSE(dvWebExportActive());
+    EXPECT_EQ(getSymbolFont(&f, false).family(), "Symbol");
 }
