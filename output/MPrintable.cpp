@@ -35,12 +35,6 @@ CString asciiForm(CString const& s)
     return CString("`") + s + "`";
 }
 
-struct Measured
-{
-    MTextSize size;
-    CSize device;   // the object's size in device pixels
-};
-
 } // namespace
 
 MPrintable::~MPrintable() = default;
