@@ -1,20 +1,37 @@
-// Start-up: until the main window exists, the program opens its log, records
-// that it started, and ends.
+// Start-up: the application object, its translation, the global object and
+// the random source. Until the main window exists, the program ends here.
 #include <QApplication>
-#include <QDir>
-#include <QStandardPaths>
+#include <QString>
+#include <QTranslator>
 
-#include "foundation/CString.h"
-#include "foundation/MLogFile.h"
+#include "app/MGlobalObject.h"
+#include "helpers/RandomSource.h"
+
+namespace {
+
+// Loads a compiled-in catalogue from ":/Lang/"; without one the program runs
+// with its source texts.
+bool installTranslator(QString const& name)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(name, QStringLiteral(":/Lang/")) && QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
+
+void installTranslators()
+{
+    installTranslator(QStringLiteral("common_en"));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (!dir.endsWith('/'))
-        dir += '/';
-    globalLog().setPath(CString(dir + "debug.log"));
-    globalLog().installQtMessageHandler();
-    globalLog().add(MLogLevel(1), "%s started", "DravoZtl");
+    installTranslators();
+    g.init();
+    seedRandomNumberGenerator();
     return 0;
 }

@@ -1,9 +1,11 @@
 # Flags shared by every target of the tree. All object libraries get the same
 # flags and definitions so that one precompiled header serves them all.
+find_package(Qt6Keychain REQUIRED)
+
 add_library(dv_deps INTERFACE)
 target_link_libraries(dv_deps INTERFACE
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Svg Qt6::PrintSupport Qt6::Xml
-    ZLIB::ZLIB)
+    ZLIB::ZLIB qt6keychain)
 target_include_directories(dv_deps INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(dv_deps INTERFACE -Wall -Wextra)
 

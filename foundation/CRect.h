@@ -23,6 +23,8 @@ public:
         y = y_;
     }
 
+    bool operator==(CPoint const&) const = default;
+
     CPoint operator-() const;
     CPoint operator+(CPoint const& p) const;
     CPoint operator-(CPoint const& p) const;
@@ -48,6 +50,8 @@ public:
         cx = cx_;
         cy = cy_;
     }
+
+    bool operator==(CSize const&) const = default;
 
     operator QSize() const;
     operator dv::Size() const;

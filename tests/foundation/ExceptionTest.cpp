@@ -15,7 +15,8 @@ void expectCaughtAsArchiveException(char const* message)
     } catch (MArchiveException const& e) {
         EXPECT_STREQ(e.what(), message);
         std::unique_ptr<MException> copy(e.clone());
-        EXPECT_EQ(typeid(*copy), typeid(E));
+        MException const& copied = *copy;
+        EXPECT_EQ(typeid(copied), typeid(E));
         EXPECT_STREQ(copy->what(), message);
         EXPECT_THROW(copy->raise(), E);
     }

@@ -240,8 +240,9 @@ TEST_F(LogTest, TrimmingReportsUnwritableFileAndKeepsIt)
         ASSERT_EQ(seteuid(65534), 0);
     }
     log.enforceMaxFileLength(1);
-    if (asRoot)
+    if (asRoot) {
         ASSERT_EQ(seteuid(0), 0);
+    }
     EXPECT_EQ(readAll(path), lines);
     QStringList const got = globalLines();
     ASSERT_EQ(got.size(), 1);

@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Writes the C++ face tables of the built-in fonts from the font programs
+that are compiled into the program, so that the metrics the vector writers
+measure with always belong to the very fonts they embed.
+
+usage: gen_face_tables.py OUTPUT.cpp FACE...
+  FACE is family|bold|italic|resource-path|font-file (bold, italic: 0 or 1).
+
+Glyph rows: every code point from U+0020 up that the font maps, with its
+advance, glyph index and outline box in design units. Kerning rows: the pairs
+of the font's 'kern' feature (pair adjustment, latin script, else the default
+script) between mapped code points, first lookup wins.
+"""
+import math
+import sys
+
+from fontTools.pens.boundsPen import BoundsPen
+from fontTools.ttLib import TTFont
+
+
+def glyph_box(font, glyph_set, name):
+    if "glyf" in font:
+        g = font["glyf"][name]
+        if g.numberOfContours == 0:
+            return (0, 0, 0, 0)
+        g.recalcBounds(font["glyf"])
+        return (g.xMin, g.yMin, g.xMax, g.yMax)
+    pen = BoundsPen(glyph_set)
+    glyph_set[name].draw(pen)
+    if pen.bounds is None:
+        return (0, 0, 0, 0)
+    x0, y0, x1, y1 = pen.bounds
+    return (math.floor(x0), math.floor(y0), math.ceil(x1), math.ceil(y1))
+
+
+def kern_lookups(gpos):
+    """Indices of the pair lookups of the 'kern' feature, for the latin script
+    (default language), else the default script, else every script."""
+    features = gpos.FeatureList.FeatureRecord
+
+    def from_script(tag):
+        for rec in gpos.ScriptList.ScriptRecord:
+            if rec.ScriptTag == tag and rec.Script.DefaultLangSys is not None:
+                out = []
+                for fi in rec.Script.DefaultLangSys.FeatureIndex:
+                    if features[fi].FeatureTag == "kern":
+                        out += features[fi].Feature.LookupListIndex
+                return out
+        return None
+
+    for tag in ("latn", "DFLT"):
+        found = from_script(tag)
+        if found:
+            return found
+    out = []
+    for rec in features:
+        if rec.FeatureTag == "kern":
+            out += rec.Feature.LookupListIndex
+    return out
+
+
+def x_advance(value):
+    if value is None:
+        return 0
+    return getattr(value, "XAdvance", 0) or 0
+
+
+def kerning_pairs(font, codes_of_glyph):
+    if "GPOS" not in font:
+        return {}
+    gpos = font["GPOS"].table
+    by_glyph = {}
+    order = font.getGlyphOrder()
+    for li in kern_lookups(gpos):
+        lookup = gpos.LookupList.Lookup[li]
+        for sub in lookup.SubTable:
+            if lookup.LookupType == 9:
+                if sub.ExtensionLookupType != 2:
+                    continue
+                sub = sub.ExtSubTable
+            elif lookup.LookupType != 2:
+                continue
+            if sub.Format == 1:
+                for i, left in enumerate(sub.Coverage.glyphs):
+                    for rec in sub.PairSet[i].PairValueRecord:
+                        v = x_advance(rec.Value1)
+                        if v:
+                            by_glyph.setdefault((left, rec.SecondGlyph), v)
+            elif sub.Format == 2:
+                cd1 = sub.ClassDef1.classDefs
+                cd2 = sub.ClassDef2.classDefs
+                for left in sub.Coverage.glyphs:
+                    if left not in codes_of_glyph:
+                        continue
+                    row = sub.Class1Record[cd1.get(left, 0)].Class2Record
+                    for right in order:
+                        if right not in codes_of_glyph:
+                            continue
+                        v = x_advance(row[cd2.get(right, 0)].Value1)
+                        if v:
+                            by_glyph.setdefault((left, right), v)
+    pairs = {}
+    for (left, right), v in by_glyph.items():
+        for a in codes_of_glyph.get(left, ()):
+            for b in codes_of_glyph.get(right, ()):
+                pairs[(a, b)] = v
+    return pairs
+
+
+def face_tables(path):
+    font = TTFont(path)
+    glyph_set = font.getGlyphSet()
+    order = font.getGlyphOrder()
+    gid = {name: i for i, name in enumerate(order)}
+    cmap = font.getBestCmap()
+    hmtx = font["hmtx"]
+    rows = []
+    codes_of_glyph = {}
+    for cp in sorted(cmap):
+        if cp < 0x20:
+            continue
+        name = cmap[cp]
+        codes_of_glyph.setdefault(name, []).append(cp)
+        box = glyph_box(font, glyph_set, name)
+        rows.append((cp, hmtx[name][0], gid[name]) + tuple(box))
+    kerns = sorted((a, b, v) for (a, b), v in kerning_pairs(font, codes_of_glyph).items())
+    info = {
+        "cff": 1 if "CFF " in font else 0,
+        "upm": font["head"].unitsPerEm,
+        "ascender": font["hhea"].ascent,
+        "descender": font["hhea"].descent,
+    }
+    return info, rows, kerns
+
+
+def main(argv):
+    if len(argv) < 3:
+        sys.stderr.write(__doc__)
+        return 2
+    out_path = argv[1]
+    faces = [spec.split("|") for spec in argv[2:]]
+    parts = [
+        "// Generated by tools/gen_face_tables.py from the embedded font programs. Do not edit.\n",
+        '#include "output/DvFontMetrics.h"\n\n',
+        "namespace {\n",
+    ]
+    records = []
+    for i, (family, bold, italic, resource, path) in enumerate(faces):
+        info, rows, kerns = face_tables(path)
+        parts.append("const DvGlyphRecord glyphs%d[] = {\n" % i)
+        parts.extend("{%d,%d,%d,%d,%d,%d,%d},\n" % r for r in rows)
+        parts.append("};\n")
+        if kerns:
+            parts.append("const DvKernRecord kerns%d[] = {\n" % i)
+            parts.extend("{%d,%d,%d,0},\n" % k for k in kerns)
+            parts.append("};\n")
+        records.append(
+            '{"%s", %d, %d, %d, %d, %d, %d, "%s", glyphs%d, %d, %s, %d},\n'
+            % (family, int(bold), int(italic), info["cff"], info["upm"], info["ascender"],
+               info["descender"], resource, i, len(rows),
+               ("kerns%d" % i) if kerns else "nullptr", len(kerns)))
+    parts.append("} // namespace\n\n")
+    parts.append("const DvFaceRecord dv_FaceData[] = {\n")
+    parts.extend(records)
+    parts.append("};\n")
+    parts.append("const int dv_FaceCount = %d;\n" % len(records))
+    text = "".join(parts)
+    try:
+        with open(out_path, encoding="utf-8") as f:
+            if f.read() == text:
+                return 0
+    except OSError:
+        pass
+    with open(out_path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
