@@ -14,6 +14,7 @@ class CPoint;
 class CRect;
 class DvPainter;
 class MExpression;
+class QByteArray;
 class QImage;
 
 class MPrintable
@@ -47,6 +48,9 @@ public:
     // Drawing that comes closer to an edge than minGap is redrawn with wider
     // margins on those sides.
     QImage asImage(double zoomPercent, CRect marginsPixels, int minGap, int border);
+    // The object as a document of the program's own SVG writer, cropped to
+    // what was drawn with margin output units around it.
+    QByteArray dvSvgBytes(int margin);
 };
 
 // Puts the image on the clipboard with a resolution that follows the zoom.

@@ -14,7 +14,10 @@
 
 #include "output/ExternalTools.h"
 #include "common/TestPaths.h"
+#include "output/DvSvgAssets.h"
 #include "output/MSvgCleaner.h"
+
+#include <thread>
 
 namespace {
 
@@ -518,6 +521,41 @@ TEST(SvgCleanerPictures, CautiousSequenceKeepsThePicture)
     QByteArray const after = c.result(-1);
     EXPECT_LT(after.size(), before.size());
     EXPECT_EQ(countDifferentPixels(rsvgRender(before, 200, 200), rsvgRender(after, 200, 200)), 0) << after.toStdString();
+}
+
+TEST(SvgCleanerPictures, ClipArtKeepsItsPixels)
+{
+    DV_REQUIRE_TOOL("rsvg-convert");
+    for (char const* stem : {"apple", "cat", "owl", "watermelon"}) {
+        DvSvgAsset const* a = dv_svgAssetForStem(stem);
+        ASSERT_NE(a, nullptr);
+        QByteArray const before(a->svg, a->size);
+        MSvgCleaner c(before);
+        c.fix();
+        c.optimize();
+        QByteArray const after = c.result(-1);
+        EXPECT_EQ(countDifferentPixels(rsvgRender(before, 200, 200), rsvgRender(after, 200, 200)), 0) << stem;
+    }
+}
+
+TEST(SvgCleanerPictures, CleanersOnSeveralThreadsAgree)
+{
+    QByteArray const input = qtGeneratorDrawing();
+    auto clean = [&input] {
+        MSvgCleaner c(input);
+        c.fix();
+        c.optimize();
+        return c.result(-1);
+    };
+    QByteArray const expected = clean();
+    QList<QByteArray> results(4);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&, i] { results[i] = clean(); });
+    for (std::thread& t : threads)
+        t.join();
+    for (QByteArray const& r : results)
+        EXPECT_EQ(r, expected);
 }
 
 } // namespace
