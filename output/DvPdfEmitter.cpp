@@ -90,6 +90,7 @@ void DvPdfEmitter::beginPage(int width, int height, double offsetX, double offse
         offsetX = std::isfinite(offsetX) ? offsetX : 0;
         offsetY = std::isfinite(offsetY) ? offsetY : 0;
     }
+    endPage(); // a page left open would keep its graphics state unbalanced
     Page page;
     page.width = width;
     page.height = height;
@@ -440,6 +441,9 @@ void DvPdfEmitter::drawPolyline(DvPainter const& p, QPolygonF const& points)
 void DvPdfEmitter::drawPolygon(DvPainter const& p, QPolygonF const& points, int fillRule)
 {
     t_badNumbers = 0;
+    // A close without a path is an error in the content stream.
+    if (points.isEmpty())
+        return;
     emitShape(p, polylineOps(points) + "h\n", p.pen(), p.brush(), fillRule);
 }
 

@@ -531,41 +531,39 @@ int MSvgCleaner::createOptimalGroups(QDomElement container)
         if (container.childNodes().count() == 1 && container.firstChild().nodeName() == QLatin1String("g"))
             container = container.firstChild().toElement();
     }
-    int count = int(childElements(container).size());
+    // The container's children, kept up to date as runs become groups.
+    QList<QDomElement> children = childElements(container);
     int total = 0;
-    while (count >= 2) {
+    while (children.size() >= 2) {
         bool created = false;
-        for (int i = 0; i < count - 1; ++i) {
-            QDomElement const child = childElements(container).value(i);
+        for (qsizetype i = 0; i + 1 < children.size(); ++i) {
+            QDomElement const child = children.at(i);
             // Grow the run while the saving grows; statistics are added up
             // element by element instead of being counted again for each k.
             AttributeStats stats;
             addElementStats(child, stats);
-            QDomElement last = child.nextSiblingElement();
-            addElementStats(last, stats);
+            addElementStats(children.at(i + 1), stats);
             int const first2 = chooseValues(stats, child).total;
             int best = first2 >= 8 ? first2 - 7 : 0;
             int bestK = 2;
-            for (int k = 3; i + k <= count; ++k) {
-                last = last.nextSiblingElement();
-                if (last.isNull())
-                    break;
-                addElementStats(last, stats);
+            for (qsizetype k = 3; i + k <= children.size(); ++k) {
+                addElementStats(children.at(i + k - 1), stats);
                 int const t = chooseValues(stats, child).total;
                 int const saving = t >= 8 ? t - 7 : 0;
                 if (saving <= best)
                     break;
                 best = saving;
-                bestK = k;
+                bestK = int(k);
             }
             if (best <= 0)
                 continue;
-            int const made = pullOutBestAttributeValues(child, bestK, false);
-            total += made;
+            total += pullOutBestAttributeValues(child, bestK, false);
             created = true;
-            count = count - bestK + 1;
+            QDomElement const group = child.parentNode().toElement();
+            children.remove(i, bestK);
+            children.insert(i, group);
             if (bestK >= 3)
-                createOptimalGroups(childElements(container).value(i));
+                createOptimalGroups(group);
         }
         if (!created)
             break;

@@ -57,8 +57,9 @@ TEST(PdfPages, PrologueAndPages)
     p.newPage();
     ASSERT_EQ(e.pages().size(), 2);
     EXPECT_EQ(e.pages().first().content.toStdString(), "q 0.75 0 0 -0.75 0 792 cm\nQ\n");
-    e.endPage();
+    // A page still open is closed when the next begins.
     e.beginPage(100, 200, 10, 20);
+    EXPECT_EQ(e.pages().at(1).content.toStdString(), "q 0.75 0 0 -0.75 0 792 cm\nQ\n");
     EXPECT_EQ(e.pages().last().content.toStdString(), "q 0.75 0 0 -0.75 7.5 135 cm\n");
     e.endPage();
 
@@ -117,6 +118,8 @@ TEST(PdfPages, ShapeOperators)
     n.p->drawRect(QRectF(0, 0, 1, 1));
     n.p->setPen(pen(1));
     n.p->drawPolyline(pts, 0);
+    n.p->setBrush(Qt::black);
+    n.p->drawPolygon(pts, 0);
     EXPECT_EQ(n.written(), "");
 }
 
