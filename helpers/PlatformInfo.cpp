@@ -1,0 +1,9 @@
+#include "helpers/PlatformInfo.h"
+
+#include <QString>
+#include <QSysInfo>
+
+QString getOSVersionName()
+{
+    return QSysInfo::prettyProductName() + " (" + QSysInfo::kernelVersion() + ")";
+}

@@ -1,0 +1,36 @@
+// The program's random sources: the process-wide C generator (rand/srand) for
+// everyday draws, and two private minimal-standard engines, each behind its own
+// mutex, for shuffles (engine A) and weighted picks (engine B).
+#pragma once
+
+// Seeds the C generator from the time of day; called once at start-up.
+void seedRandomNumberGenerator();
+
+// A uniform integer in [low, high] from the C generator; low when low >= high.
+// A non-zero nonZero redraws while the value is 0.
+int getRand(int low, int high, int nonZero = 0);
+int getRandom(int low, int high, int nonZero = 0);
+
+// True with the given percent chance (0 or less never, 100 or more always).
+bool meetsChance(int percent);
+
+// As getRand, over engine A.
+int getStdRandom(int low, int high, int nonZero = 0);
+// Queues a seed for engine A; it takes effect at the engine's next call.
+void seedStdRandom(unsigned int seed);
+
+// An index 0 ... count - 1 picked with the given weights from engine B; 0 when
+// there are no entries or the weights sum to 0.
+int getRandWithWeights(unsigned int* weights, int count);
+// Queues a seed for engine B; it takes effect at the engine's next call.
+void seedRandWithWeights(unsigned int seed);
+
+// The arithmetic shared by both engines (multiplier 48271, modulus 2^31 - 1),
+// exposed so that it can be checked on its own.
+namespace minstd {
+constexpr unsigned int modulus = 2147483647u;
+// The state a seed gives: seed mod m, and 1 when that is 0.
+unsigned int stateFromSeed(unsigned int seed);
+// One step: 48271 * state mod m, without 64-bit products.
+unsigned int step(unsigned int state);
+} // namespace minstd
