@@ -35,7 +35,7 @@ public:
     // Becomes the real integer n.
     MNumber& operator=(long n);
 
-    int getType() const { return m_nType; }
+    constexpr int getType() const { return m_nType; }
     bool isError() const { return m_nType == TypeError; }
 
     // Decimal truncated toward zero, fraction num/den truncated, integer as

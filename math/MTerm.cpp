@@ -10,10 +10,10 @@
 #include "helpers/RandomSource.h"
 #include "math/MSimplificationModes.h"
 
-MTerm const g_TermNum_0(0L);
-MTerm const g_TermNum_1(1L);
-MTerm const g_TermNum_Neg_1(-1L);
-MTerm const g_TermVar_i(g_NumVar_i);
+constinit MTerm const g_TermNum_0(0L);
+constinit MTerm const g_TermNum_1(1L);
+constinit MTerm const g_TermNum_Neg_1(-1L);
+constinit MTerm const g_TermVar_i(MNumber(1L, 1));
 MTerm const g_TermVar_e('e', 1);
 
 namespace {
@@ -61,17 +61,6 @@ bool isIntegerKind(MNumber const& n)
 
 // ---------------------------------------------------------------------------
 // Construction
-
-MTerm::MTerm() = default;
-
-MTerm::MTerm(long n) : m_Coef(n, 0)
-{
-}
-
-MTerm::MTerm(MNumber const& c)
-    : m_Coef(c), m_nStatus(isIntegerKind(c) ? StatusSimplified : StatusUnsimplified)
-{
-}
 
 MTerm::MTerm(MVar const& v) : m_Coef(1L, 0), m_nStatus(StatusUnsimplified)
 {

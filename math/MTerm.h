@@ -17,10 +17,15 @@ public:
     static constexpr int StatusSimplified = 40;
     static constexpr int StatusUnsimplified = 45;
 
-    MTerm();
-    MTerm(long n);
-    MTerm(int n) : MTerm(static_cast<long>(n)) {}
-    MTerm(MNumber const& c);
+    constexpr MTerm() = default;
+    constexpr MTerm(long n) : m_Coef(n, 0) {}
+    constexpr MTerm(int n) : MTerm(static_cast<long>(n)) {}
+    // Simplified when c is an integer, else marked for simplifying.
+    constexpr MTerm(MNumber const& c)
+        : m_Coef(c),
+          m_nStatus(c.getType() == MNumber::TypeInteger ? StatusSimplified : StatusUnsimplified)
+    {
+    }
     MTerm(MVar const& v);
     MTerm(MNumber const& c, MVar const& v);
     // A letter to a power; the integer 0 for 'i' or anything but an ASCII
@@ -148,7 +153,8 @@ int dvStrniCmp(char const* a, char const* b, unsigned long n);
 CArchive& operator<<(CArchive& ar, MTerm& t);
 CArchive& operator>>(CArchive& ar, MTerm& t);
 
-// The terms 0, 1, -1, i and e, built before main and never changed.
+// The terms 0, 1, -1, i and e, built before main and never changed. The
+// first four are constant-initialised, ready before any other start-up code.
 extern MTerm const g_TermNum_0;
 extern MTerm const g_TermNum_1;
 extern MTerm const g_TermNum_Neg_1;
