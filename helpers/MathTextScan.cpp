@@ -1,5 +1,7 @@
 #include "helpers/MathTextScan.h"
 
+#include "foundation/CString.h"
+
 #include <cstring>
 
 namespace {
@@ -41,6 +43,24 @@ bool enclosedBy(char const* text, char open, char close)
             --depth;
     }
     return depth == 0;
+}
+
+bool equalNoCase(char const* a, char const* b, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        if (toUppercase(a[i]) != toUppercase(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool startsWithPrefix(CString const& text, CString const& prefix, bool exact)
+{
+    int const n = prefix.GetLength();
+    if (text.GetLength() < n)
+        return false;
+    return exact ? std::memcmp(text.data(), prefix.data(), size_t(n)) == 0
+                 : equalNoCase(text.data(), prefix.data(), n);
 }
 
 } // namespace
@@ -139,4 +159,145 @@ void strIns(char* text, char c, int p)
         return;
     std::memmove(text + p + 1, text + p, std::strlen(text + p) + 1);
     text[p] = c;
+}
+
+int findMathBlockFollowingWord(CString text, CString const& word, int& start, int& end, int from)
+{
+    int const length = text.GetLength();
+    int const w = word.GetLength();
+    int const last = length - w - 1; // the word must leave room for a "["
+    if (from >= last)
+        return 0;
+    if (from < 0)
+        from = 0;
+    char const* t = text.data();
+
+    // Bracket depth before each position, counted from the start of the text.
+    int depth = 0;
+    for (int i = 0; i < from; ++i) {
+        if (t[i] == '[')
+            ++depth;
+        else if (t[i] == ']')
+            --depth;
+    }
+    for (int a = from; a < last; ++a) {
+        char const c = t[a];
+        bool const outside = (depth == 0 && c != '[' && c != ']') || (depth == 1 && c == ']');
+        if (c == '[')
+            ++depth;
+        else if (c == ']')
+            --depth;
+        if (!outside || (w > 0 && !equalNoCase(t + a, word.data(), w)))
+            continue;
+
+        int const b = text.Find('[', a + 1);
+        if (b < 0)
+            return 0;
+        int e = b; // stays at b when the block is never closed
+        int inner = 1;
+        for (int i = b + 1; i < length; ++i) {
+            if (t[i] == '[') {
+                ++inner;
+            } else if (t[i] == ']' && --inner == 0) {
+                e = i;
+                break;
+            }
+        }
+        if (b > 0 && b < e) {
+            start = b;
+            end = e;
+            return 1;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+int findNextMathBlock(CString text, int& start, int& end, int from)
+{
+    return findMathBlockFollowingWord(text, CString(), start, end, from);
+}
+
+bool isAllLetters(CString const& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (!isLetter(text[i]))
+            return false;
+    }
+    return true;
+}
+
+bool beginsWith(CString const& text, CString const& prefix, int exact)
+{
+    return startsWithPrefix(text, prefix, exact != 0);
+}
+
+bool stringBeginsWith(CString text, CString prefix, int exact)
+{
+    if (!exact) {
+        text.MakeUpper();
+        prefix.MakeUpper();
+    }
+    return startsWithPrefix(text, prefix, true);
+}
+
+int stringFind(CString text, CString what, int start, int exact)
+{
+    if (!exact) {
+        text.MakeUpper();
+        what.MakeUpper();
+    }
+    return text.Find(what.data(), start);
+}
+
+CString capitalize(CString const& text)
+{
+    if (text.IsEmpty())
+        return text;
+    CString first = text.Left(1);
+    first.MakeUpper();
+    return first + text.Mid(1);
+}
+
+int getNextBreakLocation(CString const& text, int from)
+{
+    int const space = text.Find(' ', from);
+    int const lineFeed = text.Find('\n', from);
+    if (space < 0)
+        return lineFeed < 0 ? text.GetLength() : lineFeed;
+    return (lineFeed < 0 || space < lineFeed) ? space : lineFeed;
+}
+
+int getStringSignature(CString const& text)
+{
+    unsigned int h = 0;
+    char const* t = text.data();
+    for (int i = 0; i < text.GetLength(); ++i) {
+        unsigned int const c = static_cast<unsigned int>(static_cast<int>(static_cast<signed char>(t[i])));
+        h = (i % 2 == 0 ? 3u * h : h) + c;
+    }
+    return static_cast<int>(h);
+}
+
+int getNextArgumentCommaPos(CString const& text, int from)
+{
+    int brackets = 0;
+    int parens = 0;
+    bool inQuotes = false;
+    char const* t = text.data();
+    for (int i = from < -1 ? 0 : from + 1; i < text.GetLength(); ++i) {
+        switch (t[i]) {
+        case '"': inQuotes = !inQuotes; break;
+        case '[': ++brackets; break;
+        case ']': --brackets; break;
+        case '(': ++parens; break;
+        case ')': --parens; break;
+        case ',':
+            if (brackets == 0 && parens == 0 && !inQuotes)
+                return i;
+            break;
+        default: break;
+        }
+    }
+    return -1;
 }

@@ -1,5 +1,7 @@
 #include "helpers/NumericUtils.h"
 
+#include "foundation/CString.h"
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -90,14 +92,14 @@ bool isSmallPrime(long x)
     }
 }
 
-std::vector<long> positiveDivisors(unsigned long m)
+std::vector<unsigned long> positiveDivisors(unsigned long m)
 {
-    std::vector<long> low, high;
+    std::vector<unsigned long> low, high;
     for (unsigned long i = 1; i <= m / i; ++i) {
         if (m % i == 0) {
-            low.push_back(static_cast<long>(i));
+            low.push_back(i);
             if (i != m / i)
-                high.push_back(static_cast<long>(m / i));
+                high.push_back(m / i);
         }
     }
     low.insert(low.end(), high.rbegin(), high.rend());
@@ -381,6 +383,26 @@ int getNumFactors(long n)
     return count;
 }
 
+CString getFactorList(int n)
+{
+    unsigned long const m = magnitude(n);
+    CString list("1");
+    CString item;
+    // The divisors between 1 and |n| in increasing order, found in pairs up to
+    // the square root.
+    if (m > 3) {
+        for (unsigned long d : positiveDivisors(m)) {
+            if (d == 1 || d == m)
+                continue;
+            item.Format(", %lu", d);
+            list += item;
+        }
+    }
+    item.Format(", %lu", m);
+    list += item;
+    return list;
+}
+
 bool getNextFactors(long& p, long& q)
 {
     p = static_cast<long>(magnitude(p));
@@ -461,8 +483,8 @@ int getNumPossibleRationalZeros(long leading, long constant)
     if (leading == 0)
         return 0;
     std::vector<double> distinct;
-    for (long q : positiveDivisors(magnitude(leading))) {
-        for (long p : positiveDivisors(magnitude(constant))) {
+    for (unsigned long q : positiveDivisors(magnitude(leading))) {
+        for (unsigned long p : positiveDivisors(magnitude(constant))) {
             double const v = round(static_cast<double>(p) / static_cast<double>(q), 1000);
             bool seen = false;
             for (double d : distinct) {

@@ -1,5 +1,7 @@
 #include "helpers/MathTextScan.h"
 
+#include "foundation/CString.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -97,4 +99,126 @@ TEST(MathTextEdits, DeleteAndInsertInPlace)
     EXPECT_STREQ(text, "xazcy");
     strIns(text, 'q', -1);
     EXPECT_STREQ(text, "xazcy");
+}
+
+TEST(MathBlocks, BlockAfterAWord)
+{
+    CString const text("Solve [x+1=2] and Graph [y=[2]x] then");
+    int start = -7, end = -7;
+    ASSERT_EQ(findMathBlockFollowingWord(text, "graph", start, end, 0), 1);
+    EXPECT_EQ(start, 24);
+    EXPECT_EQ(end, 31); // the nested block is skipped over
+    ASSERT_EQ(findMathBlockFollowingWord(text, "SOLVE", start, end, 0), 1);
+    EXPECT_EQ(start, 6);
+    EXPECT_EQ(end, 12);
+    // The word inside a block does not count.
+    start = end = -7;
+    EXPECT_EQ(findMathBlockFollowingWord(CString("[and] x"), "and", start, end, 0), 0);
+    EXPECT_EQ(findMathBlockFollowingWord(text, "then", start, end, 0), 0); // no block follows
+    EXPECT_EQ(findMathBlockFollowingWord(text, "missing", start, end, 0), 0);
+    EXPECT_EQ(findMathBlockFollowingWord(text, "graph", start, end, 40), 0);
+    EXPECT_EQ(start, -7);
+    EXPECT_EQ(end, -7);
+}
+
+TEST(MathBlocks, NextBlock)
+{
+    CString const text("a [b] c [d[e]] f");
+    int start = -1, end = -1;
+    ASSERT_EQ(findNextMathBlock(text, start, end, 0), 1);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 4);
+    // From a "[", that block is skipped; from its "]", the next one follows.
+    ASSERT_EQ(findNextMathBlock(text, start, end, 2), 1);
+    EXPECT_EQ(start, 8);
+    EXPECT_EQ(end, 13);
+    ASSERT_EQ(findNextMathBlock(text, start, end, 4), 1);
+    EXPECT_EQ(start, 8);
+    EXPECT_EQ(end, 13);
+    ASSERT_EQ(findNextMathBlock(text, start, end, 5), 1);
+    EXPECT_EQ(start, 8);
+    // From inside the last block there is nothing further.
+    EXPECT_EQ(findNextMathBlock(text, start, end, 10), 0);
+
+    start = end = -1;
+    EXPECT_EQ(findNextMathBlock(CString("x [never closed"), start, end, 0), 0);
+    EXPECT_EQ(findMathBlockFollowingWord(CString("see [open [x]"), "see", start, end, 0), 0);
+    EXPECT_EQ(findNextMathBlock(CString(""), start, end, 0), 0);
+    EXPECT_EQ(start, -1);
+}
+
+TEST(MathTextStrings, PrefixesAndSearch)
+{
+    EXPECT_TRUE(isAllLetters(CString("")));
+    EXPECT_TRUE(isAllLetters(CString("abcXYZ")));
+    EXPECT_FALSE(isAllLetters(CString("a1")));
+    EXPECT_FALSE(isAllLetters(CString("a b")));
+
+    EXPECT_TRUE(beginsWith("Graph it", "graph", 0));
+    EXPECT_FALSE(beginsWith("Graph it", "graph", 1));
+    EXPECT_TRUE(beginsWith("Graph it", "Graph", 1));
+    EXPECT_FALSE(beginsWith("Gr", "Graph", 0));
+    EXPECT_TRUE(beginsWith("x", "", 1));
+
+    EXPECT_TRUE(stringBeginsWith("hello", "HEL", 0));
+    EXPECT_FALSE(stringBeginsWith("hello", "HEL", 1));
+    EXPECT_FALSE(stringBeginsWith("he", "hello", 0));
+
+    EXPECT_EQ(stringFind("one Two two", "two", 0, 0), 4);
+    EXPECT_EQ(stringFind("one Two two", "two", 0, 1), 8);
+    EXPECT_EQ(stringFind("one Two two", "TWO", 5, 0), 8);
+    EXPECT_EQ(stringFind("one", "four", 0, 0), -1);
+
+    EXPECT_EQ(capitalize("word problem"), "Word problem");
+    EXPECT_EQ(capitalize("9 lives"), "9 lives");
+    EXPECT_EQ(capitalize(""), "");
+    EXPECT_EQ(capitalize("\xC3\xA9t\xC3\xA9"), "\xC3\xA9t\xC3\xA9");
+}
+
+TEST(MathTextStrings, BreakLocations)
+{
+    CString const text("ab cd\nef gh");
+    EXPECT_EQ(getNextBreakLocation(text, 0), 2);
+    EXPECT_EQ(getNextBreakLocation(text, 2), 2);
+    EXPECT_EQ(getNextBreakLocation(text, 3), 5);
+    EXPECT_EQ(getNextBreakLocation(text, 6), 8);
+    EXPECT_EQ(getNextBreakLocation(text, 9), 11);
+    EXPECT_EQ(getNextBreakLocation(CString("nobreaks"), 0), 8);
+    EXPECT_EQ(getNextBreakLocation(CString(""), 0), 0);
+}
+
+TEST(MathTextStrings, Signature)
+{
+    EXPECT_EQ(getStringSignature(""), 0);
+    EXPECT_EQ(getStringSignature("abc"), 684);
+    EXPECT_EQ(getStringSignature("ab"), 3 * 0 + 97 + 98);
+    // Bytes above 127 count as negative values.
+    EXPECT_EQ(getStringSignature("\xFF"), -1);
+    EXPECT_EQ(getStringSignature("a\xFF"), 96);
+    // Wraps modulo 2^32: 40 letters z overflow 32 bits many times over.
+    CString const longText("zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz");
+    unsigned int h = 0;
+    for (int i = 0; i < 40; ++i)
+        h = (i % 2 == 0 ? 3u * h : h) + 'z';
+    EXPECT_EQ(getStringSignature(longText), static_cast<int>(h));
+}
+
+TEST(MathTextStrings, ArgumentCommas)
+{
+    CString const call("f(a, [1,2], g(x,y), \"p,q\", b)");
+    int const open = call.Find('(');
+    int const first = getNextArgumentCommaPos(call, open);
+    EXPECT_EQ(first, 3);
+    int const second = getNextArgumentCommaPos(call, first);
+    EXPECT_EQ(call.Mid(first + 1, second - first - 1), " [1,2]");
+    int const third = getNextArgumentCommaPos(call, second);
+    EXPECT_EQ(call.Mid(second + 1, third - second - 1), " g(x,y)");
+    int const fourth = getNextArgumentCommaPos(call, third);
+    EXPECT_EQ(call.Mid(third + 1, fourth - third - 1), " \"p,q\"");
+    EXPECT_EQ(getNextArgumentCommaPos(call, fourth), -1);
+
+    // The call's own closing parenthesis ends the search.
+    EXPECT_EQ(getNextArgumentCommaPos(CString("f(a), b"), 1), -1);
+    EXPECT_EQ(getNextArgumentCommaPos(CString("a,b"), -1), 1);
+    EXPECT_EQ(getNextArgumentCommaPos(CString(""), 0), -1);
 }

@@ -1,5 +1,7 @@
 #include "helpers/NumericUtils.h"
 
+#include "foundation/CString.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -216,6 +218,15 @@ TEST(NumericDivisors, GcfLcmAndSquareFactors)
     EXPECT_EQ(getNumFactors(-36), 9);
     EXPECT_EQ(getNumFactors(1), 1);
     EXPECT_EQ(getNumFactors(0), 0);
+
+    EXPECT_EQ(getFactorList(12), "1, 2, 3, 4, 6, 12");
+    EXPECT_EQ(getFactorList(-12), "1, 2, 3, 4, 6, 12");
+    EXPECT_EQ(getFactorList(13), "1, 13");
+    EXPECT_EQ(getFactorList(4), "1, 2, 4");
+    EXPECT_EQ(getFactorList(3), "1, 3");
+    EXPECT_EQ(getFactorList(1), "1, 1");
+    EXPECT_EQ(getFactorList(0), "1, 0");
+    EXPECT_EQ(getFactorList(INT_MIN).Right(12), ", 2147483648");
 }
 
 TEST(NumericDivisors, NextFactorsVisitEveryPair)
