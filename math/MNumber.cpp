@@ -955,36 +955,43 @@ int MNumber::numDecimalPlaces() const
 namespace {
 
 constexpr int kRecordVersion = 2;
+// Written only for numbers whose parts need more than 32 bits.
+constexpr int kWideRecordVersion = 3;
 
 } // namespace
 
 CArchive& operator<<(CArchive& ar, MNumber& n)
 {
-    // The record holds 32-bit parts. A part that does not fit is written as a
-    // decimal of the same value rather than as its low 32 bits, which would
-    // be another number.
-    int type = n.m_nType;
+    // The record holds 32-bit parts. A part that does not fit would come back
+    // as its low 32 bits, another number: such a number alone is written as a
+    // version-3 record with 64-bit parts, which older readers refuse cleanly
+    // as a newer file. Every number that fits keeps its version-2 bytes.
+    int const type = n.m_nType;
     bool const fraction = isFractionType(type);
-    if ((type == MNumber::TypeInteger && !fitsInt32(n.m_nValue))
-        || (fraction && (!fitsInt32(n.m_nNumerator) || !fitsInt32(n.m_nDenominator)))) {
-        globalLog().add(MLogLevel_Warning, "Number %s stored as a decimal: its parts exceed 32 bits",
-                        n.print().data());
-        type = MNumber::TypeDecimal;
-    }
+    bool const wide = (type == MNumber::TypeInteger && !fitsInt32(n.m_nValue))
+        || (fraction && (!fitsInt32(n.m_nNumerator) || !fitsInt32(n.m_nDenominator)));
     ar << static_cast<int>(type + 1000);
-    ar << kRecordVersion;
+    ar << (wide ? kWideRecordVersion : kRecordVersion);
     ar << n.m_bImaginary;
     switch (type) {
     case MNumber::TypeDecimal:
-        ar << n.asDecimal();
+        ar << n.m_dValue;
         break;
     case MNumber::TypeInteger:
-        ar << n.m_nValue;
+        if (wide)
+            ar << static_cast<long long>(n.m_nValue);
+        else
+            ar << n.m_nValue;
         break;
     case MNumber::TypeFraction:
     case MNumber::TypeMixed:
-        ar << n.m_nNumerator;
-        ar << n.m_nDenominator;
+        if (wide) {
+            ar << static_cast<long long>(n.m_nNumerator);
+            ar << static_cast<long long>(n.m_nDenominator);
+        } else {
+            ar << n.m_nNumerator;
+            ar << n.m_nDenominator;
+        }
         break;
     default:
         break;
@@ -998,16 +1005,18 @@ CArchive& operator>>(CArchive& ar, MNumber& n)
     ar >> word;
     int type;
     int imaginary = 0;
+    bool wide = false;
     if (word <= 100) {
         type = word;
     } else {
         type = word - 1000;
         int version = 0;
         ar >> version;
-        if (version > kRecordVersion)
+        if (version > kWideRecordVersion)
             throwLoadingFutureVersionException();
-        if (version == 2)
+        if (version >= 2)
             ar >> imaginary;
+        wide = version == kWideRecordVersion;
     }
     n.m_nType = type;
     n.m_bImaginary = imaginary;
@@ -1016,12 +1025,25 @@ CArchive& operator>>(CArchive& ar, MNumber& n)
         ar >> n.m_dValue;
         break;
     case MNumber::TypeInteger:
-        ar >> n.m_nValue;
+        if (wide) {
+            long long v = 0;
+            ar >> v;
+            n.m_nValue = static_cast<long>(v);
+        } else {
+            ar >> n.m_nValue;
+        }
         break;
     case MNumber::TypeFraction:
     case MNumber::TypeMixed:
-        ar >> n.m_nNumerator;
-        ar >> n.m_nDenominator;
+        if (wide) {
+            long long num = 0, den = 0;
+            ar >> num >> den;
+            n.m_nNumerator = static_cast<long>(num);
+            n.m_nDenominator = static_cast<long>(den);
+        } else {
+            ar >> n.m_nNumerator;
+            ar >> n.m_nDenominator;
+        }
         // A zero denominator cannot be a stored number.
         if (n.m_nDenominator == 0)
             n.setError();

@@ -490,26 +490,29 @@ TEST(NumberArchive, OlderRecordsAndSignExtension)
 TEST(NumberArchive, NewerVersionRaises)
 {
     MNumber n;
-    EXPECT_THROW(loadBytes(le32({1003, 3, 0, 5}), n), MLoadingFutureVersionException);
+    EXPECT_THROW(loadBytes(le32({1003, 4, 0, 5}), n), MLoadingFutureVersionException);
 }
 
-TEST(NumberArchive, WidePartsAreStoredAsDecimalsOfTheSameValue)
+TEST(NumberArchive, WidePartsKeepTheirValueInAWideRecord)
 {
     // 32-bit parts cannot hold these; the low 32 bits would be other numbers.
     MNumber big = num((1L << 40) + 5);
     EXPECT_EQ(storeBytes(big).toHex(' '),
-              (le32({1001, 2, 0}) + le64Double(1099511627781.0)).toHex(' '));
+              (le32({1003, 3, 0, 5, 256})).toHex(' '));
     MNumber back;
     loadBytes(storeBytes(big), back);
-    EXPECT_EQ(back.getType(), MNumber::TypeDecimal);
-    EXPECT_EQ(back.asDecimal(), 1099511627781.0);
+    EXPECT_EQ(describe(back), describe(big));
 
     MNumber wideFraction = frac(1, 3000000000L);
     wideFraction.makeImaginary();
+    EXPECT_EQ(storeBytes(wideFraction).toHex(' '),
+              le32({1002, 3, 1, 1, 0, int(3000000000L & 0xFFFFFFFF), 0}).toHex(' '));
     loadBytes(storeBytes(wideFraction), back);
-    EXPECT_EQ(back.getType(), MNumber::TypeDecimal);
-    EXPECT_TRUE(back.isImaginary());
-    EXPECT_TRUE(back == wideFraction);
+    EXPECT_EQ(describe(back), describe(wideFraction));
+
+    MNumber deep = frac(-(1L << 50) - 1, 3);
+    loadBytes(storeBytes(deep), back);
+    EXPECT_EQ(describe(back), describe(deep));
 
     // Every value that fits keeps its exact record.
     MNumber edge = frac(INT_MIN, INT_MAX);
