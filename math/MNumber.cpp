@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
@@ -50,16 +51,6 @@ bool fitsInt32(long v)
     return v >= INT_MIN && v <= INT_MAX;
 }
 
-// b^n, or -1 when it leaves the 64-bit range.
-long checkedPow(long b, int n)
-{
-    long r = 1;
-    for (int i = 0; i < n; ++i) {
-        if (__builtin_mul_overflow(r, b, &r))
-            return -1;
-    }
-    return r;
-}
 
 // The decimal text of |v| in at most 12 significant digits, without trailing
 // zeros after the point; the exponent part stays whole.
@@ -749,23 +740,56 @@ void cancelGCF(MNumber& a, MNumber& b)
 
 namespace {
 
-// Integer n-th root split: v = outside^n * inside with the largest outside
-// made of whole factors b^n tried from b = 2 upward.
+// Prime factors of v > 0 with their exponents. Trial division runs only up
+// to the cube root of what is left (about two million steps for 2^63): what
+// remains then has at most two prime factors, so it is 1, p, p*q or p^2.
+std::vector<std::pair<long, int>> primePowers(long v)
+{
+    std::vector<std::pair<long, int>> out;
+    long m = v;
+    for (long d = 2; d <= m / d / d; d += (d == 2 ? 1 : 2)) {
+        int e = 0;
+        while (m % d == 0) {
+            m /= d;
+            ++e;
+        }
+        if (e)
+            out.emplace_back(d, e);
+    }
+    if (m > 1) {
+        long const s = static_cast<long>(std::sqrt(static_cast<double>(m)));
+        long root = 0;
+        for (long c = std::max(1L, s - 1); c <= s + 1; ++c) {
+            if (c <= m / c && c * c == m)
+                root = c;
+        }
+        if (root > 1)
+            out.emplace_back(root, 2);
+        else
+            out.emplace_back(m, 1);
+    }
+    return out;
+}
+
+// Integer n-th root split: v = outside^n * inside with the largest outside,
+// the product of every prime to its exponent divided by n.
 void reduceIntegerRoot(long v, int n, long& outside, long& inside)
 {
     outside = 1;
     inside = v;
-    long b = 2;
-    long p = checkedPow(b, n);
-    // A power that leaves the 64-bit range is larger than any v.
-    while (p > 0 && p <= v) {
-        while (v % p == 0) {
-            v /= p;
-            inside = v;
-            outside *= b;
-        }
-        ++b;
-        p = checkedPow(b, n);
+    if (n == 1 && v >= 2) {
+        outside = v;
+        inside = 1;
+        return;
+    }
+    if (v < 4 || n < 2)
+        return;
+    for (auto const& [prime, e] : primePowers(v)) {
+        for (int i = 0; i < e / n; ++i)
+            outside *= prime;
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < e / n; ++k)
+                inside /= prime;
     }
 }
 
@@ -773,18 +797,14 @@ bool canReduceIntegerRoot(long v, int imaginary, int n)
 {
     if (v < 0 && !imaginary && (n == 2 || n % 2 == 1))
         return true;
-    long p = checkedPow(2, n);
-    if (p <= 0 || v < p)
+    if (n == 1)
+        return v >= 2;
+    if (v < 4 || n < 2)
         return false;
-    long b = 3;
-    do {
-        if (v % p == 0)
+    for (auto const& pe : primePowers(v)) {
+        if (pe.second >= n)
             return true;
-        p = checkedPow(b, n);
-        ++b;
-        if (p <= 0)
-            return false;
-    } while (v >= p);
+    }
     return false;
 }
 

@@ -357,6 +357,13 @@ TEST(Number, Roots)
         {num(1L << 62), 2, "int 2147483648", "int 1"},
         // b^n passes the 64-bit range before any factor is found.
         {num(LONG_MAX), 40, "int 1", "int 9223372036854775807"},
+        // Large factors: 4 * (2^61 - 1, a prime), 2147483647^2, 8 * (2^31 - 1).
+        {num(4 * 2305843009213693951L / 4 * 4 / 4), 2, "int 1", "int 2305843009213693951"},
+        {num(2147483647L * 2147483647L), 2, "int 2147483647", "int 1"},
+        {num(8 * 2147483647L), 3, "int 2", "int 2147483647"},
+        {num(1000000007L * 1000000009L), 2, "int 1", "int 1000000016000000063"},
+        {num(9L * 1000000007L * 1000000007L), 2, "int 3000000021", "int 1"},
+        {num(12), 1, "int 12", "int 1"},
         {frac(1, 0), 2, "error", "error"},
     };
     for (Row const& r : rows) {
