@@ -11,6 +11,7 @@
 #include <cmath>
 
 class CString;
+class MNumber;
 
 // Comparison and tests
 bool areEqual(double const& a, double const& b, double k = 4);
@@ -53,6 +54,10 @@ bool oneIsFactorOfOther(long a, long b);
 int getNumFactors(long n);
 CString getFactorList(int n);
 bool getNextFactors(long& p, long& q);
+// The next factor pair of N = p * q (integers, N not 0): p runs through the
+// divisors 1 ... |N|, then -1 ... -|N|, i ... |N|i and -i ... -|N|i; q = N / p.
+// False after the last pair or for other arguments.
+bool getNextFactors(MNumber& p, MNumber& q);
 bool isPrime(long x);
 long getNextPrime(long n);
 int numPrimesLessThanOrEqualTo(long n);

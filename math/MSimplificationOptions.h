@@ -1,0 +1,35 @@
+// MSimplificationOptions: the switches that travel with one run of the
+// expression simplifier, plus its depth budget. A null pointer in place of a
+// record means these defaults.
+#pragma once
+
+class MSimplificationOptions
+{
+public:
+    MSimplificationOptions() = default;
+    MSimplificationOptions(MSimplificationOptions const&) = default;
+    MSimplificationOptions& operator=(MSimplificationOptions const&) = default;
+    bool operator==(MSimplificationOptions const& o) const = default;
+
+    // x^(p/q) is rewritten as the q-th root of x^p.
+    int m_bChangePowersToRoots = 1;
+    // (ab)^n = a^n b^n.
+    int m_bApplyExponentToProducts = 0;
+    // (2x)^3 = 8x^3 for a term leaf that is not a plain number.
+    int m_bApplyExponentToTerms = 0;
+    // Positive integer powers of sums are multiplied out.
+    int m_bExpandPowersOfSums = 1;
+    // Mode for exponents added up while repeated factors become powers; 0 is
+    // the basic simplification.
+    int m_nExponentSimplifyMode = 0;
+    // Nesting budget of simplify and factor calls; -1 is unlimited.
+    int m_nDepthBudget = -1;
+    // Work with powers instead of roots.
+    int m_bRationalExponents = 0;
+    int m_bRationalizeDenominators = 1;
+    // sqrt(x^2) = |x|.
+    int m_bAbsForEvenRoots = 1;
+    // Integer-polynomial factoring also tries quadratic factors with a
+    // first-degree term.
+    int m_bQuadraticMiddleTerms = 1;
+};

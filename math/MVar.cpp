@@ -1,0 +1,218 @@
+#include "math/MVar.h"
+
+#include <climits>
+
+#include <QString>
+
+#include "foundation/CArchive.h"
+#include "foundation/CString.h"
+#include "foundation/MException.h"
+#include "math/MNumber.h"
+
+namespace {
+
+// Subscript payloads arrive with the math-object holder. Until then no
+// variable can hold one, and these are the only places that would touch one.
+MMathObject* cloneSubscript(MMathObject const* s)
+{
+    Q_ASSERT(!s);
+    (void)s;
+    return nullptr;
+}
+
+void deleteSubscript(MMathObject* s)
+{
+    Q_ASSERT(!s);
+    (void)s;
+}
+
+bool subscriptsEqual(MMathObject const* a, MMathObject const* b)
+{
+    return a == b;
+}
+
+constexpr int kRecordVersion = 1;
+
+struct SymbolInfo
+{
+    char const* name;
+    char16_t glyph[3];
+};
+
+// Indexed by code - 1.
+constexpr SymbolInfo kSymbols[31] = {
+    {"PI", u"\u03C0"},      {"THETA", u"\u03B8"},   {"INFINITY", u"\u221E"},
+    {"ALPHA", u"\u03B1"},   {"BETA", u"\u03B2"},    {"GAMMA", u"\u03B3"},
+    {"DELTA", u"\u03B4"},   {"EPSILON", u"\u03B5"}, {"ZETA", u"\u03B6"},
+    {"ETA", u"\u03B7"},     {"IOTA", u"\u03B9"},    {"KAPPA", u"\u03BA"},
+    {"LAMBDA", u"\u03BB"},  {"MU", u"\u03BC"},      {"NU", u"\u03BD"},
+    {"XI", u"\u03BE"},      {"OMICRON", u"\u03BF"}, {"RHO", u"\u03C1"},
+    {"SIGMA", u"\u03C3"},   {"TAU", u"\u03C4"},     {"UPSILON", u"\u03C5"},
+    {"PHI", u"\u03C6"},     {"CHI", u"\u03C7"},     {"PSI", u"\u03C8"},
+    {"OMEGA", u"\u03C9"},   {"BLANK", u"__"},       {"DEGREES", u"\u00B0"},
+    {"ELLIPSIS", u"\u2026"}, {"RAISEDELLIPSIS", u"\u2026"}, {"CAPDELTA", u"\u0394"},
+    {"BOX", u"?"},
+};
+
+} // namespace
+
+MVar::MVar(char letter, long power, MMathObject* subscript)
+    : m_cLetter(letter), m_nPower(power), m_pSubscript(subscript)
+{
+}
+
+MVar::MVar(MVar const& other)
+    : m_cLetter(other.m_cLetter), m_nPower(other.m_nPower),
+      m_pSubscript(cloneSubscript(other.m_pSubscript))
+{
+}
+
+MVar& MVar::operator=(MVar const& other)
+{
+    if (this == &other)
+        return *this;
+    deleteSubscript(m_pSubscript);
+    m_cLetter = other.m_cLetter;
+    m_nPower = other.m_nPower;
+    m_pSubscript = cloneSubscript(other.m_pSubscript);
+    return *this;
+}
+
+MVar::~MVar()
+{
+    deleteSubscript(m_pSubscript);
+}
+
+void MVar::initObject()
+{
+    m_cLetter = 0;
+    m_nPower = 0;
+    m_pSubscript = nullptr;
+}
+
+void MVar::resetAll()
+{
+    deleteSubscript(m_pSubscript);
+    initObject();
+}
+
+char const* MVar::getSpecialVariableText(char c)
+{
+    return isSpecialVariable(c) ? kSymbols[c - 1].name : "?";
+}
+
+CString MVar::print() const
+{
+    CString s;
+    if (m_cLetter >= 1 && m_cLetter <= 30)
+        s = kSymbols[m_cLetter - 1].name;
+    else
+        s = CString(m_cLetter);
+    // A subscript would follow here as "_" and its own text.
+    if (m_nPower != 1) {
+        CString p;
+        p.Format("^%li", m_nPower);
+        s += p;
+    }
+    return s;
+}
+
+QString MVar::getLetterText() const
+{
+    if (isSpecialVariable())
+        return QString::fromUtf16(kSymbols[m_cLetter - 1].glyph);
+    return QString(QChar(static_cast<unsigned char>(m_cLetter)));
+}
+
+CString MVar::getSubscriptShortForm() const
+{
+    return CString();
+}
+
+CString MVar::getSubscriptText() const
+{
+    return CString();
+}
+
+bool MVar::canManualEdit() const
+{
+    return true;
+}
+
+CString MVar::getManualEditFormat() const
+{
+    return CString("MVar::getManualEditFormat() not written");
+}
+
+bool MVar::eliminateDoubleNegatives()
+{
+    return false;
+}
+
+bool MVar::containsExpressionType(int) const
+{
+    return false;
+}
+
+void MVar::simplify(int)
+{
+}
+
+int MVar::numSignificantDigits() const
+{
+    int digits = 0;
+    if (m_nPower != 1) {
+        int const p = MNumber::numSignificantDigits(m_nPower);
+        if (p > digits)
+            digits = p;
+    }
+    return digits;
+}
+
+int MVar::numDecimalPlaces() const
+{
+    return 0;
+}
+
+bool areSameVariable(MVar const& a, MVar const& b)
+{
+    return a.m_cLetter == b.m_cLetter && subscriptsEqual(a.m_pSubscript, b.m_pSubscript);
+}
+
+bool areSameVariable(MVar& a, char letter, MMathObject* subscript)
+{
+    return a.m_cLetter == letter && subscriptsEqual(a.m_pSubscript, subscript);
+}
+
+CArchive& operator<<(CArchive& ar, MVar& v)
+{
+    // The record holds the power in 32 bits; a larger one would come back as
+    // another power.
+    if (v.m_nPower < INT_MIN || v.m_nPower > INT_MAX)
+        throw MArchiveException(CString("A variable's power does not fit the archive record"));
+    ar << kRecordVersion;
+    ar << static_cast<unsigned char>(v.m_cLetter);
+    ar << v.m_nPower;
+    ar << static_cast<int>(v.m_pSubscript ? 1 : 0);
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, MVar& v)
+{
+    v.resetAll();
+    int version = 0;
+    ar >> version;
+    if (version > kRecordVersion)
+        throwLoadingFutureVersionException();
+    unsigned char letter = 0;
+    long power = 0;
+    int hasSubscript = 0;
+    ar >> letter;
+    ar >> power;
+    ar >> hasSubscript;
+    if (hasSubscript != 0)
+        throw MArchiveException(CString("A subscripted variable cannot be read by this version"));
+    v.m_cLetter = static_cast<char>(letter);
+    v.m_nPower = power;
+    return ar;
+}

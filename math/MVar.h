@@ -1,0 +1,64 @@
+// MVar: one factor of a monomial: a letter or a special symbol (codes 1 to
+// 31) raised to an integer power, with an optional owned subscript.
+//
+// Subscripts are math objects (an expression or a piece of text). Until the
+// math-object holder exists no subscript can be made, so every variable here
+// has none; the operations that would reach into a subscript answer as for a
+// variable without one, and an archived variable that carries a subscript is
+// refused with an archive exception rather than read without it.
+#pragma once
+
+class CArchive;
+class CString;
+class MMathObject;
+class QString;
+
+class MVar
+{
+public:
+    // The empty variable: letter 0, power 0, no subscript.
+    MVar() = default;
+    // Takes ownership of the subscript (null: none).
+    MVar(char letter, long power, MMathObject* subscript);
+    MVar(MVar const& other);
+    MVar& operator=(MVar const& other);
+    ~MVar();
+
+    // Forgets the subscript pointer without deleting it.
+    void initObject();
+    void resetAll();
+
+    char m_cLetter = 0;
+    long m_nPower = 0;
+    MMathObject* m_pSubscript = nullptr;
+
+    bool isSpecialVariable() const { return isSpecialVariable(m_cLetter); }
+    // Codes 1 to 31: pi 1, theta 2, infinity 3, alpha 4 ... omega 25, blank 26,
+    // degrees 27, ellipsis 28, raised ellipsis 29, capital delta 30, box 31.
+    static bool isSpecialVariable(char c) { return c >= 1 && c <= 31; }
+    // The symbol's word in the text form of terms; "?" for any other value.
+    static char const* getSpecialVariableText(char c);
+
+    // Plain text: PI^2, x^0, x_2^3.
+    CString print() const;
+    // The glyph of a symbol, or the letter itself.
+    QString getLetterText() const;
+    CString getSubscriptShortForm() const;
+    CString getSubscriptText() const;
+    bool canManualEdit() const;
+    CString getManualEditFormat() const;
+
+    bool eliminateDoubleNegatives();
+    bool containsExpressionType(int type) const;
+    void simplify(int mode);
+    int numSignificantDigits() const;
+    int numDecimalPlaces() const;
+};
+
+// Same letter and equal subscripts (both without, or equal objects); the
+// power plays no part.
+bool areSameVariable(MVar const& a, MVar const& b);
+bool areSameVariable(MVar& a, char letter, MMathObject* subscript);
+
+CArchive& operator<<(CArchive& ar, MVar& v);
+CArchive& operator>>(CArchive& ar, MVar& v);

@@ -1,0 +1,44 @@
+// Writes the term fuzz target's seed corpus: term texts (first byte even) and
+// archives of records, each after a selector byte (first byte odd).
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "common/TestPaths.h"
+#include "foundation/CArchive.h"
+#include "math/MTerm.h"
+
+namespace {
+
+void writeSeed(char const* name, QByteArray const& bytes)
+{
+    QFile f(dvTestOutputDir("corpus-fuzz_term") + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(FuzzSeeds, WriteTermCorpus)
+{
+    char const* const texts[] = {"-3.25xy", "2theta", "pix", "x_[n+1]", "x_\"max\"", "3i", "007"};
+    int i = 0;
+    for (char const* text : texts)
+        writeSeed(QByteArray("text").append(char('0' + i++)).constData(), QByteArray(1, 0) + text);
+
+    QByteArray records;
+    {
+        CArchive ar(&records, CArchive::store);
+        ar << (unsigned char)1;
+        MNumber a(-7L, 2L, 1, 0);
+        MNumber b(0.5, 1);
+        ar << (unsigned char)0 << a << b;
+        MTerm t("3xxy");
+        ar << (unsigned char)2 << t;
+        MVariableList list = t.getVarList();
+        ar << (unsigned char)1 << list;
+        MTerm u(MNumber(5L, 3L, 0, 1), MVar(1, 2, nullptr));
+        ar << (unsigned char)2 << u;
+    }
+    writeSeed("records", records);
+}
