@@ -54,18 +54,53 @@ MSvgAttribute const* MSvgCleaner::attributeRow(QString const& name)
     return g_SvgAttributeMap.value(name, nullptr);
 }
 
+namespace {
+
+// The rules walk the tree recursively: a picture nested deeper than any
+// drawing is refused rather than run out of stack.
+int const kMaxDepth = 512;
+
+int treeDepth(QDomNode const& root)
+{
+    int depth = 0;
+    int deepest = 0;
+    QDomNode n = root;
+    while (!n.isNull()) {
+        deepest = std::max(deepest, depth);
+        if (deepest > kMaxDepth)
+            return deepest;
+        if (n.hasChildNodes()) {
+            n = n.firstChild();
+            ++depth;
+            continue;
+        }
+        while (!n.isNull() && n.nextSibling().isNull()) {
+            n = n.parentNode();
+            --depth;
+            if (depth <= 0)
+                return deepest;
+        }
+        if (!n.isNull())
+            n = n.nextSibling();
+    }
+    return deepest;
+}
+
+} // namespace
+
 MSvgCleaner::MSvgCleaner(QByteArray const& svg)
 {
     initSvgData();
     QString message;
     int line = 0;
     int column = 0;
-    if (!m_doc.setContent(svg, false, &message, &line, &column)) {
-        m_doc = QDomDocument();
+    if (!m_doc.setContent(svg, false, &message, &line, &column))
         m_parseError = QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column);
-        if (m_parseError.isEmpty())
-            m_parseError = QStringLiteral("not well-formed");
-        globalLog().add(MLogLevel_Warning, "SVG clean-up: the picture is not well-formed XML: %s",
+    else if (treeDepth(m_doc.documentElement()) > kMaxDepth)
+        m_parseError = QStringLiteral("elements nested more than %1 deep").arg(kMaxDepth);
+    if (!m_parseError.isEmpty()) {
+        m_doc = QDomDocument();
+        globalLog().add(MLogLevel_Warning, "SVG clean-up: the picture can't be read: %s",
             m_parseError.toLocal8Bit().constData());
     }
 }

@@ -39,7 +39,8 @@ public:
 
     explicit MSvgCleaner(QByteArray const& svg);
 
-    // False when the input was not well-formed XML; result() is then null.
+    // False when the input was not well-formed XML or nested deeper than
+    // any drawing; result() is then null.
     bool isValid() const { return m_parseError.isEmpty(); }
     QString errorString() const { return m_parseError; }
 

@@ -108,6 +108,24 @@ TEST(SvgCleanerOutput, ReportsInputThatDoesNotParse)
     }
 }
 
+TEST(SvgCleanerOutput, DeepNestingIsRefusedNotOverflowed)
+{
+    auto nested = [](int depth) {
+        return kHead + QByteArray("<g>").repeated(depth) + "<path d=\"M0,0 L1,1\"/>" + QByteArray("</g>").repeated(depth)
+            + "</svg>";
+    };
+    MSvgCleaner fine(nested(200));
+    EXPECT_TRUE(fine.isValid());
+    fine.fix();
+    fine.optimize();
+    EXPECT_FALSE(fine.result(-1).isEmpty());
+    MSvgCleaner deep(nested(20000));
+    EXPECT_FALSE(deep.isValid());
+    deep.fix();
+    deep.optimize();
+    EXPECT_TRUE(deep.result(-1).isNull());
+}
+
 TEST(SvgCleanerOutput, NoExternalEntitiesAndBoundedExpansion)
 {
     QFile secret(dvTestOutputDir("svg-cleaner") + "/secret.txt");
