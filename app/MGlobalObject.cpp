@@ -13,6 +13,7 @@
 #include "foundation/CObject.h"
 #include "foundation/MLogFile.h"
 #include "helpers/PlatformInfo.h"
+#include "output/MSvgCleaner.h"
 
 MGlobalObject g;
 
@@ -34,6 +35,7 @@ void MGlobalObject::init()
     // As they join the program, these steps go here, in this order: the
     // document's set-up, the online-service client's set-up, clearing the
     // document's modified state, then the MathJax and SVG tables.
+    MSvgCleaner::initSvgData();
 
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (!folder.endsWith(QLatin1Char('/')))

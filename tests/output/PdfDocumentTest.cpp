@@ -226,6 +226,27 @@ TEST(PdfFile, SharedGlyphsAndLongCMaps)
     EXPECT_EQ(cmap.count("endbfchar\n"), 3);
 }
 
+TEST(PdfFile, CharactersOutsideTheBasicPlaneMapAsSurrogatePairs)
+{
+    DvFaceRecord const& face = dv_FaceData[4]; // Symbol Dravo regular
+    DvGlyphRecord const* wide = nullptr;
+    for (int i = 0; i < face.glyphCount && !wide; ++i) {
+        if (face.glyphs[i].codePoint > 0xFFFF)
+            wide = &face.glyphs[i];
+    }
+    if (!wide)
+        GTEST_SKIP() << "the symbol face has no character outside the basic plane";
+    char32_t const c = wide->codePoint;
+    PdfReader const r(onePagePdf([&](DvPainter& p) {
+        drawText(p, QStringLiteral("Symbol Dravo"), 240, QPointF(0, 100), QString::fromUcs4(&c, 1));
+    }));
+    unsigned const high = 0xD800 + ((c - 0x10000) >> 10);
+    unsigned const low = 0xDC00 + (c & 0x3FF);
+    QByteArray const line = "<" + QByteArray::number(wide->glyphIndex, 16).rightJustified(4, '0') + "><"
+        + QByteArray::number(high, 16) + QByteArray::number(low, 16) + ">\n";
+    EXPECT_TRUE(r.stream(9).contains(line)) << r.stream(9).toStdString();
+}
+
 TEST(PdfFile, ImagesFormsAndAlphaResources)
 {
     QByteArray const pdf = onePagePdf(
