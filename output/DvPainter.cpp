@@ -16,10 +16,7 @@
 #include "output/BundledFonts.h"
 #include "output/DvPaintSink.h"
 
-#if __has_include("output/DvPdfEmitter.h")
 #include "output/DvPdfEmitter.h"
-#define DV_HAVE_PDF_EMITTER 1
-#endif
 
 // ---------------------------------------------------------------------------
 // DvTextMetrics
@@ -297,10 +294,8 @@ int DvPainter::deviceKind() const
             return 1;
         return 0;
     }
-#ifdef DV_HAVE_PDF_EMITTER
     if (dynamic_cast<DvPdfEmitter*>(m_sink))
         return 4;
-#endif
     return 3;
 }
 
