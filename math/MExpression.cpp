@@ -28,78 +28,6 @@ MExpression const g_ExpVar_e(MTerm('e', 1));
 
 namespace {
 
-// A new node with this node's own fields (type, term, leaf object in use,
-// options, status, size cache) and no children.
-MExpression* shallowCopy(MExpression const& source)
-{
-    auto* n = new MExpression();
-    n->m_nType = source.m_nType;
-    n->m_Term = source.m_Term;
-    n->m_nDivisionStyle = source.m_nDivisionStyle;
-    n->m_nMultiplicationStyle = source.m_nMultiplicationStyle;
-    n->m_nNegativeStyle = source.m_nNegativeStyle;
-    n->m_nImaginaryStyle = source.m_nImaginaryStyle;
-    n->m_nAngleUnit = source.m_nAngleUnit;
-    n->m_nStatus = source.m_nStatus;
-    n->m_bSizeCached = source.m_bSizeCached;
-    n->m_CachedSize = source.m_CachedSize;
-    switch (source.m_nType) {
-    case MExpression::TypeMatrix:
-        if (source.m_pMatrix)
-            n->m_pMatrix = new MMatrix(*source.m_pMatrix);
-        break;
-    case MExpression::TypeSummation:
-        if (source.m_pSummation)
-            n->m_pSummation = new MSummation(*source.m_pSummation);
-        break;
-    case MExpression::TypeEvaluation:
-        if (source.m_pEvaluation)
-            n->m_pEvaluation = new MEvaluation(*source.m_pEvaluation);
-        break;
-    case MExpression::TypeIntegral:
-        if (source.m_pIntegral)
-            n->m_pIntegral = new MIntegral(*source.m_pIntegral);
-        break;
-    case MExpression::TypeVectorVar:
-        if (source.m_pVectorVar)
-            n->m_pVectorVar = new MVectorVar(*source.m_pVectorVar);
-        break;
-    case MExpression::TypeVector2D:
-        if (source.m_pVector2D)
-            n->m_pVector2D = new MExpVector2D(*source.m_pVector2D);
-        break;
-    case MExpression::TypeVector3D:
-        if (source.m_pVector3D)
-            n->m_pVector3D = new MExpVector3D(*source.m_pVector3D);
-        break;
-    default:
-        break;
-    }
-    return n;
-}
-
-// Appends deep copies of source's children to target's list, without
-// recursion.
-void appendDeepCopiesOfChildren(MExpression const& source, MExpression& target)
-{
-    std::vector<std::pair<MExpression const*, MExpression*>> work{{&source, &target}};
-    while (!work.empty()) {
-        auto [from, to] = work.back();
-        work.pop_back();
-        int const n = from->m_Children.count();
-        to->m_Children.growTo(to->m_Children.count() + n);
-        for (int i = 0; i < n; ++i) {
-            MExpression const* c = from->m_Children[i];
-            if (!c)
-                continue;
-            MExpression* copy = shallowCopy(*c);
-            to->m_Children.append(copy);
-            if (c->m_Children.count() > 0)
-                work.emplace_back(c, copy);
-        }
-    }
-}
-
 // Deletes the children of a node with their subtrees, without recursion:
 // each node's children are taken out of its list before it is deleted.
 void deleteChildrenOf(MChildList& list)
@@ -420,6 +348,45 @@ void MExpression::takeLeafFrom(MExpression& source)
     m_pVectorVar = std::exchange(source.m_pVectorVar, nullptr);
     m_pVector2D = std::exchange(source.m_pVector2D, nullptr);
     m_pVector3D = std::exchange(source.m_pVector3D, nullptr);
+}
+
+MExpression* MExpression::shallowCopy(MExpression const& source)
+{
+    auto* n = new MExpression();
+    n->m_nType = source.m_nType;
+    n->m_Term = source.m_Term;
+    n->m_nDivisionStyle = source.m_nDivisionStyle;
+    n->m_nMultiplicationStyle = source.m_nMultiplicationStyle;
+    n->m_nNegativeStyle = source.m_nNegativeStyle;
+    n->m_nImaginaryStyle = source.m_nImaginaryStyle;
+    n->m_nAngleUnit = source.m_nAngleUnit;
+    n->m_nStatus = source.m_nStatus;
+    n->m_bSizeCached = source.m_bSizeCached;
+    n->m_CachedSize = source.m_CachedSize;
+    n->copyLeafFrom(source);
+    return n;
+}
+
+// Appends deep copies of source's children to target's list, without
+// recursion.
+void MExpression::appendDeepCopiesOfChildren(MExpression const& source, MExpression& target)
+{
+    std::vector<std::pair<MExpression const*, MExpression*>> work{{&source, &target}};
+    while (!work.empty()) {
+        auto [from, to] = work.back();
+        work.pop_back();
+        int const n = from->m_Children.count();
+        to->m_Children.growTo(to->m_Children.count() + n);
+        for (int i = 0; i < n; ++i) {
+            MExpression const* c = from->m_Children[i];
+            if (!c)
+                continue;
+            MExpression* copy = shallowCopy(*c);
+            to->m_Children.append(copy);
+            if (c->m_Children.count() > 0)
+                work.emplace_back(c, copy);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

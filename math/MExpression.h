@@ -360,6 +360,9 @@ public:
     MTextSize m_CachedSize;
 
 private:
+    // A new node with this node's own fields and leaf object, no children.
+    static MExpression* shallowCopy(MExpression const& source);
+    static void appendDeepCopiesOfChildren(MExpression const& source, MExpression& target);
     void copyLeafFrom(MExpression const& source);
     void takeLeafFrom(MExpression& source);
 };

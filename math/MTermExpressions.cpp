@@ -110,18 +110,20 @@ bool MTerm::isPowerOf(MTerm const& base, MExpression& exponent) const
     long den = 1;
     bool first = true;
     for (int i = 0; i < theirs.capacity(); ++i) {
-        MVar b = theirs[i];
+        MVar const b = theirs[i];
         if (b.m_cLetter == 0)
             continue;
         MVariableList lookup = mine;
-        long const p = lookup.getPower(b);
-        if (p == 0 || b.m_nPower == 0)
+        MVar key = b;
+        long const p = lookup.getPower(key);
+        long const q = b.m_nPower;
+        if (p == 0 || q == 0)
             return false;
         if (first) {
             num = p;
-            den = b.m_nPower;
+            den = q;
             first = false;
-        } else if (static_cast<__int128>(p) * den != static_cast<__int128>(num) * b.m_nPower) {
+        } else if (static_cast<__int128>(p) * den != static_cast<__int128>(num) * q) {
             return false;
         }
     }
