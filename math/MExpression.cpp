@@ -2,6 +2,7 @@
 // clean-ups that construction applies.
 #include "math/MExpression.h"
 
+#include <climits>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -665,10 +666,12 @@ bool MExpression::isInteger(int& value)
 {
     if (m_nType != TypeTerm || !m_Term.isNumber(0, 0) || m_Term.isImaginary())
         return false;
-    MNumber const c = m_Term.getCoef();
-    if (c.getType() != MNumber::TypeInteger)
+    MNumber c = m_Term.getCoef();
+    long v = 0;
+    // An integer beyond the int range has no int value to give.
+    if (c.getType() != MNumber::TypeInteger || !c.asLong(v) || v < INT_MIN || v > INT_MAX)
         return false;
-    value = static_cast<int>(c);
+    value = static_cast<int>(v);
     return true;
 }
 

@@ -222,6 +222,9 @@ TEST(ExpressionNode, Predicates)
     EXPECT_EQ(n, 7);
     MExpression half(0.5);
     EXPECT_FALSE(half.isInteger(n));
+    MExpression big(MNumber(1L << 40, 0));
+    EXPECT_FALSE(big.isInteger(n));
+    EXPECT_EQ(n, 7);
     MExpression imag(MTerm(MNumber(2L, 1)));
     EXPECT_FALSE(imag.isInteger(n));
     EXPECT_TRUE(MExpression(1).isValueUnsimplified(1));
