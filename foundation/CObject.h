@@ -2,6 +2,8 @@
 // that names a class and creates it, registered by class name before main.
 #pragma once
 
+#include <QList>
+
 #include "foundation/CString.h"
 
 class CArchive;

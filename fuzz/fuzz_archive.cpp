@@ -1,3 +1,5 @@
+// fuzz-seeds: test_foundation
+// fuzz-seconds: 60
 // Reads arbitrary bytes as an archive: each step takes a selector byte and
 // then reads one kind of record. Any input must end in an archive exception
 // or a clean read: never a crash, hang, leak or oversized allocation.

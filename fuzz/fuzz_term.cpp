@@ -1,3 +1,5 @@
+// fuzz-seeds: test_math
+// fuzz-seconds: 30
 // Term text and number, variable-list and term records from arbitrary bytes.
 // The first byte picks the reader: even, the rest is term text; odd, the rest
 // is an archive of records, each after a selector byte. Bad input must end in

@@ -1,3 +1,5 @@
+// fuzz-seeds: test_output
+// fuzz-seconds: 30
 // The readers of outside vector input: font files for subsetting, SVG path
 // data, clip-art sources and whole SVG pictures for the clean-up. The first
 // byte picks the reader; the rest is its input. Any input must end in a

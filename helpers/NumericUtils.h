@@ -11,6 +11,7 @@
 #include <cmath>
 
 class CString;
+class MExpression;
 class MNumber;
 
 // Comparison and tests
@@ -23,6 +24,8 @@ int sign(long x);
 int sign(int x);
 bool haveSameSign(double const& a, double const& b);
 bool haveSameSign(long a, long b);
+// Both values without a variable; false when either has none.
+bool haveSameSign(MExpression a, MExpression b);
 bool paritiesMatch(int a, int b);
 bool paritiesMatch(long a, long b);
 bool isPerfectSquare(long x);

@@ -9,6 +9,8 @@
 
 class CArchive;
 class CString;
+class MExpression;
+class MSimplificationOptions;
 class MVar;
 
 class MTerm
@@ -109,6 +111,25 @@ public:
     double getMaxValue(double& value);
     int numSignificantDigits() const;
     int numDecimalPlaces() const;
+
+    // Operations that build expressions (MTermExpressions.cpp); none of the
+    // results is simplified.
+    // The n-th root of the term as outside * (n-th root of inside).
+    void reduceRoot(int n, MExpression& outside, MExpression& inside,
+                    MSimplificationOptions* options) const;
+    // Whether the term is base^k for a rational k; the exponent leaf on success.
+    bool isPowerOf(MTerm const& base, MExpression& exponent) const;
+    // The product of the prime factors of the coefficient and the variables.
+    MExpression getPrimePowerFactorization(int usePowers) const;
+    // The factor F that brings the n-th root of term * F out of the root.
+    MExpression computeFalseConjugate(int n) const;
+    // The term raised to e, distributed over its factors.
+    MExpression distributeExponent(MExpression const& e) const;
+    // For 1 * v^p with p != 1: e = p, and pickOffExponent sets the power to 1.
+    bool pickOffExponent(MExpression& e);
+    bool getGlobalExponent(MExpression& e) const;
+    // The term with e in place of the letter.
+    MExpression substitute(char letter, MExpression const& e, int dropUnit) const;
 
     friend bool areLike(MTerm const& a, MTerm const& b);
     friend bool add(MTerm const& a, MTerm const& b, MTerm& c);

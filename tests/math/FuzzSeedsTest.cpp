@@ -6,6 +6,10 @@
 
 #include "common/TestPaths.h"
 #include "foundation/CArchive.h"
+#include "math/MEquation.h"
+#include "math/MExpression.h"
+#include "math/MMatrix.h"
+#include "math/MSummation.h"
 #include "math/MTerm.h"
 
 namespace {
@@ -41,4 +45,29 @@ TEST(FuzzSeeds, WriteTermCorpus)
         ar << (unsigned char)2 << u;
     }
     writeSeed("records", records);
+}
+
+TEST(FuzzSeeds, WriteExpressionArchiveCorpus)
+{
+    auto seed = [](char const* name, MExpression e) {
+        QByteArray bytes;
+        {
+            CArchive ar(&bytes, CArchive::store);
+            ar << e;
+        }
+        QFile f(dvTestOutputDir("corpus-fuzz_expression_archive") + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    MExpression x(MTerm("x"));
+    seed("sum", x + MExpression(3) * (x ^ MExpression(2)));
+    seed("functions", sin(x) / root(MExpression(3), abs(x - MExpression(1))));
+    seed("limit", limit(x, MExpression(0), MExpression(1) / x, -1));
+    seed("floor", floor(x) + createBinaryFunctionTree(41, MExpression(5), MExpression(2)));
+    MMatrix m(2, 1);
+    m.setColumn(1, x, MExpression(0.5));
+    seed("matrix", MExpression(m) * vector(x, MExpression(2), MExpression(-1)));
+    seed("summation", MExpression(MSummation(MEquation(MExpression(MTerm("i")), MExpression(1)),
+                                             MExpression(9), MExpression(MTerm("ii")))));
+    seed("norm", norm(vector(MExpression(3), x)) + vector(CString("AB")));
 }

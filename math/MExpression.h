@@ -1,0 +1,429 @@
+// MExpression: one node of an expression tree, and through its children the
+// whole tree. A node is an operator (sum, product, quotient, power), a term
+// leaf holding an MTerm, a function of its children (absolute value, root,
+// logarithm, trigonometric functions, factorial ...) or a notation node that
+// owns one leaf object (matrix, summation, evaluation bar, integral, vector).
+//
+// Ownership: a node owns its children and its one leaf object. Failures are
+// values, not exceptions: what cannot be built is a node of type -99.
+//
+// Depth: trees read from outside (archives, text) are limited to
+// kMaxNestingDepth levels, counting nodes inside leaf objects, so that the
+// recursive code of the math engine never runs out of stack on a file or a
+// typed text. Destruction, copying, plain text and numeric evaluation walk
+// trees without recursion and take trees of any depth built in code.
+//
+// The functions are defined by topic in MExpression*.cpp.
+#pragma once
+
+#include "math/MChildList.h"
+#include "math/MTerm.h"
+#include "output/MPrintable.h"
+#include "output/MTextSize.h"
+
+class CArchive;
+class CPoint;
+class CString;
+class DvPainter;
+class MEvaluation;
+class MExpVector2D;
+class MExpVector3D;
+class MIntegerPolynomial;
+class MIntegral;
+class MMatrix;
+class MSimplificationOptions;
+class MSummation;
+class MVar;
+class MVariableList;
+class MVectorVar;
+class QColor;
+class QDebug;
+class QFont;
+class QPen;
+
+// The dot a graph draws at one side of a jump.
+enum MPointType : int
+{
+    MOpenDot = 0,
+    MClosedDot = 1,
+    MNoDot = 2,
+};
+
+// The side of a point a jump test looks at.
+enum MSide : int
+{
+    MSideLeft = 0,
+    MSideRight = 1,
+    MSideBoth = 2,
+};
+
+class MExpression : public MPrintable
+{
+public:
+    // Node types and the children each has.
+    static constexpr int TypeSum = 10;              // two or more addends
+    static constexpr int TypeProduct = 11;          // two or more factors
+    static constexpr int TypeQuotient = 12;         // numerator, denominator
+    static constexpr int TypePower = 13;            // base, exponent
+    static constexpr int TypeTerm = 14;             // leaf: m_Term
+    static constexpr int TypeAbs = 15;              // argument
+    static constexpr int TypeRoot = 16;             // index, radicand
+    static constexpr int TypeLog = 17;              // base, argument
+    static constexpr int TypeMatrix = 18;           // leaf: m_pMatrix
+    static constexpr int TypeSummation = 19;        // leaf: m_pSummation
+    static constexpr int TypeSin = 20;              // 20-25: sin cos tan sec csc cot
+    static constexpr int TypeCos = 21;
+    static constexpr int TypeTan = 22;
+    static constexpr int TypeSec = 23;
+    static constexpr int TypeCsc = 24;
+    static constexpr int TypeCot = 25;
+    static constexpr int TypeArcSin = 26;           // 26-28: asin acos atan
+    static constexpr int TypeArcCos = 27;
+    static constexpr int TypeArcTan = 28;
+    static constexpr int TypeLimit = 29;            // variable, value, function [, side -1 or 1]
+    static constexpr int TypeComposition = 30;      // 2 to 1000 functions, outermost first
+    static constexpr int TypeEvaluation = 31;       // leaf: m_pEvaluation
+    static constexpr int TypeLagrange = 32;         // order, function [, variable]
+    static constexpr int TypeLeibniz = 33;          // order, function, variable
+    static constexpr int TypeArcSec = 34;           // 34-36: asec acsc acot
+    static constexpr int TypeArcCsc = 35;
+    static constexpr int TypeArcCot = 36;
+    static constexpr int TypeIntegral = 37;         // leaf: m_pIntegral
+    static constexpr int TypeGreatestInt = 38;      // argument
+    static constexpr int TypeFactorial = 39;        // argument
+    static constexpr int TypePermutations = 40;     // n, r
+    static constexpr int TypeCombinations = 41;     // n, r
+    static constexpr int TypeVectorVar = 42;        // leaf: m_pVectorVar
+    static constexpr int TypeVector2D = 43;         // leaf: m_pVector2D
+    static constexpr int TypeVector3D = 44;         // leaf: m_pVector3D
+    static constexpr int TypeNorm = 45;             // argument
+    static constexpr int TypeInvalid = -99;
+
+    // Status words.
+    static constexpr int StatusUnsimplified = 850;
+    static constexpr int StatusSimplified = 851;
+    static constexpr int StatusFactored = 852;
+
+    // Output options, one code per group; the first of each is the default
+    // except for the negative- and imaginary-number styles (302, 402).
+    static constexpr int DivisionFraction = 101;
+    static constexpr int DivisionSign = 102;
+    static constexpr int DivisionBarForNumbers = 103;
+    static constexpr int MultiplicationDot = 201;
+    static constexpr int MultiplicationTimes = 202;
+    static constexpr int MultiplicationJuxtapose = 203;
+    static constexpr int NegativeInParentheses = 301;
+    static constexpr int NegativePlain = 302;
+    static constexpr int ImaginaryInParentheses = 401;
+    static constexpr int ImaginaryPlain = 402;
+    static constexpr int AngleDegrees = 90;
+    static constexpr int AngleRadians = 91;
+
+    // Most levels of nesting a tree read from outside may have.
+    static constexpr int kMaxNestingDepth = 512;
+
+    // -----------------------------------------------------------------------
+    // Construction (MExpression.cpp)
+    MExpression();
+    MExpression(int n);
+    MExpression(long n);
+    MExpression(double v);
+    MExpression(MNumber const& n);
+    MExpression(MTerm const& t);
+    // The term of one subscripted variable (defined with the math-object holder).
+    MExpression(char letter, MExpression const& subscript, int power);
+    // A sum of term leaves (defined with the integer polynomials).
+    MExpression(MIntegerPolynomial const& p, char letter, int ascending);
+    // Adopt the given children, in order.
+    MExpression(int type, MExpression* first, MExpression* second);
+    MExpression(int type, MExpression* child);
+    MExpression(MMatrix const& m);
+    MExpression(MSummation const& s);
+    MExpression(MEvaluation const& e);
+    MExpression(MIntegral const& i);
+    MExpression(MVectorVar const& v);
+    MExpression(MExpVector2D const& v);
+    MExpression(MExpVector3D const& v);
+    // Parses expression text (MExpressionParser.cpp).
+    MExpression(char const* text);
+    MExpression(MExpression const& other);
+    MExpression(MExpression&& other) noexcept;
+    MExpression& operator=(MExpression const& other);
+    MExpression& operator=(MExpression&& other) noexcept;
+    ~MExpression() override;
+
+    static MExpression invalidExp();
+
+    // Tree operations
+    void copySelf(MExpression* target) const;
+    void becomeExpression(MExpression* other);
+    void inheritChildren(MExpression* other);
+    int destroyTree();
+    void initLeafPointers();
+    void resetLeafPointers();
+    void setDefaultOutputOptions();
+    void resetSizeData();
+    int getType() const { return m_nType; }
+    int changeType(int type);
+    int getStatus() const { return m_nStatus; }
+    void setStatus(int status) { m_nStatus = status; }
+    int numChildren() const { return m_Children.count(); }
+    // The child at i, or null out of range.
+    MExpression* getChild(int i) const;
+    // A deep copy of the child at i; the caller keeps i in range.
+    MExpression getChild(int i);
+    int size() const;
+    bool isNumber(int ignorePi, int ignoreE) const;
+    bool isInteger(int& value);
+    bool isValueUnsimplified(long v) const;
+    bool beginsWithMinus();
+    bool hasFunction(int type, int needVariable) const;
+    void cursorySimplify();
+    // The simplifier's bottom-up clean-up (defined with the simplifier).
+    void basicSimplify();
+    void checkForNumberDivision();
+
+    // Structural pieces the node model and its builders share with the
+    // simplifier (MExpression.cpp).
+    int absorbSameOperation();
+    void becomeChild(int i);
+    void resetStatuses();
+    void recursiveSetStatus(int status, int alsoTerms);
+
+    // Printable interface. Layout and MathJax belong to the typesetting code.
+    MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
+
+    // -----------------------------------------------------------------------
+    // Archive form and output options (MExpressionArchive.cpp)
+    void setOutputOption(int option, int thisNodeOnly);
+    int getChildType();
+    int getGrandchildType();
+
+    // -----------------------------------------------------------------------
+    // Text syntax and parser (MExpressionParser.cpp)
+    static void preprocess(char* text);
+    static int parse(char* text, MExpression* node);
+    static void finalProcessing(char* text);
+    int parseFunctionGeneral(int type, CString text, int minArgs, int maxArgs);
+    void parseFunctionParameters(CString text);
+    static bool beginsAFunctionCall(char const* text);
+    static bool isNameOfFunction(CString word);
+
+    // -----------------------------------------------------------------------
+    // Operators and function builders (MExpressionOperators.cpp)
+    MExpression operator+(MExpression const& b) const;
+    MExpression operator-(MExpression const& b) const;
+    MExpression operator-() const;
+    MExpression operator*(MExpression const& b) const;
+    MExpression operator/(MExpression const& b) const;
+    MExpression operator^(MExpression const& b) const;
+    int operator!=(MExpression const& b) const { return !(*this == b); }
+    MExpression& operator+=(MExpression const& b);
+    MExpression& operator-=(MExpression const& b);
+    MExpression& operator*=(MExpression const& b);
+    MExpression& operator/=(MExpression const& b);
+    MExpression& operator^=(MExpression const& b);
+    void substitute(char letter, MExpression const& value, int dropUnit);
+
+    bool isTrigFunction(int type = 0) const;
+    bool isInverseTrigFunction(int type = 0) const;
+    int getTrigRatioCode() const;
+    int getInverseTrigFunction(int type = 0) const;
+    bool isLeftHandedLimit() const;
+    bool isRightHandedLimit() const;
+    bool isTwoSidedLimit() const;
+    int getLimitType() const;
+
+    static QFont getLimitLimFont(QFont* font);
+    static QFont getLimitLimitFont(QFont* font);
+    static QFont getLimitArrowFont(QFont* font);
+    static QPen getCompositionFxPen(QFont* font, QColor color);
+
+    // -----------------------------------------------------------------------
+    // Plain text (MExpressionPrint.cpp)
+    CString recursivePrint() const;
+    CString print() const;
+
+    // -----------------------------------------------------------------------
+    // Equality, comparison and signatures (MExpressionEquality.cpp)
+    void simplifyExpression(int mode, MSimplificationOptions* options, int unused);
+    int treeEqualExact(MExpression const& other) const;
+    int operator==(MExpression const& other) const;
+    int equalButDifferentOrder(MExpression const& other) const;
+    int equalButOrderAndSigns(MExpression const& other) const;
+    int isOppositeAnyOrder(MExpression const& other) const;
+    int equalButMissingPlusZero(MExpression const& other) const;
+    unsigned int getSignature() const;
+    unsigned int getSignatureOrderMatters() const;
+    unsigned int getEvalSignature() const;
+    int countVars(int ignoreE, int ignorePi) const;
+    void extractFactorsFromQuotient(MChildList& num, MChildList& den);
+    void reconstructQuotientFromFactors(MChildList& num, MChildList& den);
+    int isCompletelyValid() const;
+    int containsTerm(MTerm const& term) const;
+    int isLeafNode() const;
+    int allChildrenAreTerms();
+    int isValue(long n);
+    int isConsideredANegativeExponent();
+    void changeSign(int mode, MSimplificationOptions* options);
+    void changeSignNextTerm();
+    void helpFinishRearrangingPowers(int mode, MSimplificationOptions* options);
+
+    // -----------------------------------------------------------------------
+    // Numeric evaluation (MExpressionEvaluate.cpp). Each returns 1 and writes
+    // its result on success, 0 and leaves it on failure; a value that is not
+    // finite is a failure.
+    int asDecimal(double& out, char var, double value) const;
+    int evaluateAt(double const& value, double& out, char var) const;
+    double evaluateAtDecimal(double const& value, char var, int* ok = nullptr) const;
+    MExpression evaluateAt(MExpression const& value) const;
+    int isDiscontinuousBetween(double a, double b, char var, MPointType& atLow,
+                               MPointType& atHigh) const;
+    int hasJumpDiscontinuityAt(double x, char var, MSide side) const;
+    int containsBasicFunctionWithJump(double a, double b, char var, MPointType& atLow,
+                                      MPointType& atHigh) const;
+    int countEntriesAndDeparturesOfGraph(int& entries, int& departures, double from, double to,
+                                         double low, double high, double step) const;
+    // Needs getMaxValue (defined with the simplifier).
+    int maxValueExceeds(double limit);
+    void checkCanEvaluateGreatestInt();
+    int evaluateVectorNorm();
+
+    // -----------------------------------------------------------------------
+    // Structural queries (MExpressionQueries.cpp)
+    void helpCountVarsFast(MVariableList& list) const;
+    MTerm helpCountVars(int skipE, int skipPi) const;
+    CString getVars(int skipE, int unused) const;
+    void getVars(int& count, char* letters, int skipE, int skipPi) const;
+    char getVar() const;
+    char getVarSafe(char fallback) const;
+    MVar* getVarsEx(int& count, int skipE, int skipPi, int skipZeroPowers) const;
+    MExpression selectDefaultVariable(MVar fallback);
+    char getUnusedVariable(char const* candidates);
+    int containsType(int type);
+    int containsRoot();
+    int containsSummation();
+    int containsEvaluation();
+    int containsIntegral();
+    int contains(MExpression const& key);
+    int findFunction(int type, MExpression& out, int needVariable) const;
+    int containsTrigFunction() const;
+    int containsTrigFunctionOtherThanSineOrCosine() const;
+    int containsInverseTrigFunction() const;
+    int trigFunctionsPresent() const;
+    int hasAnExponentWithVariable();
+    int allRootsAreSquare();
+    int isSimplifiedFormUnfair() const;
+    int isMonomial() const;
+    int isBinomial() const;
+    int isTrinomial() const;
+    int getMatrix(MMatrix& out);
+    int getVector(MExpVector2D& out);
+    int getVector(MExpVector3D& out);
+    int getCoefficient(long& out) const;
+    int getTermCoefficient(long& out) const;
+    int beginsWithVariable();
+    int endsWithNumber();
+    int isMixedNumber();
+    int hasMixedNumberInDivision();
+    int sign(int* ok);
+    int isGuaranteedToBeAnInteger() const;
+    int isGuaranteedGreaterThanOrEqualTo(MExpression const& other);
+    int isConstant() const;
+    int divides(MExpression const& other) const;
+    int isRational(int flag);
+    int canFactor() const;
+    int getConjugate(MExpression& out, MSimplificationOptions* options) const;
+    int getTermDegree(double& key, int mode, char var) const;
+    int orderByDegree();
+    int orderByDegree2();
+
+    // -----------------------------------------------------------------------
+    // Fields, in record order.
+    int m_nType = TypeTerm;
+    MTerm m_Term;
+    MMatrix* m_pMatrix = nullptr;
+    MSummation* m_pSummation = nullptr;
+    MEvaluation* m_pEvaluation = nullptr;
+    MIntegral* m_pIntegral = nullptr;
+    MVectorVar* m_pVectorVar = nullptr;
+    MExpVector2D* m_pVector2D = nullptr;
+    MExpVector3D* m_pVector3D = nullptr;
+    MChildList m_Children;
+    int m_nDivisionStyle = DivisionFraction;
+    int m_nMultiplicationStyle = MultiplicationDot;
+    int m_nNegativeStyle = NegativePlain;
+    int m_nImaginaryStyle = ImaginaryPlain;
+    int m_nAngleUnit = AngleDegrees;
+    int m_nStatus = StatusSimplified;
+    int m_bSizeCached = 0;
+    MTextSize m_CachedSize;
+
+private:
+    // A new node with this node's own fields and leaf object, no children.
+    static MExpression* shallowCopy(MExpression const& source);
+    static void appendDeepCopiesOfChildren(MExpression const& source, MExpression& target);
+    void copyLeafFrom(MExpression const& source);
+    void takeLeafFrom(MExpression& source);
+};
+
+// Archive form.
+CArchive& operator<<(CArchive& ar, MExpression& e);
+CArchive& operator>>(CArchive& ar, MExpression& e);
+
+// Plain text to a Qt debug stream.
+QDebug operator<<(QDebug debug, MExpression const& e);
+
+// Function-node builders (MExpressionOperators.cpp): new nodes over deep
+// copies, status 850, default options; nothing is simplified.
+MExpression createUnaryFunctionTree(int type, MExpression const& arg);
+MExpression createBinaryFunctionTree(int type, MExpression const& a, MExpression const& b);
+MExpression sin(MExpression const& x);
+MExpression cos(MExpression const& x);
+MExpression tan(MExpression const& x);
+MExpression sec(MExpression const& x);
+MExpression csc(MExpression const& x);
+MExpression cot(MExpression const& x);
+MExpression asin(MExpression const& x);
+MExpression acos(MExpression const& x);
+MExpression atan(MExpression const& x);
+MExpression asec(MExpression const& x);
+MExpression acsc(MExpression const& x);
+MExpression acot(MExpression const& x);
+MExpression floor(MExpression const& x);
+MExpression norm(MExpression const& x);
+MExpression abs(MExpression const& x);
+MExpression root(MExpression const& index, MExpression const& radicand);
+MExpression compose(MExpression const& f, MExpression const& g);
+MExpression compose(MExpression const& f, MExpression const& g, MExpression const& h);
+MExpression limit(MExpression const& var, MExpression const& value, MExpression const& f,
+                  int side);
+MExpression vector(MExpression const& x, MExpression const& y);
+MExpression vector(MExpression const& x, MExpression const& y, MExpression const& z);
+MExpression vector(CString const& name);
+// A ratio code (0-5) or a trigonometric type code; other values give the term 0.
+MExpression trigFunction(int code, MExpression const& x);
+MExpression inverseTrigFunction(int code, MExpression const& x);
+// The ratio code of a node type, -1 outside the trigonometric types.
+int getTrigRatioCode(int type);
+
+// Text forms read by the parser (MExpressionParser.cpp).
+MExpression limit(char const* text);
+MExpression compose(char const* text);
+
+// Comparisons (MExpressionEquality.cpp).
+int areLike(MExpression const& a, MExpression const& b);
+int areFunctionallyEquivalent(MExpression a, MExpression b);
+int minByLikeParts(MExpression e1, MExpression e2, MExpression& out);
+int hasVariableCommonExponent(MChildList& list1, MChildList& list2);
+
+// Read-only constants, built before main.
+extern MExpression const g_ExpNum_0;
+extern MExpression const g_ExpNum_1;
+extern MExpression const g_ExpNum_2;
+extern MExpression const g_ExpNum_3;
+extern MExpression const g_ExpNum_4;
+extern MExpression const g_ExpNum_10;
+extern MExpression const g_ExpNum_Neg_1;
+extern MExpression const g_ExpVar_i;
+extern MExpression const g_ExpVar_e;

@@ -1,0 +1,244 @@
+// Plain text form: one fully parenthesised line for logs and debug output.
+#include <QDebug>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/CString.h"
+#include "helpers/MathTextScan.h"
+#include "helpers/TrigHelpers.h"
+#include "math/MEvaluation.h"
+#include "math/MExpVector.h"
+#include "math/MExpression.h"
+#include "math/MIntegral.h"
+#include "math/MMatrix.h"
+#include "math/MSummation.h"
+#include "math/MVectorVar.h"
+
+namespace {
+
+using T = MExpression;
+
+// The text of a tree is written piece by piece from an explicit stack, so
+// that deep trees need neither a deep call stack nor repeated copying.
+struct Piece
+{
+    MExpression const* node;   // null: text
+    CString text;
+};
+
+class Writer
+{
+public:
+    explicit Writer(std::vector<Piece>& stack) : m_stack(stack) {}
+
+    // Pieces are given in reading order and pushed in reverse at the end.
+    void text(CString const& t) { m_pieces.push_back({nullptr, t}); }
+    void child(MExpression const& e, int i)
+    {
+        if (MExpression const* c = e.m_Children.at(i))
+            m_pieces.push_back({c, CString()});
+    }
+    void children(MExpression const& e, char const* open, char const* separator,
+                  char const* close)
+    {
+        text(open);
+        for (int i = 0; i < e.m_Children.count(); ++i) {
+            if (i > 0)
+                text(separator);
+            child(e, i);
+        }
+        text(close);
+    }
+    void wrapFirst(MExpression const& e, CString const& open, char const* close)
+    {
+        text(open);
+        child(e, 0);
+        text(close);
+    }
+    void flush()
+    {
+        for (auto it = m_pieces.rbegin(); it != m_pieces.rend(); ++it)
+            m_stack.push_back(std::move(*it));
+    }
+
+private:
+    std::vector<Piece>& m_stack;
+    std::vector<Piece> m_pieces;
+};
+
+bool isPlainNonNegativeNumber(MExpression const* e)
+{
+    return e && e->m_nType == T::TypeTerm && e->m_Term.isNumber(1, 1)
+           && !e->m_Term.isImaginary() && e->m_Term.getCoef() >= g_Num_0;
+}
+
+void writePower(MExpression const& e, Writer& w)
+{
+    MExpression const* base = e.m_Children.at(0);
+    MExpression const* exponent = e.m_Children.at(1);
+    bool const bareBase = (base && base->m_nType == T::TypeSum) || isPlainNonNegativeNumber(base);
+    bool const bareExponent
+        = exponent && (exponent->m_nType == T::TypeSum || exponent->m_nType == T::TypeTerm);
+    w.text(bareBase ? "(" : "((");
+    w.child(e, 0);
+    CString middle = bareBase ? " ^ " : ") ^ ";
+    if (!bareExponent)
+        middle += "(";
+    w.text(middle);
+    w.child(e, 1);
+    w.text(bareExponent ? ")" : "))");
+}
+
+void writeNode(MExpression const& e, Writer& w)
+{
+    switch (e.m_nType) {
+    case T::TypeSum:
+        w.children(e, "(", " + ", ")");
+        return;
+    case T::TypeProduct:
+        w.children(e, "(", " * ", ")");
+        return;
+    case T::TypeQuotient:
+        w.children(e, "(", " / ", ")");
+        return;
+    case T::TypePower:
+        writePower(e, w);
+        return;
+    case T::TypeTerm:
+        w.text(e.m_Term.print());
+        return;
+    case T::TypeAbs:
+        w.wrapFirst(e, "|", "|");
+        return;
+    case T::TypeRoot:
+        w.children(e, "root(", ", ", ")");
+        return;
+    case T::TypeLog:
+        w.children(e, "log(", ", ", ")");
+        return;
+    case T::TypeMatrix:
+        w.text(e.m_pMatrix ? e.m_pMatrix->print() : MMatrix().print());
+        return;
+    case T::TypeSummation:
+        w.text(e.m_pSummation ? e.m_pSummation->print() : MSummation().print());
+        return;
+    case T::TypeSin:
+    case T::TypeCos:
+    case T::TypeTan:
+    case T::TypeSec:
+    case T::TypeCsc:
+    case T::TypeCot:
+        w.wrapFirst(e, getTrigRatioAbbreviation(getTrigRatioCode(e.m_nType)) + "(", ")");
+        return;
+    case T::TypeArcSin:
+    case T::TypeArcCos:
+    case T::TypeArcTan:
+    case T::TypeArcSec:
+    case T::TypeArcCsc:
+    case T::TypeArcCot:
+        w.wrapFirst(e, "a" + getTrigRatioAbbreviation(getTrigRatioCode(e.getInverseTrigFunction())) + "(",
+                    ")");
+        return;
+    case T::TypeLimit: {
+        w.text("lim(");
+        w.child(e, 0);
+        w.text(" --> ");
+        w.child(e, 1);
+        CString of;
+        if (e.isLeftHandedLimit())
+            of = " from the left";
+        else if (e.isRightHandedLimit())
+            of = " from the right";
+        of += " of ";
+        w.text(of);
+        w.child(e, 2);
+        w.text(")");
+        return;
+    }
+    case T::TypeComposition:
+        w.children(e, "compose(", ", ", ")");
+        return;
+    case T::TypeEvaluation:
+        w.text(e.m_pEvaluation ? e.m_pEvaluation->print() : MEvaluation().print());
+        return;
+    case T::TypeLagrange:
+        w.children(e, "lagrange(", ", ", ")");
+        return;
+    case T::TypeLeibniz:
+        w.children(e, "leibniz(", ", ", ")");
+        return;
+    case T::TypeIntegral:
+        w.text(e.m_pIntegral ? e.m_pIntegral->print() : MIntegral().print());
+        return;
+    case T::TypeGreatestInt:
+        w.wrapFirst(e, "int(", ")");
+        return;
+    case T::TypeFactorial:
+        w.wrapFirst(e, "factorial(", ")");
+        return;
+    case T::TypePermutations:
+        w.children(e, "perm(", ", ", ")");
+        return;
+    case T::TypeCombinations:
+        w.children(e, "comb(", ", ", ")");
+        return;
+    case T::TypeVectorVar:
+        w.text(e.m_pVectorVar ? e.m_pVectorVar->print() : MVectorVar().print());
+        return;
+    case T::TypeVector2D:
+        w.text(e.m_pVector2D ? e.m_pVector2D->print() : MExpVector2D().print());
+        return;
+    case T::TypeVector3D:
+        w.text(e.m_pVector3D ? e.m_pVector3D->print() : MExpVector3D().print());
+        return;
+    case T::TypeNorm:
+        w.wrapFirst(e, "norm(", ")");
+        return;
+    case T::TypeInvalid:
+        w.text("Illegal expression 62.7");
+        return;
+    default:
+        w.text("UNKNOWN TYPE OF NODE.  E6656.");
+        return;
+    }
+}
+
+} // namespace
+
+CString MExpression::recursivePrint() const
+{
+    std::string out;
+    std::vector<Piece> stack{{this, CString()}};
+    while (!stack.empty()) {
+        Piece p = std::move(stack.back());
+        stack.pop_back();
+        if (!p.node) {
+            out.append(p.text.data(), static_cast<std::size_t>(p.text.GetLength()));
+            continue;
+        }
+        Writer w(stack);
+        writeNode(*p.node, w);
+        w.flush();
+    }
+    return CString(out.data(), static_cast<int>(out.size()));
+}
+
+CString MExpression::print() const
+{
+    CString s = recursivePrint();
+    s.Replace("+ -", "- ");
+    s.Replace("* (", "(");
+    int const n = s.GetLength();
+    if (n >= 2 && s[0] == '(' && findGroupEnd(s.data(), 0) == n - 1)
+        s = s.Mid(1, n - 2);
+    return s;
+}
+
+QDebug operator<<(QDebug debug, MExpression const& e)
+{
+    QDebugStateSaver saver(debug);
+    debug.noquote() << QString::fromUtf8(e.print().data());
+    return debug;
+}

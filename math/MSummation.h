@@ -1,0 +1,52 @@
+// MSummation: sigma notation, the leaf object of a summation node (type 19):
+// an index equation (i = 1), an upper limit and a formula. Complete when all
+// three parts are present; every part is owned.
+#pragma once
+
+#include "foundation/CObject.h"
+#include "output/MPrintable.h"
+
+class CArchive;
+class CString;
+class MEquation;
+class MExpression;
+class MTerm;
+
+class MSummation : public CObject, public MPrintable
+{
+    DV_DECLARE_SERIAL(MSummation)
+public:
+    MSummation() = default;
+    MSummation(MEquation const& index, MExpression const& upper, MExpression const& formula);
+    // Reads "sum from [i = 1] to [n] of [f]" (defined with the expression parser).
+    explicit MSummation(char const* text);
+    MSummation(MSummation const& other);
+    MSummation& operator=(MSummation const& other);
+    ~MSummation() override;
+
+    void setSummation(MEquation const& index, MExpression const& upper,
+                      MExpression const& formula);
+    void initObject();
+    void resetAll();
+
+    bool isValid() const { return m_pIndex && m_pUpper && m_pFormula; }
+    CString print() const;
+    void resetSizeData();
+    QList<MExpression*> collectExpressions() const override;
+
+    // Comparison and queries (defined with the expression equality and
+    // structural queries).
+    bool operator==(MSummation const& other) const;
+    bool operator!=(MSummation const& other) const;
+    unsigned int getSignature() const;
+    bool isCompletelyValid() const;
+    bool containsTerm(MTerm const& term) const;
+    bool containsExpressionType(int type);
+
+    void Serialize(CArchive& ar) override;
+    MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
+
+    MEquation* m_pIndex = nullptr;
+    MExpression* m_pUpper = nullptr;
+    MExpression* m_pFormula = nullptr;
+};
