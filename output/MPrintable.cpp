@@ -13,10 +13,7 @@
 #include "output/LogicalUnits.h"
 #include "output/RasterTools.h"
 
-#if __has_include("math/MExpression.h")
 #include "math/MExpression.h"
-#define DV_HAVE_EXPRESSIONS 1
-#endif
 
 namespace {
 
@@ -88,20 +85,16 @@ QList<MExpression*> MPrintable::collectExpressions() const
 int MPrintable::digitsInLongestNumber() const
 {
     int best = 0;
-#ifdef DV_HAVE_EXPRESSIONS
     for (MExpression const* e : collectExpressions())
         best = std::max(best, static_cast<MPrintable const*>(e)->digitsInLongestNumber());
-#endif
     return best;
 }
 
 int MPrintable::maxNumDecimalPlaces() const
 {
     int best = 0;
-#ifdef DV_HAVE_EXPRESSIONS
     for (MExpression const* e : collectExpressions())
         best = std::max(best, static_cast<MPrintable const*>(e)->maxNumDecimalPlaces());
-#endif
     return best;
 }
 

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QThread>
 
+#include <latch>
+
 #include <memory>
 
 #include "generator/MThreadDataList.h"
@@ -19,10 +21,14 @@ TEST(MThreadDataList, OneRecordPerThread)
     MThreadData* first[kThreads] = {};
     MThreadData* second[kThreads] = {};
     std::unique_ptr<QThread> threads[kThreads];
+    // All threads stay alive until each has its record: a finished thread's
+    // id may be given to the next one.
+    std::latch allHaveRecords(kThreads);
     for (int i = 0; i < kThreads; ++i) {
         threads[i].reset(QThread::create([&, i] {
             first[i] = list.get();
             second[i] = list.get();
+            allHaveRecords.arrive_and_wait();
         }));
         threads[i]->start();
     }
