@@ -10,6 +10,7 @@
 #include "foundation/CString.h"
 #include "foundation/MException.h"
 #include "foundation/MLogFile.h"
+#include "helpers/IntegerFactoring.h"
 #include "helpers/NumericUtils.h"
 
 constinit MNumber const g_Num_0(0L, 0);
@@ -740,34 +741,11 @@ void cancelGCF(MNumber& a, MNumber& b)
 
 namespace {
 
-// Prime factors of v > 0 with their exponents. Trial division runs only up
-// to the cube root of what is left (about two million steps for 2^63): what
-// remains then has at most two prime factors, so it is 1, p, p*q or p^2.
 std::vector<std::pair<long, int>> primePowers(long v)
 {
     std::vector<std::pair<long, int>> out;
-    long m = v;
-    for (long d = 2; d <= m / d / d; d += (d == 2 ? 1 : 2)) {
-        int e = 0;
-        while (m % d == 0) {
-            m /= d;
-            ++e;
-        }
-        if (e)
-            out.emplace_back(d, e);
-    }
-    if (m > 1) {
-        long const s = static_cast<long>(std::sqrt(static_cast<double>(m)));
-        long root = 0;
-        for (long c = std::max(1L, s - 1); c <= s + 1; ++c) {
-            if (c <= m / c && c * c == m)
-                root = c;
-        }
-        if (root > 1)
-            out.emplace_back(root, 2);
-        else
-            out.emplace_back(m, 1);
-    }
+    for (auto const& [p, e] : primeFactorization(static_cast<unsigned long long>(v)))
+        out.emplace_back(static_cast<long>(p), e);
     return out;
 }
 

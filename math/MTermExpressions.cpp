@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "helpers/IntegerFactoring.h"
 #include "helpers/NumericUtils.h"
 #include "math/MExpression.h"
 #include "math/MSimplificationModes.h"
@@ -32,21 +33,10 @@ MExpression variableLeaf(MVar const& v, long power)
 template <class Visit>
 void forEachPrimePower(long v, Visit visit)
 {
-    for (long p = 2; v > 1;) {
-        if (p > v / p) {
-            visit(v, 1L);
-            return;
-        }
-        if (v % p == 0) {
-            long k = 0;
-            while (v % p == 0) {
-                v /= p;
-                ++k;
-            }
-            visit(p, k);
-        }
-        p = getNextPrime(p);
-    }
+    if (v < 2)
+        return;
+    for (auto const& [p, k] : primeFactorization(static_cast<unsigned long long>(v)))
+        visit(static_cast<long>(p), static_cast<long>(k));
 }
 
 } // namespace
