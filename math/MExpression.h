@@ -339,6 +339,20 @@ public:
     int orderByDegree2();
 
     // -----------------------------------------------------------------------
+    // Simplification: driver, modes, dispatcher, sums, products, numeric
+    // products, predicates, minimal builders (MSimplify*.cpp)
+    // [simplify-A: members]
+
+    // -----------------------------------------------------------------------
+    // Simplification: quotients, powers, roots, absolute values, clean-up
+    // passes, logarithms, function arguments, counting nodes (MSimplify*.cpp)
+    // [simplify-B: members]
+
+    // -----------------------------------------------------------------------
+    // Rewrites, random variations, integer polynomials (MRewrite*.cpp)
+    // [rewrite: members]
+
+    // -----------------------------------------------------------------------
     // Fields, in record order.
     int m_nType = TypeTerm;
     MTerm m_Term;
@@ -416,6 +430,14 @@ int areLike(MExpression const& a, MExpression const& b);
 int areFunctionallyEquivalent(MExpression a, MExpression b);
 int minByLikeParts(MExpression e1, MExpression e2, MExpression& out);
 int hasVariableCommonExponent(MChildList& list1, MChildList& list2);
+
+// Simplification (MSimplify*.cpp).
+// [simplify-A: free functions]
+
+// [simplify-B: free functions]
+
+// Rewrites and random variations (MRewrite*.cpp).
+// [rewrite: free functions]
 
 // Read-only constants, built before main.
 extern MExpression const g_ExpNum_0;
