@@ -200,10 +200,11 @@ public:
     int getGrandchildType();
 
     // -----------------------------------------------------------------------
-    // Text syntax and parser (MExpressionParser.cpp)
-    static void preprocess(char* text);
-    static int parse(char* text, MExpression* node);
-    static void finalProcessing(char* text);
+    // Text syntax and parser (MExpressionParser.cpp). Each pass rewrites a
+    // working copy of the text, which may grow.
+    static void preprocess(CString& text);
+    static int parse(CString& text, MExpression* node);
+    static void finalProcessing(CString& text);
     int parseFunctionGeneral(int type, CString text, int minArgs, int maxArgs);
     void parseFunctionParameters(CString text);
     static bool beginsAFunctionCall(char const* text);

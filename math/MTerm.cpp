@@ -170,7 +170,7 @@ bool MTerm::parseSpecialVariable(char const* text, MVar& v, int& length)
     return false;
 }
 
-bool MTerm::parseSubscript(CString text, int& position, MVar& v)
+bool MTerm::parseSubscript(CString const& text, int& position, MVar& v)
 {
     // v holds no subscript to remove: subscripts cannot be made yet.
     int const last = text.GetLength() - 1;

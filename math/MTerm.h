@@ -52,7 +52,7 @@ public:
     // Text
     bool parse(char const* text);
     static bool parseSpecialVariable(char const* text, MVar& v, int& length);
-    static bool parseSubscript(CString text, int& position, MVar& v);
+    static bool parseSubscript(CString const& text, int& position, MVar& v);
     CString print() const;
     CString getManualEditFormat() const;
     unsigned int getSignature() const;

@@ -1,0 +1,67 @@
+// fuzz-seeds: test_math
+// fuzz-seconds: 30
+// Expression text from arbitrary bytes. Every text must end in a tree or an
+// invalid expression, never a crash, hang or leak; a parsed tree must copy,
+// compare, hash and evaluate, and read back from its archive record with the
+// same plain text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include "foundation/CArchive.h"
+#include "foundation/CString.h"
+#include "foundation/MException.h"
+#include "math/MExpression.h"
+#include "math/MVariableList.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
+{
+    if (size > 16384)
+        return 0;
+    // The parser reads C strings: the text ends at a NUL byte.
+    std::string const text(reinterpret_cast<char const*>(data), size);
+    MExpression e(text.c_str());
+
+    CString const plain = e.print();
+    MExpression const copy(e);
+    if (e.getType() != MExpression::TypeInvalid && !e.treeEqualExact(copy)
+        && e.isCompletelyValid())
+        std::abort();
+    (void)(copy == e);
+    e.equalButOrderAndSigns(copy);
+    e.equalButMissingPlusZero(copy);
+    e.getSignature();
+    e.getSignatureOrderMatters();
+    e.getEvalSignature();
+    e.countVars(0, 0);
+    e.containsType(MExpression::TypeRoot);
+    e.trigFunctionsPresent();
+    double value = 0;
+    e.asDecimal(value, 'x', 2.0);
+
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        ar << e;
+    }
+    MExpression loaded;
+    try {
+        CArchive ar(&bytes, CArchive::load);
+        ar >> loaded;
+    } catch (MException const&) {
+        std::abort();
+    }
+    if (loaded.print() != plain)
+        std::abort();
+    return 0;
+}

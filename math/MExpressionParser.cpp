@@ -1,0 +1,1214 @@
+// Expression text: the sanity test, the rewriting pass that makes signs and
+// implicit products explicit, and the recursive split at the operator of
+// lowest precedence. Failures give nodes of type -99, never exceptions.
+//
+// Nesting limit: text that nests deeper than MExpression::kMaxNestingDepth
+// levels parses as one invalid expression. Each parenthesis or square
+// bracket opens a level and each operator of a chain of quotients or powers
+// adds one (checked in one pass before parsing); while parsing, every text
+// constructor on the thread's stack counts one level. So deep input ends
+// cleanly instead of exhausting the stack. Sums and products split at all
+// their operators at once and the rewriting passes are linear, so long flat
+// input costs linear time.
+#include "math/MExpression.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/CString.h"
+#include "helpers/MathTextScan.h"
+#include "math/MEquation.h"
+#include "math/MEvaluation.h"
+#include "math/MExpVector.h"
+#include "math/MIntegral.h"
+#include "math/MMatrix.h"
+#include "math/MSummation.h"
+#include "math/MVectorVar.h"
+
+namespace {
+
+// Depth of text constructors on this thread, and whether one of them went
+// past the limit; the outermost constructor turns its result invalid then.
+thread_local int t_parseDepth = 0;
+thread_local bool t_parseTooDeep = false;
+// The deepest level a text constructor reached, for products that nest
+// what they parsed one level further down.
+thread_local int t_deepestLevel = 0;
+
+class ParseDepthGuard
+{
+public:
+    ParseDepthGuard() { t_deepestLevel = std::max(t_deepestLevel, ++t_parseDepth); }
+    ~ParseDepthGuard()
+    {
+        if (--t_parseDepth == 0) {
+            t_parseTooDeep = false;
+            t_deepestLevel = 0;
+        }
+    }
+    ParseDepthGuard(ParseDepthGuard const&) = delete;
+    ParseDepthGuard& operator=(ParseDepthGuard const&) = delete;
+    bool outermost() const { return t_parseDepth == 1; }
+    bool tooDeep() const { return t_parseDepth > MExpression::kMaxNestingDepth; }
+};
+
+char const* const kFunctionNames[] = {
+    "abs",    "root",   "log",     "det",      "sin",     "cos",       "tan",    "sec",
+    "csc",    "cot",    "asin",    "acos",     "atan",    "asec",      "acsc",   "acot",
+    "arcsin", "arccos", "arctan",  "arcsec",   "arccsc",  "arccot",    "lim",    "compose",
+    "ln",     "sqrt",   "lagrange", "leibniz", "eval",    "integral",  "int",    "floor",
+    "factorial", "perm", "comb",   "vector",   "norm",    "magnitude",
+};
+
+// How a call of a listed name is built.
+enum class CallKind
+{
+    Plain,
+    Sqrt,
+    Ln,
+    Limit,
+    Eval,
+    Integral,
+    Det,
+    Vector,
+};
+
+struct FunctionRow
+{
+    char const* name;
+    int type;
+    int minArgs;
+    int maxArgs;
+    CallKind kind;
+};
+
+// A Leibniz derivative always has its three children: its archive record
+// holds no count, so a two-argument node could not be read back.
+FunctionRow const kFunctionTable[] = {
+    {"abs", MExpression::TypeAbs, 1, 1, CallKind::Plain},
+    {"root", MExpression::TypeRoot, 2, 2, CallKind::Plain},
+    {"sqrt", MExpression::TypeRoot, 1, 1, CallKind::Sqrt},
+    {"log", MExpression::TypeLog, 2, 2, CallKind::Plain},
+    {"ln", MExpression::TypeLog, 1, 1, CallKind::Ln},
+    {"sin", MExpression::TypeSin, 1, 1, CallKind::Plain},
+    {"cos", MExpression::TypeCos, 1, 1, CallKind::Plain},
+    {"tan", MExpression::TypeTan, 1, 1, CallKind::Plain},
+    {"sec", MExpression::TypeSec, 1, 1, CallKind::Plain},
+    {"csc", MExpression::TypeCsc, 1, 1, CallKind::Plain},
+    {"cot", MExpression::TypeCot, 1, 1, CallKind::Plain},
+    {"asin", MExpression::TypeArcSin, 1, 1, CallKind::Plain},
+    {"arcsin", MExpression::TypeArcSin, 1, 1, CallKind::Plain},
+    {"acos", MExpression::TypeArcCos, 1, 1, CallKind::Plain},
+    {"arccos", MExpression::TypeArcCos, 1, 1, CallKind::Plain},
+    {"atan", MExpression::TypeArcTan, 1, 1, CallKind::Plain},
+    {"arctan", MExpression::TypeArcTan, 1, 1, CallKind::Plain},
+    {"asec", MExpression::TypeArcSec, 1, 1, CallKind::Plain},
+    {"arcsec", MExpression::TypeArcSec, 1, 1, CallKind::Plain},
+    {"acsc", MExpression::TypeArcCsc, 1, 1, CallKind::Plain},
+    {"arccsc", MExpression::TypeArcCsc, 1, 1, CallKind::Plain},
+    {"acot", MExpression::TypeArcCot, 1, 1, CallKind::Plain},
+    {"arccot", MExpression::TypeArcCot, 1, 1, CallKind::Plain},
+    {"lim", MExpression::TypeLimit, 3, 4, CallKind::Limit},
+    {"compose", MExpression::TypeComposition, 2, 1000, CallKind::Plain},
+    {"eval", MExpression::TypeEvaluation, 2, 3, CallKind::Eval},
+    {"lagrange", MExpression::TypeLagrange, 2, 3, CallKind::Plain},
+    {"leibniz", MExpression::TypeLeibniz, 3, 3, CallKind::Plain},
+    {"integral", MExpression::TypeIntegral, 1, 4, CallKind::Integral},
+    {"int", MExpression::TypeGreatestInt, 1, 1, CallKind::Plain},
+    {"floor", MExpression::TypeGreatestInt, 1, 1, CallKind::Plain},
+    {"factorial", MExpression::TypeFactorial, 1, 1, CallKind::Plain},
+    {"perm", MExpression::TypePermutations, 2, 2, CallKind::Plain},
+    {"comb", MExpression::TypeCombinations, 2, 2, CallKind::Plain},
+    {"norm", MExpression::TypeNorm, 1, 1, CallKind::Plain},
+    {"magnitude", MExpression::TypeNorm, 1, 1, CallKind::Plain},
+    {"det", MExpression::TypeMatrix, 0, 0, CallKind::Det},
+    {"vector", MExpression::TypeVector3D, 0, 0, CallKind::Vector},
+};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isLetterOrDigit(char c)
+{
+    return isLetter(c) || isDigit(c);
+}
+
+char lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+// text[0, n) equals the lower-case name, ignoring ASCII case.
+bool sameWord(char const* text, std::size_t n, char const* name)
+{
+    if (std::strlen(name) != n)
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (lower(text[i]) != name[i])
+            return false;
+    }
+    return true;
+}
+
+bool isFunctionName(char const* text, std::size_t n)
+{
+    for (char const* name : kFunctionNames) {
+        if (sameWord(text, n, name))
+            return true;
+    }
+    return false;
+}
+
+// The length of the listed name that text begins with, followed by "(", or 0.
+std::size_t functionCallNameLength(char const* text)
+{
+    for (char const* name : kFunctionNames) {
+        std::size_t const n = std::strlen(name);
+        std::size_t i = 0;
+        while (i < n && text[i] && lower(text[i]) == name[i])
+            ++i;
+        if (i == n && text[n] == '(')
+            return n;
+    }
+    return 0;
+}
+
+// Quoted text is taken literally: the rewriting passes copy it unchanged.
+// Each pass reads s and returns the rewritten text; a pass visits every
+// character once.
+
+std::string removeBlanks(std::string const& s)
+{
+    std::string out;
+    out.reserve(s.size());
+    bool quoted = false;
+    int brackets = 0;
+    for (char c : s) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted) {
+            if (c == '[')
+                ++brackets;
+            else if (c == ']')
+                --brackets;
+            else if (c == ' ' && brackets <= 0)
+                continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// "--" becomes "+", then each run of "+" becomes one "+": the single pass of
+// the rewriting leaves "++" from "+++", which every later parse of the
+// operand would reduce again.
+std::string foldSigns(std::string const& s)
+{
+    std::string out;
+    out.reserve(s.size());
+    bool quoted = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char const c = s[i];
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
+            out += '+';
+            ++i;
+            continue;
+        }
+        out += c;
+    }
+    std::string folded;
+    folded.reserve(out.size());
+    quoted = false;
+    for (char c : out) {
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && c == '+' && !folded.empty() && folded.back() == '+')
+            continue;
+        folded += c;
+    }
+    return folded;
+}
+
+// A "+" that begins the text or follows "*", "/" or "^" goes.
+std::string dropUnaryPlus(std::string const& s)
+{
+    std::string out;
+    out.reserve(s.size());
+    bool quoted = false;
+    for (char c : s) {
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && c == '+'
+            && (out.empty() || out.back() == '*' || out.back() == '/' || out.back() == '^'))
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+// The base of "^" is only what stands right before it: the run of digits and
+// points, or one letter. "3x^2" becomes "3(x)^2", "x+12^2" "x+(12)^2".
+std::string wrapExponentBases(std::string const& s)
+{
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    bool quoted = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char const c = s[i];
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && c == '^' && i >= 2 && !out.empty()) {
+            char const before = out.back();
+            if (isDigit(before)) {
+                std::size_t start = out.size();
+                while (start > 0 && (isDigit(out[start - 1]) || out[start - 1] == '.'))
+                    --start;
+                out.insert(start, 1, '(');
+                out += ')';
+            } else if (isLetter(before)) {
+                out.insert(out.size() - 1, 1, '(');
+                out += ')';
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+// "2sin(x)" becomes "2*sin(x)".
+std::string starAfterDigitBeforeCall(std::string const& s)
+{
+    std::string out;
+    out.reserve(s.size() + s.size() / 4);
+    bool quoted = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char const c = s[i];
+        if (c == '"')
+            quoted = !quoted;
+        out += c;
+        if (quoted || !isDigit(c) || s.size() - i - 1 < 4)
+            continue;
+        std::size_t const n = functionCallNameLength(s.c_str() + i + 1);
+        if (n > 0) {
+            out += '*';
+            out.append(s, i + 1, n);
+            i += n;
+        }
+    }
+    return out;
+}
+
+// ")(" becomes ")*(", and ")" before a letter or digit gets "*" after it.
+std::string starAfterParen(std::string const& s, bool beforeParen)
+{
+    std::string out;
+    out.reserve(s.size() + s.size() / 4);
+    bool quoted = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char const c = s[i];
+        if (c == '"')
+            quoted = !quoted;
+        out += c;
+        if (quoted || c != ')' || i + 1 >= s.size())
+            continue;
+        char const next = s[i + 1];
+        if (beforeParen ? next == '(' : isLetterOrDigit(next))
+            out += '*';
+    }
+    return out;
+}
+
+// A letter or digit right before "(" gets "*" after it, except the names of
+// function calls: "x(x+1)" becomes "x*(x+1)", "sin(x)" stays.
+std::string starBeforeParen(std::string const& s)
+{
+    std::string out;
+    out.reserve(s.size() + s.size() / 4);
+    bool quoted = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char const c = s[i];
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && isLetter(c)) {
+            std::size_t const n = functionCallNameLength(s.c_str() + i);
+            if (n > 0) {
+                out.append(s, i, n);
+                i += n - 1;
+                continue;
+            }
+        }
+        out += c;
+        if (!quoted && isLetterOrDigit(c) && i + 1 < s.size() && s[i + 1] == '(')
+            out += '*';
+    }
+    return out;
+}
+
+// A minus between two operands becomes the addition of a negative.
+std::string minusToPlusNegative(std::string const& s)
+{
+    std::string out;
+    out.reserve(s.size() + s.size() / 4);
+    bool quoted = false;
+    for (char c : s) {
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && c == '-' && !out.empty()) {
+            char const before = out.back();
+            if (before != '(' && before != '*' && before != '+' && before != '/' && before != '^')
+                out += '+';
+        }
+        out += c;
+    }
+    return out;
+}
+
+// The index of the ")" that closes each "(", or -1. Text that passed the
+// sanity test has balanced parentheses.
+std::vector<int> matchParens(std::string const& s)
+{
+    std::vector<int> match(s.size(), -1);
+    std::vector<int> open;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '(') {
+            open.push_back(int(i));
+        } else if (s[i] == ')' && !open.empty()) {
+            match[std::size_t(open.back())] = int(i);
+            open.pop_back();
+        }
+    }
+    return match;
+}
+
+// Where the text splits: every "+" and "*", the last "/" and the first "^"
+// that stand outside parentheses, square brackets and quotes.
+struct Operators
+{
+    std::vector<int> plus;
+    std::vector<int> star;
+    int lastSlash = -1;
+    int firstCaret = -1;
+};
+
+Operators findOperators(CString const& text)
+{
+    Operators ops;
+    int parens = 0;
+    int brackets = 0;
+    bool quoted = false;
+    char const* t = text.data();
+    for (int i = 0; i < text.GetLength(); ++i) {
+        char const c = t[i];
+        if (c == '"') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted)
+            continue;
+        switch (c) {
+        case '(': ++parens; break;
+        case ')': --parens; break;
+        case '[': ++brackets; break;
+        case ']': --brackets; break;
+        default:
+            if (parens != 0 || brackets != 0)
+                break;
+            if (c == '+')
+                ops.plus.push_back(i);
+            else if (c == '*')
+                ops.star.push_back(i);
+            else if (c == '/')
+                ops.lastSlash = i;
+            else if (c == '^' && ops.firstCaret < 0)
+                ops.firstCaret = i;
+            break;
+        }
+    }
+    return ops;
+}
+
+// The pieces of the text between the given operator positions.
+std::vector<CString> splitAt(CString const& text, std::vector<int> const& at)
+{
+    std::vector<CString> pieces;
+    pieces.reserve(at.size() + 1);
+    int start = 0;
+    for (int p : at) {
+        pieces.push_back(text.Mid(start, p - start));
+        start = p + 1;
+    }
+    pieces.push_back(text.Mid(start));
+    return pieces;
+}
+
+void makeInvalid(MExpression* node)
+{
+    node->destroyTree();
+    node->resetLeafPointers();
+}
+
+// Room for more children, grown geometrically: appending one at a time
+// grows a list by a few slots only.
+void reserveChildren(MExpression* node, int more)
+{
+    int const needed = node->m_Children.count() + more;
+    if (node->m_Children.capacity() < needed)
+        node->m_Children.growTo(std::max(needed, 2 * node->m_Children.capacity()));
+}
+
+// A lower bound on the nesting of the tree the text gives, checked before
+// any parsing so that deep text costs one pass: every parenthesis or square
+// bracket opens a level, and a chain of quotients or of powers nests one
+// level per operator. Past the limit the text is refused.
+bool exceedsNestingLimit(char const* text)
+{
+    struct Level
+    {
+        int base;
+        int quotients;
+        int powers;
+    };
+    std::vector<Level> levels{{0, 0, 0}};
+    int const limit = MExpression::kMaxNestingDepth;
+    bool quoted = false;
+    char previous = 0;
+    for (char const* p = text; *p; ++p) {
+        char const c = *p;
+        if (c == '"')
+            quoted = !quoted;
+        if (quoted || c == '"' || c == ' ')
+            continue;
+        Level& top = levels.back();
+        switch (c) {
+        case '(':
+        case '[': {
+            int const base = top.base + std::max(top.quotients, top.powers) + 1;
+            if (base > limit)
+                return true;
+            levels.push_back({base, 0, 0});
+            break;
+        }
+        case ')':
+        case ']':
+            if (levels.size() > 1)
+                levels.pop_back();
+            break;
+        case '/':
+            top.powers = 0;
+            if (top.base + ++top.quotients > limit)
+                return true;
+            break;
+        case '^':
+            if (top.base + ++top.powers > limit)
+                return true;
+            break;
+        case '-':
+            // Only a minus between operands splits a sum.
+            if (previous == 0 || std::strchr("(*+/^,[", previous))
+                break;
+            [[fallthrough]];
+        case '+':
+        case '*':
+        case ',':
+        case '=':
+        case '<':
+        case '>':
+            top.quotients = 0;
+            top.powers = 0;
+            break;
+        default:
+            break;
+        }
+        previous = c;
+    }
+    return false;
+}
+
+// Children of one factor as the enclosing product takes them over: a
+// product gives its children, anything else itself.
+void appendFlattened(MExpression* product, MExpression* factor)
+{
+    if (factor->m_nType == MExpression::TypeProduct) {
+        reserveChildren(product, factor->m_Children.count());
+        product->m_Children.append(factor->m_Children);
+        factor->m_Children.emptyList();
+        delete factor;
+    } else {
+        reserveChildren(product, 1);
+        product->m_Children.append(factor);
+    }
+}
+
+// Simplifies the term of every term leaf; the shape of the tree stays.
+void simplifyTermLeaves(MExpression& e)
+{
+    std::vector<MExpression*> stack{&e};
+    while (!stack.empty()) {
+        MExpression* n = stack.back();
+        stack.pop_back();
+        if (n->m_nType == MExpression::TypeTerm)
+            n->m_Term.simplify(605);
+        for (int i = 0; i < n->m_Children.count(); ++i) {
+            if (n->m_Children[i])
+                stack.push_back(n->m_Children[i]);
+        }
+    }
+}
+
+void takeLeaf(MExpression* node, int type)
+{
+    node->destroyTree();
+    node->resetLeafPointers();
+    node->m_nType = type;
+    node->m_nStatus = MExpression::StatusUnsimplified;
+}
+
+// Builds the node for a call of a listed name. False when the call's form
+// does not fit and the text goes on to the bracketed notations; otherwise
+// result is what parse returns.
+bool buildCall(MExpression* node, FunctionRow const& row, CString const& text, int& result)
+{
+    int const length = text.GetLength();
+    switch (row.kind) {
+    case CallKind::Plain:
+        result = node->parseFunctionGeneral(row.type, text, row.minArgs, row.maxArgs);
+        return true;
+
+    case CallKind::Sqrt:
+    case CallKind::Ln: {
+        bool const sqrt = row.kind == CallKind::Sqrt;
+        if (length < (sqrt ? 7 : 5))
+            return false;
+        result = node->parseFunctionGeneral(row.type, text, 1, 1);
+        if (result)
+            node->m_Children.prepend(sqrt ? new MExpression(2L) : new MExpression(g_ExpVar_e));
+        return true;
+    }
+
+    case CallKind::Limit:
+        result = node->parseFunctionGeneral(row.type, text, 3, 4);
+        if (!result && length > 21) {
+            *node = limit(text.data());
+            result = node->m_nType == MExpression::TypeLimit ? 1 : 0;
+        }
+        return true;
+
+    case CallKind::Eval:
+        // Evaluation bars hold their values as math lists; until those
+        // exist no evaluation can be built, and the call stays invalid.
+        if (length < 9)
+            return false;
+        node->destroyTree();
+        result = 0;
+        return true;
+
+    case CallKind::Integral: {
+        // The forms with limits need math lists: only the indefinite ones.
+        if (length < 8)
+            return false;
+        if (node->parseFunctionGeneral(row.type, text, 2, 2)) {
+            MExpression* integrand = node->m_Children[0];
+            MExpression* variable = node->m_Children[1];
+            node->m_Children.emptyList();
+            auto* integral = new MIntegral();
+            integral->set(integrand, variable);
+            takeLeaf(node, MExpression::TypeIntegral);
+            node->m_pIntegral = integral;
+            result = 1;
+            return true;
+        }
+        if (node->parseFunctionGeneral(row.type, text, 1, 1)) {
+            auto* integral = new MIntegral(*node->m_Children[0]);
+            takeLeaf(node, MExpression::TypeIntegral);
+            node->m_pIntegral = integral;
+            result = 1;
+            return true;
+        }
+        return false;
+    }
+
+    case CallKind::Det: {
+        if (length <= 9)
+            return false;
+        auto* matrix = new MMatrix(text.Mid(4, length - 5).data());
+        matrix->m_bDeterminant = 1;
+        takeLeaf(node, MExpression::TypeMatrix);
+        node->m_pMatrix = matrix;
+        result = matrix->isValid() ? 1 : 0;
+        return true;
+    }
+
+    case CallKind::Vector:
+        if (length > 12 && node->parseFunctionGeneral(row.type, text, 3, 3)) {
+            auto* v = new MExpVector3D(*node->m_Children[0], *node->m_Children[1],
+                                       *node->m_Children[2]);
+            takeLeaf(node, MExpression::TypeVector3D);
+            node->m_pVector3D = v;
+            result = 1;
+            return true;
+        }
+        if (length > 10 && node->parseFunctionGeneral(row.type, text, 2, 2)) {
+            auto* v = new MExpVector2D(*node->m_Children[0], *node->m_Children[1]);
+            takeLeaf(node, MExpression::TypeVector2D);
+            node->m_pVector2D = v;
+            result = 1;
+            return true;
+        }
+        if (length >= 9) {
+            MVectorVar v('X', nullptr);
+            if (v.parse(text.Mid(7, length - 8))) {
+                takeLeaf(node, MExpression::TypeVectorVar);
+                node->m_pVectorVar = new MVectorVar(v);
+                result = 1;
+                return true;
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
+// Bracketed text: a matrix, a summation, an evaluation bar or an integral,
+// the first notation that reads it. Text that none reads is invalid.
+int buildNotation(MExpression* node, CString const& text)
+{
+    auto* matrix = new MMatrix(text.data());
+    if (matrix->isValid()) {
+        takeLeaf(node, MExpression::TypeMatrix);
+        node->m_pMatrix = matrix;
+        return 1;
+    }
+    delete matrix;
+    auto* summation = new MSummation(text.data());
+    if (summation->isValid()) {
+        takeLeaf(node, MExpression::TypeSummation);
+        node->m_pSummation = summation;
+        return 1;
+    }
+    delete summation;
+    auto* integral = new MIntegral(text.data());
+    if (integral->isValid()) {
+        takeLeaf(node, MExpression::TypeIntegral);
+        node->m_pIntegral = integral;
+        return 1;
+    }
+    delete integral;
+    node->destroyTree();
+    return 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Names
+
+bool MExpression::beginsAFunctionCall(char const* text)
+{
+    return text && functionCallNameLength(text) > 0;
+}
+
+bool MExpression::isNameOfFunction(CString word)
+{
+    return isFunctionName(word.data(), std::size_t(word.GetLength()));
+}
+
+// ---------------------------------------------------------------------------
+// Rewriting
+
+void MExpression::preprocess(CString& text)
+{
+    std::string s(text.data(), std::size_t(text.GetLength()));
+    s = removeBlanks(s);
+    s = foldSigns(s);
+    s = dropUnaryPlus(s);
+    s = wrapExponentBases(s);
+    s = starAfterDigitBeforeCall(s);
+    s = starAfterParen(s, true);
+    s = starBeforeParen(s);
+    s = starAfterParen(s, false);
+    s = minusToPlusNegative(s);
+    text = CString(s.c_str(), int(s.size()));
+}
+
+void MExpression::finalProcessing(CString& text)
+{
+    std::string s(text.data(), std::size_t(text.GetLength()));
+
+    // Parentheses around the whole text go, as many pairs as there are.
+    std::vector<int> const match = matchParens(s);
+    std::size_t k = 0;
+    while (2 * k + 1 < s.size() && s[k] == '('
+           && match[k] == int(s.size() - 1 - k))
+        ++k;
+    if (k > 0)
+        s = s.substr(k, s.size() - 2 * k);
+
+    // A minus before a group or a function call becomes the product of -1
+    // and what follows: "-(x+1)" is "-1*(x+1)", "-sin(x)" "-1*sin(x)".
+    std::vector<int> nextParen(s.size() + 1, -1);
+    for (std::size_t i = s.size(); i-- > 0;)
+        nextParen[i] = s[i] == '(' ? int(i) : nextParen[i + 1];
+    std::string out;
+    out.reserve(s.size() + 8);
+    bool quoted = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char const c = s[i];
+        if (c == '"')
+            quoted = !quoted;
+        out += c;
+        if (quoted || c != '-' || i + 1 >= s.size() || (i > 0 && s[i - 1] == '^'))
+            continue;
+        char const next = s[i + 1];
+        bool group = next == '(' || next == '[';
+        if (!group) {
+            int const p = nextParen[i + 1];
+            std::size_t const end = p < 0 ? i + 1 : std::size_t(p);
+            group = end > i + 1 && isFunctionName(s.c_str() + i + 1, end - i - 1);
+        }
+        if (group)
+            out += "1*";
+    }
+    text = CString(out.c_str(), int(out.size()));
+}
+
+// ---------------------------------------------------------------------------
+// Construction from text
+
+MExpression::MExpression(char const* text)
+{
+    if (!text || !*text)
+        return; // the term 0, simplified
+
+    ParseDepthGuard const depth;
+    if (depth.tooDeep() || (depth.outermost() && exceedsNestingLimit(text))) {
+        t_parseTooDeep = true;
+        m_nType = TypeInvalid;
+        return;
+    }
+    if (!passesIdiotTest(text)) {
+        m_nType = TypeInvalid;
+        m_nStatus = StatusSimplified;
+        return;
+    }
+
+    CString work(text);
+    preprocess(work);
+    // A notation or call that fails leaves the node invalid, not half built.
+    if (!parse(work, this) && m_nType != TypeInvalid)
+        makeInvalid(this);
+    cursorySimplify();
+    setDefaultOutputOptions();
+    m_bSizeCached = 0;
+    m_nStatus = StatusUnsimplified;
+
+    if (depth.outermost() && t_parseTooDeep)
+        makeInvalid(this);
+}
+
+int MExpression::parse(CString& text, MExpression* node)
+{
+    finalProcessing(text);
+    Operators const ops = findOperators(text);
+
+    if (!ops.plus.empty()) {
+        node->destroyTree();
+        node->m_nType = TypeSum;
+        std::vector<CString> const pieces = splitAt(text, ops.plus);
+        node->m_Children.growTo(int(pieces.size()));
+        for (CString const& piece : pieces)
+            node->m_Children.append(new MExpression(piece.data()));
+        node->m_nStatus = StatusUnsimplified;
+        return 1;
+    }
+
+    if (!ops.star.empty()) {
+        // Nested products flatten as the constructor's clean-up flattens the
+        // product of the first factor and the rest, one factor at a time:
+        // after a factor that holds a matrix, a rest that holds a matrix too
+        // stays a product of its own.
+        int const deepestBefore = t_deepestLevel;
+        t_deepestLevel = t_parseDepth;
+        std::vector<MExpression*> factors;
+        for (CString const& piece : splitAt(text, ops.star))
+            factors.push_back(new MExpression(piece.data()));
+        int const deepest = t_deepestLevel;
+        t_deepestLevel = std::max(deepestBefore, deepest);
+        std::size_t const n = factors.size();
+        std::vector<bool> hasMatrix(n, false);
+        std::vector<bool> matrixLater(n + 1, false);
+        for (std::size_t i = n; i-- > 0;) {
+            hasMatrix[i] = factors[i]->containsType(TypeMatrix) != 0;
+            matrixLater[i] = matrixLater[i + 1] || hasMatrix[i];
+        }
+        node->destroyTree();
+        node->m_nType = TypeProduct;
+        node->m_nStatus = StatusUnsimplified;
+        MExpression* level = node;
+        int levels = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            appendFlattened(level, factors[i]);
+            if (i + 1 == n || !hasMatrix[i] || !matrixLater[i + 1])
+                continue;
+            if (i + 2 == n) {
+                reserveChildren(level, 1);
+                level->m_Children.append(factors[i + 1]);
+                break;
+            }
+            if (++levels + deepest > kMaxNestingDepth) {
+                // The whole text is refused; the rest need not nest.
+                t_parseTooDeep = true;
+                for (std::size_t j = i + 1; j < n; ++j)
+                    appendFlattened(level, factors[j]);
+                break;
+            }
+            auto* rest = new MExpression();
+            rest->m_nType = TypeProduct;
+            rest->m_nStatus = StatusUnsimplified;
+            reserveChildren(level, 1);
+            level->m_Children.append(rest);
+            level = rest;
+        }
+        return 1;
+    }
+
+    if (ops.lastSlash >= 0) {
+        node->destroyTree();
+        node->m_nType = TypeQuotient;
+        node->m_Children.append(new MExpression(text.Left(ops.lastSlash).data()));
+        node->m_Children.append(new MExpression(text.Mid(ops.lastSlash + 1).data()));
+        node->m_nStatus = StatusUnsimplified;
+        return 1;
+    }
+
+    if (ops.firstCaret >= 0) {
+        node->destroyTree();
+        node->m_nType = TypePower;
+        node->m_Children.append(new MExpression(text.Left(ops.firstCaret).data()));
+        node->m_Children.append(new MExpression(text.Mid(ops.firstCaret + 1).data()));
+        node->m_nStatus = StatusUnsimplified;
+        return 1;
+    }
+
+    int const length = text.GetLength();
+    int const open = text.Find('(');
+    if (length > 0 && text[length - 1] == ')' && open >= 1) {
+        for (FunctionRow const& row : kFunctionTable) {
+            if (!sameWord(text.data(), std::size_t(open), row.name))
+                continue;
+            int result = 0;
+            if (buildCall(node, row, text, result))
+                return result;
+            break;
+        }
+    }
+
+    if (length > 0 && text[0] == '[')
+        return buildNotation(node, text);
+
+    node->destroyTree();
+    if (node->m_Term.parse(text.data())) {
+        node->m_nType = TypeTerm;
+        node->m_nStatus = StatusUnsimplified;
+        return 1;
+    }
+    return 0;
+}
+
+int MExpression::parseFunctionGeneral(int type, CString text, int minArgs, int maxArgs)
+{
+    parseFunctionParameters(text);
+    int const n = m_Children.count();
+    if (n < minArgs || n > maxArgs) {
+        destroyTree();
+        return 0;
+    }
+    m_nType = type;
+    m_nStatus = StatusUnsimplified;
+    return 1;
+}
+
+void MExpression::parseFunctionParameters(CString text)
+{
+    destroyTree();
+    int const open = text.Find('(');
+    if (open < 0)
+        return;
+    int const end = text.GetLength() - 1;
+    int start = open + 1;
+    int comma = getNextArgumentCommaPos(text, open);
+    for (;;) {
+        int const stop = comma < 0 ? end : comma;
+        if (stop <= start) {
+            destroyTree();
+            return;
+        }
+        auto* arg = new MExpression(text.Mid(start, stop - start).data());
+        if (arg->m_nType == TypeInvalid) {
+            delete arg;
+            destroyTree();
+            return;
+        }
+        reserveChildren(this, 1);
+        m_Children.append(arg);
+        if (comma < 0)
+            return;
+        start = comma + 1;
+        comma = getNextArgumentCommaPos(text, comma);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Text forms of limits and compositions
+
+MExpression limit(char const* text)
+{
+    MExpression result;
+    CString s(text ? text : "");
+    s.Trim(' ');
+    if (s.GetLength() >= 2 && s[0] == '[' && s[s.GetLength() - 1] == ']')
+        s = s.Mid(1, s.GetLength() - 2);
+
+    char const* const words[3] = {"as", "approaches", "of"};
+    CString contents[3];
+    for (int i = 0; i < 3; ++i) {
+        int open = 0;
+        int close = 0;
+        if (!findMathBlockFollowingWord(s, CString(words[i]), open, close, 0)) {
+            result.destroyTree();
+            return result;
+        }
+        contents[i] = s.Mid(open + 1, close - open - 1);
+    }
+
+    result.destroyTree();
+    result.m_nType = MExpression::TypeLimit;
+    for (CString const& content : contents) {
+        auto* part = new MExpression(content.data());
+        part->cursorySimplify();
+        simplifyTermLeaves(*part);
+        part->setOutputOption(part->m_nAngleUnit, 0);
+        result.m_Children.append(part);
+    }
+    CString lowered(s);
+    lowered.MakeLower();
+    if (lowered.Find("fromtheleft") >= 0)
+        result.m_Children.append(new MExpression(-1L));
+    else if (lowered.Find("fromtheright") >= 0)
+        result.m_Children.append(new MExpression(1L));
+    result.m_nStatus = MExpression::StatusUnsimplified;
+    return result;
+}
+
+MExpression compose(char const* text)
+{
+    MExpression result;
+    result.parseFunctionGeneral(MExpression::TypeComposition, CString(text ? text : ""), 2, 1000);
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Text forms of the notations that bracketed expression text holds
+
+namespace {
+
+// The pieces of text between the commas at bracket depth 0; parentheses do
+// not protect a comma.
+std::vector<std::string> cutAtTopCommas(std::string const& s)
+{
+    std::vector<std::string> pieces;
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '[') {
+            ++depth;
+        } else if (s[i] == ']') {
+            --depth;
+        } else if (s[i] == ',' && depth == 0) {
+            pieces.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    pieces.push_back(s.substr(start));
+    return pieces;
+}
+
+// Rows and columns of '[[a,b],[c,d]]' (blanks removed); false unless every
+// row has as many entries as the first.
+bool matrixDimensions(std::string const& s, int& rows, int& columns)
+{
+    std::size_t const length = s.size();
+    if (length < 5 || s[0] != '[' || s[1] != '[')
+        return false;
+    columns = 1;
+    std::size_t p = 2;
+    int depth = 2;
+    while (p < length) {
+        char const c = s[p++];
+        if (c == '[') {
+            ++depth;
+        } else if (c == ']') {
+            if (--depth < 2)
+                break;
+        } else if (c == ',' && depth == 2) {
+            ++columns;
+        }
+    }
+    rows = 1;
+    for (;;) {
+        if (p >= length || s[p] != ',')
+            return p + 1 == length;
+        if (p + 1 >= length || s[p + 1] != '[')
+            return false;
+        ++rows;
+        p += 2;
+        depth = 2;
+        int entries = 1;
+        while (p < length) {
+            char const c = s[p++];
+            if (c == '[') {
+                ++depth;
+            } else if (c == ']') {
+                if (--depth <= 1)
+                    break;
+            } else if (c == ',' && depth == 2) {
+                ++entries;
+            }
+        }
+        if (entries != columns)
+            return false;
+    }
+}
+
+// The text between the brackets of the block after the keyword, if any.
+bool blockAfter(CString const& text, char const* word, CString& content)
+{
+    int open = 0;
+    int close = 0;
+    if (!findMathBlockFollowingWord(text, CString(word), open, close, 0))
+        return false;
+    content = text.Mid(open + 1, close - open - 1);
+    return true;
+}
+
+// Blanks trimmed, then one enclosing pair of square brackets removed.
+CString notationBody(char const* text)
+{
+    CString s(text ? text : "");
+    s.Trim(' ');
+    if (s.GetLength() >= 2 && s[0] == '[' && s[s.GetLength() - 1] == ']')
+        s = s.Mid(1, s.GetLength() - 2);
+    return s;
+}
+
+// left = right at the one "=" outside parentheses, brackets and quotes;
+// 0 = 0 when there is none or several.
+MEquation equationFromText(CString const& text)
+{
+    int parens = 0;
+    int brackets = 0;
+    bool quoted = false;
+    int count = 0;
+    int at = -1;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        char const c = text[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '(')
+            ++parens;
+        else if (c == ')')
+            --parens;
+        else if (c == '[')
+            ++brackets;
+        else if (c == ']')
+            --brackets;
+        else if (c == '=' && parens == 0 && brackets == 0 && !quoted) {
+            ++count;
+            at = i;
+        }
+    }
+    if (count != 1)
+        return MEquation();
+    return MEquation(MExpression(text.Left(at).data()), MExpression(text.Mid(at + 1).data()));
+}
+
+} // namespace
+
+MMatrix::MMatrix(char const* text)
+{
+    if (!text || !passesIdiotTest(text))
+        return;
+    std::string s;
+    for (char const* c = text; *c; ++c) {
+        if (*c != ' ')
+            s += *c;
+    }
+    int rows = 0;
+    int columns = 0;
+    if (!matrixDimensions(s, rows, columns))
+        return;
+    setSize(rows, columns);
+
+    std::vector<std::string> const rowTexts = cutAtTopCommas(s.substr(1, s.size() - 2));
+    bool ok = int(rowTexts.size()) == rows;
+    for (int r = 0; ok && r < rows; ++r) {
+        std::string const& row = rowTexts[std::size_t(r)];
+        std::vector<std::string> const entries =
+            cutAtTopCommas(row.size() >= 2 ? row.substr(1, row.size() - 2) : std::string());
+        ok = int(entries.size()) == columns;
+        for (int c = 0; ok && c < columns; ++c) {
+            MExpression entry(entries[std::size_t(c)].c_str());
+            ok = entry.m_nType != MExpression::TypeInvalid;
+            if (ok)
+                *getAt(r + 1, c + 1) = std::move(entry);
+        }
+    }
+    if (!ok)
+        resetObject();
+}
+
+MSummation::MSummation(char const* text)
+{
+    CString const s = notationBody(text);
+    if (!beginsWith(s, "sum", 0) && !beginsWith(s, "the sum", 0) && !beginsWith(s, "thesum", 0))
+        return;
+    CString from;
+    CString to;
+    CString of;
+    if (!blockAfter(s, "from", from) || !blockAfter(s, "to", to) || !blockAfter(s, "of", of))
+        return;
+    setSummation(equationFromText(from), MExpression(to.data()), MExpression(of.data()));
+}
+
+MIntegral::MIntegral(char const* text)
+{
+    CString s = notationBody(text);
+    s.Trim(' ');
+    while (s.Replace("  ", " ") > 0) {
+    }
+    if (!beginsWith(s, "integrate", 0) && !beginsWith(s, "integral", 0))
+        return;
+    CString of;
+    CString variable;
+    CString bound;
+    if (!blockAfter(s, "of", of))
+        return;
+    // Limits are math lists, which cannot be held yet: an integral with
+    // limits is not read rather than read without them.
+    if (blockAfter(s, "from", bound))
+        return;
+    bool const hasVariable = blockAfter(s, "respect to", variable);
+    CString rest(s);
+    rest.ReplaceNoCase("respect to", "####### ##");
+    if (blockAfter(rest, "to", bound))
+        return;
+    if (hasVariable)
+        set(new MExpression(of.data()), new MExpression(variable.data()));
+    else
+        *this = MIntegral(MExpression(of.data()));
+}

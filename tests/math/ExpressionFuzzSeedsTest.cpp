@@ -1,0 +1,34 @@
+// Writes the expression fuzz target's seed corpus: one text per construct of
+// the expression syntax.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "common/TestPaths.h"
+
+TEST(FuzzSeeds, WriteExpressionCorpus)
+{
+    char const* const texts[] = {
+        "3x^2-2x+1",
+        "(x+1)(x-1)/(2x)",
+        "-2^2+(-2)^2+x^-2",
+        "2sin(x)cos(x)+tan(x)^2",
+        "sqrt(x)+root(3,x)+ln(x)+log(2,x)+abs(x)",
+        "arcsin(x)+acot(x)+asec(x)+int(x)+factorial(n)+perm(5,2)+comb(5,2)",
+        "lim(x,0,sin(x)/x,-1)",
+        "lim(as [x] approaches [0] of [1/x] from the right)",
+        "compose(f,g,h)+lagrange(1,f,x)+leibniz(2,f,x)",
+        "[[1,2],[3,x]]*det([[a,b],[c,d]])",
+        "vector(1,2,3)+vector(a,b)+vector(v)+magnitude(v)",
+        "[sum from [i=1] to [n] of [i^2]]",
+        "integral(x^2,x)+integral(3y)",
+        "x_\"max\"+2.5pi-e^x",
+        "((((a/b/c))))^2^3",
+    };
+    int i = 0;
+    for (char const* text : texts) {
+        QFile f(dvTestOutputDir("corpus-fuzz_expression") + "/text" + QString::number(i++));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+}
