@@ -340,14 +340,33 @@ public:
     int orderByDegree2();
 
     // -----------------------------------------------------------------------
-    // Simplification: driver, modes, dispatcher, sums, products, numeric
-    // products, predicates, minimal builders (MSimplify*.cpp)
+    // Simplification: driver, modes, dispatcher, numeric products,
+    // predicates, minimal builders (MSimplify*.cpp)
     // [simplify-A: members]
 
     // -----------------------------------------------------------------------
-    // Simplification: quotients, powers, roots, absolute values, clean-up
-    // passes, logarithms, function arguments, counting nodes (MSimplify*.cpp)
+    // Simplification: sums, products, quotients, quotients of powers
+    // (MSimplify*.cpp)
     // [simplify-B: members]
+
+    // -----------------------------------------------------------------------
+    // Simplification: powers, roots, absolute values, clean-up passes,
+    // powers and roots rewriting, logarithms, function arguments, counting
+    // nodes (MSimplify*.cpp)
+    // [simplify-C: members]
+
+    // -----------------------------------------------------------------------
+    // Factoring, common factors, sums of quotients, term ordering and
+    // polynomial division (MFactor*.cpp)
+    // [factor: members]
+
+    // -----------------------------------------------------------------------
+    // Layout and drawing (MExpressionDraw*.cpp)
+    // [typeset: members]
+
+    // -----------------------------------------------------------------------
+    // MathJax text (MExpressionMathJax*.cpp)
+    // [mathjax: members]
 
     // -----------------------------------------------------------------------
     // Rewrites, random variations, integer polynomials (MRewrite*.cpp)
@@ -436,6 +455,16 @@ int hasVariableCommonExponent(MChildList& list1, MChildList& list2);
 // [simplify-A: free functions]
 
 // [simplify-B: free functions]
+
+// [simplify-C: free functions]
+
+// Factoring (MFactor*.cpp).
+// [factor: free functions]
+
+// Layout, drawing and MathJax text.
+// [typeset: free functions]
+
+// [mathjax: free functions]
 
 // Rewrites and random variations (MRewrite*.cpp).
 // [rewrite: free functions]
