@@ -23,6 +23,7 @@
 
 class CArchive;
 class CPoint;
+class CPtrList;
 class CString;
 class DvPainter;
 class MEvaluation;
@@ -343,6 +344,79 @@ public:
     // Simplification: driver, modes, dispatcher, numeric products,
     // predicates, minimal builders (MSimplify*.cpp)
     // [simplify-A: members]
+    // Driver: runs one simplification mode over the tree in place.
+    void realSimplifyExpression(int mode, MSimplificationOptions* options);
+    // Sets the angle unit on every node, matrix entries included.
+    void setTrigUnits(int unit);
+
+    // Node dispatcher: simplifies this node and its subtree by node type,
+    // leaving it marked 851; spends and restores the options' depth budget.
+    void simplify(MSimplificationOptions* options);
+    void simplifyChildren(MSimplificationOptions* options);
+    void simplifyAbs(MSimplificationOptions* options);
+    void simplifyLog(MSimplificationOptions* options);
+    void simplifyEvaluation(MSimplificationOptions* options);
+    void simplifyLimit(MSimplificationOptions* options);
+    void simplifyDerivativeLeibniz(MSimplificationOptions* options);
+    void simplifyDerivativeLagrange(MSimplificationOptions* options);
+    void simplifyCompositionOfFunctions(MSimplificationOptions* options);
+    void simplifyGreatestInteger(MSimplificationOptions* options);
+    void simplifyFactorial(MSimplificationOptions* options);
+    void simplifyPermutation(MSimplificationOptions* options);
+    void simplifyCombination(MSimplificationOptions* options);
+    void simplifyVectorNorm(MSimplificationOptions* options);
+    void simplifyTrigFunction(MSimplificationOptions* options);
+    void simplifyInverseTrigFunction(MSimplificationOptions* options);
+
+    // Logarithm clean-up the dispatcher runs: invalid bases and arguments,
+    // log(b, 1) = 0, logarithms of powers of their base.
+    int checkForSpecialLogs();
+    int evaluateLog();
+    int isPowerOf(MExpression const& base, MExpression& exponent) const;
+
+    // Numeric products, coefficients and factor signs.
+    int isFractionOfRealNumbers() const;
+    void multiplyNumericChildren();
+    void multiplyAllFractionsOfRealNumbers();
+    void moveSimpleNumericIntoSimpleFraction();
+    void multiplyRealFractionByTermFraction();
+    int putQuotientsFirst();
+    void eliminateAllTopLevelCoefficients();
+    void retainOnlyTopLevelCoefficients();
+    int isSumOfTermsWithAscendingDegree();
+    int isSumOfTermsWithDescendingDegree();
+
+    // Predicates, substitution and getters.
+    int isValid() const;
+    int isImaginary() const;
+    int hasAnyFunction() const;
+    int findFunction(int type) const;
+    int hasVar(char letter) const;
+    int isObviousPolynomial() const;
+    int isObviousPolynomialHelper() const;
+    int isPolynomial() const;
+    int getNumTerms() const;
+    int getDenominator(MExpression& out);
+    int isNegativeReal() const;
+    int isPositiveReal() const;
+    int hasNegativeRealValue();
+    int hasPositiveRealValue();
+    int isRealDecimal();
+    int outputWillLoseDigit();
+    int substitute(MExpression const& target, MExpression const& replacement);
+    int canSubstitute(MExpression const& target) const;
+    int fastCanSubstitute(MExpression const& target) const;
+    int round(int scale);
+    int getVarEx(MVar& out, int skipE, int skipPi, int skipZeroPowers) const;
+    int getSummation(MSummation& out);
+    int getEvaluation(MEvaluation& out);
+    int getIntegral(MIntegral& out);
+
+    // Small members the calculus code shares.
+    int getNumerator(MExpression& out);
+    void termSimplify();
+    int hasVarUnsimplified(char letter) const;
+    int countVarAppearances(char letter) const;
 
     // -----------------------------------------------------------------------
     // Simplification: sums, products, quotients, quotients of powers
@@ -453,6 +527,26 @@ int hasVariableCommonExponent(MChildList& list1, MChildList& list2);
 
 // Simplification (MSimplify*.cpp).
 // [simplify-A: free functions]
+MExpression greatestInt(MExpression const& x);
+// Children equal one to one in any order / in the same order.
+int checkChildrenMatch(MExpression const& a, MExpression const& b);
+int checkChildrenMatchWithSameOrder(MExpression const& a, MExpression const& b);
+// Both limits approach from the same side.
+int limitsAreOfSameType(MExpression const& a, MExpression const& b);
+// Makes the factors' signs tidy: an even number of factors whose constant
+// term (ascending) or leading coefficient is negative all change sign.
+void beautifyFactorList(CPtrList* list, int ascending);
+// Builders that leave out operands 0 and 1 where they change nothing;
+// nothing is simplified.
+MExpression minimalAdd(MExpression const& a, MExpression const& b);
+MExpression minimalAdd(MExpression const& a, MExpression const& b, MExpression const& c);
+MExpression minimalSubtract(MExpression const& a, MExpression const& b);
+MExpression minimalMultiply(MExpression const& a, MExpression const& b);
+MExpression minimalDivide(MExpression const& a, MExpression const& b);
+MExpression minimalExponent(MExpression const& a, MExpression const& b);
+// The logarithm node with the given base; ln has base e.
+MExpression log(MExpression const& base, MExpression const& argument);
+MExpression ln(MExpression const& x);
 
 // [simplify-B: free functions]
 
