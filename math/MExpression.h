@@ -348,6 +348,58 @@ public:
     // Simplification: sums, products, quotients, quotients of powers
     // (MSimplify*.cpp)
     // [simplify-B: members]
+    // The rules take a context code first: 801 simplifies what they rebuild,
+    // 800 factors it, anything else leaves it as built.
+    // Sums (MSimplifySum.cpp)
+    void simplifyAddition(MSimplificationOptions* options);
+    int addLikeChildren();
+    int addLikeFunctions();
+    // Drops one zero addend; a product or a quotient over a zero numerator
+    // becomes 0, a quotient over 0 becomes invalid. 1 when the node changed.
+    int checkForZeroChild();
+    void checkForOnlyChild();
+    // Brings a sum holding quotients over one denominator; 1 when it held one.
+    int forceAddAllTerms(int context, MSimplificationOptions* options);
+    int addLikeMatrices(int context);
+    int addLikeVectors(int context);
+    bool isVector() const;
+    // The vector payload of a node of type 43 or 44, else null.
+    class MExpVectorBase* getVector() const;
+
+    // Products (MSimplifyProduct.cpp)
+    void simplifyMultiplication(MSimplificationOptions* options);
+    int checkMultOfRoot(int context, MSimplificationOptions* options);
+    int checkForSameAbs(int context, MSimplificationOptions* options);
+    void multiplyTermChildren();
+    int multiplyMatrixChildren(int context);
+    void multiplyTermAndVector(int context);
+    int forceFactorsIntoNumerator(int context, MSimplificationOptions* options);
+    // The number of powers merged into others.
+    int checkMultExponentBases(MSimplificationOptions* options);
+    // Drops one factor 1 of a product; a quotient over 1 becomes its
+    // numerator. 1 when the node changed.
+    int checkForUnitChild();
+    void distribute(int context, MSimplificationOptions* options, int simplifyRest);
+    int putTermFirst();
+    int putRootLast();
+    int putVectorsLast();
+    bool containsMatrix() const;
+
+    // Quotients (MSimplifyQuotient.cpp)
+    void simplifyDivision(MSimplificationOptions* options);
+    int checkSimpleDivision();
+    void checkForCommonFactors(MSimplificationOptions* options);
+    void checkForDivisionInNumerator(int context, MSimplificationOptions* options);
+    void checkForDivisionInDenominator(int context, MSimplificationOptions* options);
+    void checkForQuotientOfPowers(int context, MSimplificationOptions* options);
+    void rationalizeDenominator(int context, MSimplificationOptions* options);
+    void makeDenominatorPositive(MSimplificationOptions* options);
+
+    // Quotient of powers (MSimplifyQuotientPowers.cpp). findAndRemovePower
+    // returns a new node the caller deletes, or null.
+    int applyQuotientProperty(MExpression* numeratorFactor, MExpression* denominator);
+    MExpression* findAndRemovePower(MExpression& base, MExpression& exponent);
+    int exponentsCanBeSimpler(MExpression& exponent, MExpression& denominatorExponent);
 
     // -----------------------------------------------------------------------
     // Simplification: powers, roots, absolute values, clean-up passes,
