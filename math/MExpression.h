@@ -422,12 +422,144 @@ public:
     // Simplification: sums, products, quotients, quotients of powers
     // (MSimplify*.cpp)
     // [simplify-B: members]
+    // The rules take a context code first: 801 simplifies what they rebuild,
+    // 800 factors it, anything else leaves it as built.
+    // Sums (MSimplifySum.cpp)
+    void simplifyAddition(MSimplificationOptions* options);
+    int addLikeChildren();
+    int addLikeFunctions();
+    // Drops one zero addend; a product or a quotient over a zero numerator
+    // becomes 0, a quotient over 0 becomes invalid. 1 when the node changed.
+    int checkForZeroChild();
+    void checkForOnlyChild();
+    // Brings a sum holding quotients over one denominator; 1 when it held one.
+    int forceAddAllTerms(int context, MSimplificationOptions* options);
+    int addLikeMatrices(int context);
+    int addLikeVectors(int context);
+    bool isVector() const;
+    // The vector payload of a node of type 43 or 44, else null.
+    class MExpVectorBase* getVector() const;
+
+    // Products (MSimplifyProduct.cpp)
+    void simplifyMultiplication(MSimplificationOptions* options);
+    int checkMultOfRoot(int context, MSimplificationOptions* options);
+    int checkForSameAbs(int context, MSimplificationOptions* options);
+    void multiplyTermChildren();
+    int multiplyMatrixChildren(int context);
+    void multiplyTermAndVector(int context);
+    int forceFactorsIntoNumerator(int context, MSimplificationOptions* options);
+    // The number of powers merged into others.
+    int checkMultExponentBases(MSimplificationOptions* options);
+    // Drops one factor 1 of a product; a quotient over 1 becomes its
+    // numerator. 1 when the node changed.
+    int checkForUnitChild();
+    void distribute(int context, MSimplificationOptions* options, int simplifyRest);
+    int putTermFirst();
+    int putRootLast();
+    int putVectorsLast();
+    bool containsMatrix() const;
+
+    // Quotients (MSimplifyQuotient.cpp)
+    void simplifyDivision(MSimplificationOptions* options);
+    int checkSimpleDivision();
+    void checkForCommonFactors(MSimplificationOptions* options);
+    void checkForDivisionInNumerator(int context, MSimplificationOptions* options);
+    void checkForDivisionInDenominator(int context, MSimplificationOptions* options);
+    void checkForQuotientOfPowers(int context, MSimplificationOptions* options);
+    void rationalizeDenominator(int context, MSimplificationOptions* options);
+    void makeDenominatorPositive(MSimplificationOptions* options);
+
+    // Quotient of powers (MSimplifyQuotientPowers.cpp). findAndRemovePower
+    // returns a new node the caller deletes, or null.
+    int applyQuotientProperty(MExpression* numeratorFactor, MExpression* denominator);
+    MExpression* findAndRemovePower(MExpression& base, MExpression& exponent);
+    int exponentsCanBeSimpler(MExpression& exponent, MExpression& denominatorExponent);
 
     // -----------------------------------------------------------------------
     // Simplification: powers, roots, absolute values, clean-up passes,
     // powers and roots rewriting, logarithms, function arguments, counting
     // nodes (MSimplify*.cpp)
     // [simplify-C: members]
+    // Power rules (MSimplifyPower.cpp). Context 801 simplifies what a rule
+    // rebuilt, 800 factors it.
+    void simplifyExponent(MSimplificationOptions* options);
+    void checkForDoubleExponent(MSimplificationOptions* options);
+    void checkForDecimalNumbers();
+    int checkForEvenPowerOfAbs();
+    int checkForLogAsExponent();
+    int changePowerToRoot(int context, MSimplificationOptions* options);
+    void reduceIndexOfRoot(int context, MSimplificationOptions* options);
+    int applyExponentToQuotient(int context, MSimplificationOptions* options);
+    void expandPowerOfSum(MSimplificationOptions* options);
+    int applySimpleExponent(int context, MSimplificationOptions* options);
+    void applyExponentToProduct(int context, MSimplificationOptions* options);
+    void applyExponentToTerm(int context, MSimplificationOptions* options);
+    int checkForSpecialPowers();
+    int checkForNegativeExponent(int context, MSimplificationOptions* options);
+    void simplifyTerm(int mode);
+
+    // Root and absolute-value rules (MSimplifyRoot.cpp).
+    void simplifyRoot(MSimplificationOptions* options);
+    void checkForDoubleRoot(MSimplificationOptions* options);
+    void reduceRoot(int context, MSimplificationOptions* options);
+    // The index-th root of this expression as outside * root(inside).
+    void reduceRoot(int index, MExpression& outside, MExpression& inside,
+                    MSimplificationOptions* options) const;
+    int checkForSpecialRoots(MSimplificationOptions* options);
+    int checkRootOfDiv(int context, MSimplificationOptions* options);
+    void checkForAbsOfAbs();
+    bool isNonNegative();
+
+    // Arithmetic and clean-up passes (MSimplifyCleanup.cpp).
+    int changeFractionsToDivision();
+    void arithmeticSimplify(int termFlag);
+    int eliminateDoubleNegatives();
+    void calculusBasicSimplify(MSimplificationOptions* options);
+    void productSimplify();
+    void proofStepSimplify();
+    int orderSumNicely();
+    void combineProductsWithDivision();
+    void prepareForEvaluation();
+    int getTreeSize() const;
+    void calcBasicApplyCertainExponents();
+    void calcBasicCancelCommonFactors();
+    void subsimplifySum(int mode, MSimplificationOptions* options);
+    void subsimplifyQuotientWithSumDividend(int mode, MSimplificationOptions* options);
+    void minifyAllProducts(int mode);
+    void helpMinifyAllProducts(int mode);
+    void minifyProduct(int mode);
+
+    // Powers and roots rewriting (MSimplifyRewritePowers.cpp).
+    void changeAllRootsToPowersEx(int mode, MSimplificationOptions* options,
+                                  int onlyWithVariables);
+    void changeRootToPowerEx(int mode, MSimplificationOptions* options);
+    int changeRootToPower();
+    void changeAllPowersToRootsEx();
+    int changePowerToRootEx();
+    void combinePowersInAProduct(int mode, MSimplificationOptions* options);
+    void rearrangePowers(int mode, int style, MSimplificationOptions* options);
+    int writeWithExponents(MSimplificationOptions* options);
+    int pickOffExponent(MExpression& exponent);
+    int getGlobalExponent(MExpression& exponent);
+    int hasNegativeExponent();
+    void writeWithoutRadicals(int removeAbs);
+
+    // Logarithm expansion and standard angles (MSimplifyLog.cpp).
+    int expandLogs();
+    void checkForStandardAngle();
+    void checkForStandardAngleInv();
+    int isNumericAngleMeasure();
+    int usingRadians() const;
+
+    // Counting nodes, splitting sums, binomial theorem (MSimplifyCounting.cpp).
+    int evaluateFactorial();
+    int evaluatePermutation();
+    int evaluateCombination();
+    int separateExpression(char letter, MExpression& withLetter, MExpression& rest);
+    int factorOut(MTerm const& t, MExpression& quotient);
+    void applyBinomialTheorem();
+    void factorVariableVar(MSimplificationOptions* options);
+    void simplifyVariableVar(MSimplificationOptions* options);
 
     // -----------------------------------------------------------------------
     // Factoring, common factors, sums of quotients, term ordering and
@@ -551,6 +683,17 @@ MExpression ln(MExpression const& x);
 // [simplify-B: free functions]
 
 // [simplify-C: free functions]
+// Argument lists of typed function calls (MSimplifyCounting.cpp): new arrays
+// owned by the caller, or null with the error text set.
+MExpression* parseFunctionArgumentsExp(CString const& text, int& count, CString& error,
+                                       int angleUnit);
+double* expArrayToDouble(MExpression* args, int count, CString& error);
+double* parseFunctionArgumentsExpToDouble(CString const& text, int& count, CString& error,
+                                          int angleUnit);
+// Counting-node builders over copies, status 850.
+MExpression factorial(MExpression const& n);
+MExpression permutation(MExpression const& n, MExpression const& r);
+MExpression combination(MExpression const& n, MExpression const& r);
 
 // Factoring (MFactor*.cpp).
 // [factor: free functions]
