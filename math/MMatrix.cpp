@@ -201,6 +201,40 @@ void MMatrix::simplify(int mode)
     }
 }
 
+bool MMatrix::eliminateDoubleNegatives()
+{
+    if (!isValid())
+        return false;
+    bool changed = false;
+    for (int r = 0; r < m_nRows; ++r) {
+        for (int c = 0; c < m_nColumns; ++c) {
+            if (m_pEntries[r][c].eliminateDoubleNegatives())
+                changed = true;
+        }
+    }
+    return changed;
+}
+
+bool MMatrix::getMaxValue(double& value)
+{
+    if (!isValid())
+        return false;
+    bool found = false;
+    double best = 0;
+    for (int r = 0; r < m_nRows; ++r) {
+        for (int c = 0; c < m_nColumns; ++c) {
+            double v = 0;
+            if (!m_pEntries[r][c].getMaxValue(v))
+                return false;
+            if (!found || v > best)
+                best = v;
+            found = true;
+        }
+    }
+    value = best;
+    return true;
+}
+
 void MMatrix::resetSizeData()
 {
     if (!isValid())

@@ -77,6 +77,10 @@ public:
     bool containsTerm(MTerm const& term) const;
     bool containsExpressionType(int type);
     bool isCompletelyValid() const;
+    // True when any entry changed; every entry is visited.
+    bool eliminateDoubleNegatives();
+    // False as soon as an entry has no maximum, else the largest of them.
+    bool getMaxValue(double& value);
 
     // -----------------------------------------------------------------------
     // Comparison and signatures. The augmented flag takes no part.

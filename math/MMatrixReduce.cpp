@@ -11,10 +11,6 @@
 #include "math/MExpression.h"
 #include "math/MNumber.h"
 
-// Greatest common factor of two expressions (defined with the common-factor
-// code of the factoring layer).
-MExpression GCF(MExpression const& a, MExpression const& b);
-
 bool exactNumericValue(MExpression const& e, MNumber& out)
 {
     switch (e.getType()) {
