@@ -565,6 +565,71 @@ public:
     // Factoring, common factors, sums of quotients, term ordering and
     // polynomial division (MFactor*.cpp)
     // [factor: members]
+    // Factoring dispatcher and node factoring (MFactorDispatch.cpp)
+    void factor(MSimplificationOptions* options);
+    void factorChildren(MSimplificationOptions* options);
+    void factorAddition(MSimplificationOptions* options);
+    void factorAdditionBegin(MSimplificationOptions* options);
+    void factorAdditionEnd(MSimplificationOptions* options);
+    bool isSumWithProductOfSum() const;
+    void factorMultiplication(MSimplificationOptions* options);
+    void factorDivision(MSimplificationOptions* options);
+    void factorExponent(MSimplificationOptions* options);
+    void factorAbs(MSimplificationOptions* options);
+    void factorRoot(MSimplificationOptions* options);
+    void factorLog(MSimplificationOptions* options);
+    void factorEvaluation(MSimplificationOptions* options);
+    void factorGreatestInteger(MSimplificationOptions* options);
+    void factorFactorial(MSimplificationOptions* options);
+    void factorPermutation(MSimplificationOptions* options);
+    void factorCombination(MSimplificationOptions* options);
+    void factorVectorNorm(MSimplificationOptions* options);
+    void factorTrigFunction(MSimplificationOptions* options);
+    void factorInverseTrigFunction(MSimplificationOptions* options);
+
+    // Greatest common factors (MFactorGCF.cpp). The factor list holds owned
+    // copies: the caller deletes them (deleteAll).
+    MChildList getFactorList() const;
+    void factorOutGCF(MSimplificationOptions* options);
+    int handleProductsWithNegativeOne(MSimplificationOptions* options);
+    int getMaxValue(double& value);
+    int getDegree(int piIsConstant, int eIsConstant) const;
+
+    // Polynomial factoring methods (MFactorPolynomial.cpp)
+    int factorUsingIntegerPolynomial(int bound, MSimplificationOptions* options);
+    int factorBinomial(MSimplificationOptions* options);
+    int factorTrinomial(MSimplificationOptions* options);
+    int factorCubic(MSimplificationOptions* options);
+    int factorByRationalRoots(int degree, MSimplificationOptions* options);
+    int factorByGrouping();
+    int tryGrouping(MExpression& a, MExpression& b, MExpression& out);
+    // With count 1: whether the first letter set to value makes the tree 0.
+    int isRoot(MNumber const& value, char* letters, int count) const;
+
+    // Power recombination in quotients (MFactorRecombine.cpp)
+    int recombinePowersInAQuotient(int mode, int toNumerator, MSimplificationOptions* options);
+    int checkMultOfDiv();
+
+    // Sums of quotients (MFactorQuotientSums.cpp)
+    int checkSumOfDiv(int context, MSimplificationOptions* options);
+    int checkSumOfDivFast(MSimplificationOptions* options);
+    int checkSumOfDivMultiple(int context, MSimplificationOptions* options);
+    int changeDivToSum(MSimplificationOptions* options);
+    int changeDivByTermToSum(MSimplificationOptions* options);
+    int changeDivToSumSpecial(int mode);
+
+    // Term ordering (MFactorOrder.cpp); codes 500 ascending, 501 descending.
+    int orderTerms(char letter, int code);
+    int orderTermsEx(int code);
+    int orderByMaxLeadOrEndingTerm(int code);
+    int hasAnyVars(int imaginaryCounts) const;
+    int hasChildWithType(int type) const;
+
+    // Factoring rewrites for question builders (MFactorRewrite.cpp)
+    int factorDenominator();
+    // Takes out the common monomial factor and returns it; 1 when none.
+    MExpression removeCommmonFactor();
+    int getSumOfTerms(MExpression const& divisor, MExpression& out) const;
 
     // -----------------------------------------------------------------------
     // Layout and drawing (MExpressionDraw*.cpp)
@@ -697,6 +762,21 @@ MExpression combination(MExpression const& n, MExpression const& r);
 
 // Factoring (MFactor*.cpp).
 // [factor: free functions]
+MExpression GCF(MExpression const& a, MExpression const& b);
+void cancelGCF(MExpression& n, MExpression& d);
+MExpression LCM(MExpression const& a, MExpression const& b);
+int polynomialDivide(MExpression const& dividend, MExpression const& divisor,
+                     MExpression& quotient, MExpression& remainder);
+// Coefficient searches: p r = a, q s = c, p s + q r = b.
+int getTrinomialCoef(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r,
+                     MNumber& s);
+int getTrinomialCoefFast(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r,
+                         MNumber& s);
+// p r = a, p s + q r = b, p t + q s = c, q t = d.
+int getCubicCoef(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& p, MNumber& q,
+                 MNumber& r, MNumber& s, MNumber& t);
+int getCubicCoefFast(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& p, MNumber& q,
+                     MNumber& r, MNumber& s, MNumber& t);
 
 // Layout, drawing and MathJax text.
 // [typeset: free functions]
