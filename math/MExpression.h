@@ -40,6 +40,7 @@ class QColor;
 class QDebug;
 class QFont;
 class QPen;
+class QString;
 
 // The dot a graph draws at one side of a jump.
 enum MPointType : int
@@ -343,26 +344,374 @@ public:
     // Simplification: driver, modes, dispatcher, numeric products,
     // predicates, minimal builders (MSimplify*.cpp)
     // [simplify-A: members]
+    // Driver: runs one simplification mode over the tree in place.
+    void realSimplifyExpression(int mode, MSimplificationOptions* options);
+    // Sets the angle unit on every node, matrix entries included.
+    void setTrigUnits(int unit);
+
+    // Node dispatcher: simplifies this node and its subtree by node type,
+    // leaving it marked 851; spends and restores the options' depth budget.
+    void simplify(MSimplificationOptions* options);
+    void simplifyChildren(MSimplificationOptions* options);
+    void simplifyAbs(MSimplificationOptions* options);
+    void simplifyLog(MSimplificationOptions* options);
+    void simplifyEvaluation(MSimplificationOptions* options);
+    void simplifyLimit(MSimplificationOptions* options);
+    void simplifyDerivativeLeibniz(MSimplificationOptions* options);
+    void simplifyDerivativeLagrange(MSimplificationOptions* options);
+    void simplifyCompositionOfFunctions(MSimplificationOptions* options);
+    void simplifyGreatestInteger(MSimplificationOptions* options);
+    void simplifyFactorial(MSimplificationOptions* options);
+    void simplifyPermutation(MSimplificationOptions* options);
+    void simplifyCombination(MSimplificationOptions* options);
+    void simplifyVectorNorm(MSimplificationOptions* options);
+    void simplifyTrigFunction(MSimplificationOptions* options);
+    void simplifyInverseTrigFunction(MSimplificationOptions* options);
+
+    // Logarithm clean-up the dispatcher runs: invalid bases and arguments,
+    // log(b, 1) = 0, logarithms of powers of their base.
+    int checkForSpecialLogs();
+    int evaluateLog();
+    int isPowerOf(MExpression const& base, MExpression& exponent) const;
+
+    // Numeric products, coefficients and factor signs.
+    int isFractionOfRealNumbers() const;
+    void multiplyNumericChildren();
+    void multiplyAllFractionsOfRealNumbers();
+    void moveSimpleNumericIntoSimpleFraction();
+    void multiplyRealFractionByTermFraction();
+    int putQuotientsFirst();
+    void eliminateAllTopLevelCoefficients();
+    void retainOnlyTopLevelCoefficients();
+    int isSumOfTermsWithAscendingDegree();
+    int isSumOfTermsWithDescendingDegree();
+
+    // Predicates, substitution and getters.
+    int isValid() const;
+    int isImaginary() const;
+    int hasAnyFunction() const;
+    int findFunction(int type) const;
+    int hasVar(char letter) const;
+    int isObviousPolynomial() const;
+    int isObviousPolynomialHelper() const;
+    int isPolynomial() const;
+    int getNumTerms() const;
+    int getDenominator(MExpression& out);
+    int isNegativeReal() const;
+    int isPositiveReal() const;
+    int hasNegativeRealValue();
+    int hasPositiveRealValue();
+    int isRealDecimal();
+    int outputWillLoseDigit();
+    int substitute(MExpression const& target, MExpression const& replacement);
+    int canSubstitute(MExpression const& target) const;
+    int fastCanSubstitute(MExpression const& target) const;
+    int round(int scale);
+    int getVarEx(MVar& out, int skipE, int skipPi, int skipZeroPowers) const;
+    int getSummation(MSummation& out);
+    int getEvaluation(MEvaluation& out);
+    int getIntegral(MIntegral& out);
+
+    // Small members the calculus code shares.
+    int getNumerator(MExpression& out);
+    void termSimplify();
+    int hasVarUnsimplified(char letter) const;
+    int countVarAppearances(char letter) const;
 
     // -----------------------------------------------------------------------
     // Simplification: sums, products, quotients, quotients of powers
     // (MSimplify*.cpp)
     // [simplify-B: members]
+    // The rules take a context code first: 801 simplifies what they rebuild,
+    // 800 factors it, anything else leaves it as built.
+    // Sums (MSimplifySum.cpp)
+    void simplifyAddition(MSimplificationOptions* options);
+    int addLikeChildren();
+    int addLikeFunctions();
+    // Drops one zero addend; a product or a quotient over a zero numerator
+    // becomes 0, a quotient over 0 becomes invalid. 1 when the node changed.
+    int checkForZeroChild();
+    void checkForOnlyChild();
+    // Brings a sum holding quotients over one denominator; 1 when it held one.
+    int forceAddAllTerms(int context, MSimplificationOptions* options);
+    int addLikeMatrices(int context);
+    int addLikeVectors(int context);
+    bool isVector() const;
+    // The vector payload of a node of type 43 or 44, else null.
+    class MExpVectorBase* getVector() const;
+
+    // Products (MSimplifyProduct.cpp)
+    void simplifyMultiplication(MSimplificationOptions* options);
+    int checkMultOfRoot(int context, MSimplificationOptions* options);
+    int checkForSameAbs(int context, MSimplificationOptions* options);
+    void multiplyTermChildren();
+    int multiplyMatrixChildren(int context);
+    void multiplyTermAndVector(int context);
+    int forceFactorsIntoNumerator(int context, MSimplificationOptions* options);
+    // The number of powers merged into others.
+    int checkMultExponentBases(MSimplificationOptions* options);
+    // Drops one factor 1 of a product; a quotient over 1 becomes its
+    // numerator. 1 when the node changed.
+    int checkForUnitChild();
+    void distribute(int context, MSimplificationOptions* options, int simplifyRest);
+    int putTermFirst();
+    int putRootLast();
+    int putVectorsLast();
+    bool containsMatrix() const;
+
+    // Quotients (MSimplifyQuotient.cpp)
+    void simplifyDivision(MSimplificationOptions* options);
+    int checkSimpleDivision();
+    void checkForCommonFactors(MSimplificationOptions* options);
+    void checkForDivisionInNumerator(int context, MSimplificationOptions* options);
+    void checkForDivisionInDenominator(int context, MSimplificationOptions* options);
+    void checkForQuotientOfPowers(int context, MSimplificationOptions* options);
+    void rationalizeDenominator(int context, MSimplificationOptions* options);
+    void makeDenominatorPositive(MSimplificationOptions* options);
+
+    // Quotient of powers (MSimplifyQuotientPowers.cpp). findAndRemovePower
+    // returns a new node the caller deletes, or null.
+    int applyQuotientProperty(MExpression* numeratorFactor, MExpression* denominator);
+    MExpression* findAndRemovePower(MExpression& base, MExpression& exponent);
+    int exponentsCanBeSimpler(MExpression& exponent, MExpression& denominatorExponent);
 
     // -----------------------------------------------------------------------
     // Simplification: powers, roots, absolute values, clean-up passes,
     // powers and roots rewriting, logarithms, function arguments, counting
     // nodes (MSimplify*.cpp)
     // [simplify-C: members]
+    // Power rules (MSimplifyPower.cpp). Context 801 simplifies what a rule
+    // rebuilt, 800 factors it.
+    void simplifyExponent(MSimplificationOptions* options);
+    void checkForDoubleExponent(MSimplificationOptions* options);
+    void checkForDecimalNumbers();
+    int checkForEvenPowerOfAbs();
+    int checkForLogAsExponent();
+    int changePowerToRoot(int context, MSimplificationOptions* options);
+    void reduceIndexOfRoot(int context, MSimplificationOptions* options);
+    int applyExponentToQuotient(int context, MSimplificationOptions* options);
+    void expandPowerOfSum(MSimplificationOptions* options);
+    int applySimpleExponent(int context, MSimplificationOptions* options);
+    void applyExponentToProduct(int context, MSimplificationOptions* options);
+    void applyExponentToTerm(int context, MSimplificationOptions* options);
+    int checkForSpecialPowers();
+    int checkForNegativeExponent(int context, MSimplificationOptions* options);
+    void simplifyTerm(int mode);
+
+    // Root and absolute-value rules (MSimplifyRoot.cpp).
+    void simplifyRoot(MSimplificationOptions* options);
+    void checkForDoubleRoot(MSimplificationOptions* options);
+    void reduceRoot(int context, MSimplificationOptions* options);
+    // The index-th root of this expression as outside * root(inside).
+    void reduceRoot(int index, MExpression& outside, MExpression& inside,
+                    MSimplificationOptions* options) const;
+    int checkForSpecialRoots(MSimplificationOptions* options);
+    int checkRootOfDiv(int context, MSimplificationOptions* options);
+    void checkForAbsOfAbs();
+    bool isNonNegative();
+
+    // Arithmetic and clean-up passes (MSimplifyCleanup.cpp).
+    int changeFractionsToDivision();
+    void arithmeticSimplify(int termFlag);
+    int eliminateDoubleNegatives();
+    void calculusBasicSimplify(MSimplificationOptions* options);
+    void productSimplify();
+    void proofStepSimplify();
+    int orderSumNicely();
+    void combineProductsWithDivision();
+    void prepareForEvaluation();
+    int getTreeSize() const;
+    void calcBasicApplyCertainExponents();
+    void calcBasicCancelCommonFactors();
+    void subsimplifySum(int mode, MSimplificationOptions* options);
+    void subsimplifyQuotientWithSumDividend(int mode, MSimplificationOptions* options);
+    void minifyAllProducts(int mode);
+    void helpMinifyAllProducts(int mode);
+    void minifyProduct(int mode);
+
+    // Powers and roots rewriting (MSimplifyRewritePowers.cpp).
+    void changeAllRootsToPowersEx(int mode, MSimplificationOptions* options,
+                                  int onlyWithVariables);
+    void changeRootToPowerEx(int mode, MSimplificationOptions* options);
+    int changeRootToPower();
+    void changeAllPowersToRootsEx();
+    int changePowerToRootEx();
+    void combinePowersInAProduct(int mode, MSimplificationOptions* options);
+    void rearrangePowers(int mode, int style, MSimplificationOptions* options);
+    int writeWithExponents(MSimplificationOptions* options);
+    int pickOffExponent(MExpression& exponent);
+    int getGlobalExponent(MExpression& exponent);
+    int hasNegativeExponent();
+    void writeWithoutRadicals(int removeAbs);
+
+    // Logarithm expansion and standard angles (MSimplifyLog.cpp).
+    int expandLogs();
+    void checkForStandardAngle();
+    void checkForStandardAngleInv();
+    int isNumericAngleMeasure();
+    int usingRadians() const;
+
+    // Counting nodes, splitting sums, binomial theorem (MSimplifyCounting.cpp).
+    int evaluateFactorial();
+    int evaluatePermutation();
+    int evaluateCombination();
+    int separateExpression(char letter, MExpression& withLetter, MExpression& rest);
+    int factorOut(MTerm const& t, MExpression& quotient);
+    void applyBinomialTheorem();
+    void factorVariableVar(MSimplificationOptions* options);
+    void simplifyVariableVar(MSimplificationOptions* options);
 
     // -----------------------------------------------------------------------
     // Factoring, common factors, sums of quotients, term ordering and
     // polynomial division (MFactor*.cpp)
     // [factor: members]
+    // Factoring dispatcher and node factoring (MFactorDispatch.cpp)
+    void factor(MSimplificationOptions* options);
+    void factorChildren(MSimplificationOptions* options);
+    void factorAddition(MSimplificationOptions* options);
+    void factorAdditionBegin(MSimplificationOptions* options);
+    void factorAdditionEnd(MSimplificationOptions* options);
+    bool isSumWithProductOfSum() const;
+    void factorMultiplication(MSimplificationOptions* options);
+    void factorDivision(MSimplificationOptions* options);
+    void factorExponent(MSimplificationOptions* options);
+    void factorAbs(MSimplificationOptions* options);
+    void factorRoot(MSimplificationOptions* options);
+    void factorLog(MSimplificationOptions* options);
+    void factorEvaluation(MSimplificationOptions* options);
+    void factorGreatestInteger(MSimplificationOptions* options);
+    void factorFactorial(MSimplificationOptions* options);
+    void factorPermutation(MSimplificationOptions* options);
+    void factorCombination(MSimplificationOptions* options);
+    void factorVectorNorm(MSimplificationOptions* options);
+    void factorTrigFunction(MSimplificationOptions* options);
+    void factorInverseTrigFunction(MSimplificationOptions* options);
+
+    // Greatest common factors (MFactorGCF.cpp). The factor list holds owned
+    // copies: the caller deletes them (deleteAll).
+    MChildList getFactorList() const;
+    void factorOutGCF(MSimplificationOptions* options);
+    int handleProductsWithNegativeOne(MSimplificationOptions* options);
+    int getMaxValue(double& value);
+    int getDegree(int piIsConstant, int eIsConstant) const;
+
+    // Polynomial factoring methods (MFactorPolynomial.cpp)
+    int factorUsingIntegerPolynomial(int bound, MSimplificationOptions* options);
+    int factorBinomial(MSimplificationOptions* options);
+    int factorTrinomial(MSimplificationOptions* options);
+    int factorCubic(MSimplificationOptions* options);
+    int factorByRationalRoots(int degree, MSimplificationOptions* options);
+    int factorByGrouping();
+    int tryGrouping(MExpression& a, MExpression& b, MExpression& out);
+    // With count 1: whether the first letter set to value makes the tree 0.
+    int isRoot(MNumber const& value, char* letters, int count) const;
+
+    // Power recombination in quotients (MFactorRecombine.cpp)
+    int recombinePowersInAQuotient(int mode, int toNumerator, MSimplificationOptions* options);
+    int checkMultOfDiv();
+
+    // Sums of quotients (MFactorQuotientSums.cpp)
+    int checkSumOfDiv(int context, MSimplificationOptions* options);
+    int checkSumOfDivFast(MSimplificationOptions* options);
+    int checkSumOfDivMultiple(int context, MSimplificationOptions* options);
+    int changeDivToSum(MSimplificationOptions* options);
+    int changeDivByTermToSum(MSimplificationOptions* options);
+    int changeDivToSumSpecial(int mode);
+
+    // Term ordering (MFactorOrder.cpp); codes 500 ascending, 501 descending.
+    int orderTerms(char letter, int code);
+    int orderTermsEx(int code);
+    int orderByMaxLeadOrEndingTerm(int code);
+    int hasAnyVars(int imaginaryCounts) const;
+    int hasChildWithType(int type) const;
+
+    // Factoring rewrites for question builders (MFactorRewrite.cpp)
+    int factorDenominator();
+    // Takes out the common monomial factor and returns it; 1 when none.
+    MExpression removeCommmonFactor();
+    int getSumOfTerms(MExpression const& divisor, MExpression& out) const;
 
     // -----------------------------------------------------------------------
     // Layout and drawing (MExpressionDraw*.cpp)
     // [typeset: members]
+    // The layout routine of every node: measures (measureOnly 1) or draws at
+    // the baseline origin, moving it past the drawing, and returns the size.
+    // withParens: in stretched parentheses; omitMinus: the caller drew the
+    // minus sign as an operator; dropUnitOne: a number term 1 is written as
+    // nothing and -1 as its sign; noNegativeParens: the negative-number style
+    // 301 does not apply (numbers over and under a fraction bar).
+    MTextSize PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int withParens,
+                       int omitMinus, int dropUnitOne, int measureOnly, int noNegativeParens);
+    MTextSize PDOutputAddition(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputMultiply(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                               int omitMinus, int measureOnly);
+    MTextSize PDOutputDivision(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                               int omitMinus, int measureOnly);
+    MTextSize PDOutputExponent(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                               int measureOnly);
+    MTextSize PDOutputRoot(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                           int measureOnly);
+    MTextSize PDOutputLog(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                          int measureOnly);
+    MTextSize PDOutputAbs(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputMatrix(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputSummation(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputEvaluation(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputIntegral(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputVectorVar(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputVector(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputLimit(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputCompositionOfFunctions(DvPainter* painter, CPoint& origin, QFont* font,
+                                             int measureOnly);
+    MTextSize PDOutputDerivativeLagrange(DvPainter* painter, CPoint& origin, QFont* font,
+                                         int measureOnly);
+    MTextSize PDOutputDerivativeLeibniz(DvPainter* painter, CPoint& origin, QFont* font,
+                                        int measureOnly);
+    MTextSize PDOutputGreatestInteger(DvPainter* painter, CPoint& origin, QFont* font,
+                                      int measureOnly);
+    MTextSize PDOutputFactorial(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputPermutation(DvPainter* painter, CPoint& origin, QFont* font,
+                                  int measureOnly);
+    MTextSize PDOutputCombination(DvPainter* painter, CPoint& origin, QFont* font,
+                                  int measureOnly);
+    // exponent (may be null) is raised on the name: sin^2 x, sin^-1 x.
+    MTextSize PDOutputTrigFunction(DvPainter* painter, CPoint& origin, QFont* font,
+                                   MExpression* exponent, int measureOnly, int typeOverride);
+    // Lays this node out as the exponent of a base already laid out at size
+    // baseSize, which grows by the exponent.
+    void PDOutputAsExponentOf(DvPainter* painter, CPoint& at, QFont* baseFont,
+                              MTextSize& baseSize, int parens, int measureOnly);
+    MTextSize helpOutputPermComb(QString const& letter, DvPainter* painter, CPoint& at,
+                                 QFont* font, int measureOnly);
+
+    // Shape predicates of the layout rules (0 or 1).
+    int isSimpleFraction() const;
+    int isAnyFraction() const;
+    int useDivisionLine() const;
+    int isLoneVariable(int allowI, int eIsVariable) const;
+    int requiresParenWhenBaseOfExponent() const;
+    int isPowerOfTrigFunctionAndDoesntRequireParen() const;
+    int willSuppressNegativeInProduct(int isFirst, int omitMinus) const;
+    int isRealNumber() const;
+    int isAFunction() const;
+    int hasVar(MExpression const& e) const;
+    // Collects function nodes (not owned); functions inside a function's
+    // arguments are not collected.
+    void getAllFunctions(MChildList& list);
+    // Products: whether this factor is parenthesized, and whether a sign
+    // goes between the adjacent factors a and b (scratch receives a root
+    // found by the search of one rule).
+    int requiresParenInProduct(int isFirst, int omitMinus, int style);
+    int useMultDotBetween(MExpression* a, MExpression* b, int index, int unitHidden,
+                          MExpression& scratch) const;
+
+    // Inner expressions, number widths and degree marks (MExpressionInner.cpp).
+    QList<MExpression*> collectExpressionsFromLeafNode() const;
+    int digitsInLongestNumber() const override;
+    int maxNumDecimalPlaces() const override;
+    int addDegreesToAllNumericTerms();
+    MExpression withDegreesOnAllNumericTerms() const;
+    int stripDegreesSymbolFromEverywhere();
 
     // -----------------------------------------------------------------------
     // MathJax text (MExpressionMathJax*.cpp)
@@ -453,16 +802,61 @@ int hasVariableCommonExponent(MChildList& list1, MChildList& list2);
 
 // Simplification (MSimplify*.cpp).
 // [simplify-A: free functions]
+MExpression greatestInt(MExpression const& x);
+// Children equal one to one in any order / in the same order.
+int checkChildrenMatch(MExpression const& a, MExpression const& b);
+int checkChildrenMatchWithSameOrder(MExpression const& a, MExpression const& b);
+// Both limits approach from the same side.
+int limitsAreOfSameType(MExpression const& a, MExpression const& b);
+// Builders that leave out operands 0 and 1 where they change nothing;
+// nothing is simplified.
+MExpression minimalAdd(MExpression const& a, MExpression const& b);
+MExpression minimalAdd(MExpression const& a, MExpression const& b, MExpression const& c);
+MExpression minimalSubtract(MExpression const& a, MExpression const& b);
+MExpression minimalMultiply(MExpression const& a, MExpression const& b);
+MExpression minimalDivide(MExpression const& a, MExpression const& b);
+MExpression minimalExponent(MExpression const& a, MExpression const& b);
+// The logarithm node with the given base; ln has base e.
+MExpression log(MExpression const& base, MExpression const& argument);
+MExpression ln(MExpression const& x);
 
 // [simplify-B: free functions]
 
 // [simplify-C: free functions]
+// Argument lists of typed function calls (MSimplifyCounting.cpp): new arrays
+// owned by the caller, or null with the error text set.
+MExpression* parseFunctionArgumentsExp(CString const& text, int& count, CString& error,
+                                       int angleUnit);
+double* expArrayToDouble(MExpression* args, int count, CString& error);
+double* parseFunctionArgumentsExpToDouble(CString const& text, int& count, CString& error,
+                                          int angleUnit);
+// Counting-node builders over copies, status 850.
+MExpression factorial(MExpression const& n);
+MExpression permutation(MExpression const& n, MExpression const& r);
+MExpression combination(MExpression const& n, MExpression const& r);
 
 // Factoring (MFactor*.cpp).
 // [factor: free functions]
+MExpression GCF(MExpression const& a, MExpression const& b);
+void cancelGCF(MExpression& n, MExpression& d);
+MExpression LCM(MExpression const& a, MExpression const& b);
+int polynomialDivide(MExpression const& dividend, MExpression const& divisor,
+                     MExpression& quotient, MExpression& remainder);
+// Coefficient searches: p r = a, q s = c, p s + q r = b.
+int getTrinomialCoef(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r,
+                     MNumber& s);
+int getTrinomialCoefFast(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r,
+                         MNumber& s);
+// p r = a, p s + q r = b, p t + q s = c, q t = d.
+int getCubicCoef(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& p, MNumber& q,
+                 MNumber& r, MNumber& s, MNumber& t);
+int getCubicCoefFast(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& p, MNumber& q,
+                     MNumber& r, MNumber& s, MNumber& t);
 
 // Layout, drawing and MathJax text.
 // [typeset: free functions]
+// 1 when some function of a has no equal among those of b, or the reverse.
+int haveInequalFunctions(MExpression* a, MExpression* b);
 
 // [mathjax: free functions]
 
