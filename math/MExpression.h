@@ -23,6 +23,7 @@
 
 class CArchive;
 class CPoint;
+class CPtrList;
 class CString;
 class DvPainter;
 class MEvaluation;
@@ -343,17 +344,222 @@ public:
     // Simplification: driver, modes, dispatcher, numeric products,
     // predicates, minimal builders (MSimplify*.cpp)
     // [simplify-A: members]
+    // Driver: runs one simplification mode over the tree in place.
+    void realSimplifyExpression(int mode, MSimplificationOptions* options);
+    // Sets the angle unit on every node, matrix entries included.
+    void setTrigUnits(int unit);
+
+    // Node dispatcher: simplifies this node and its subtree by node type,
+    // leaving it marked 851; spends and restores the options' depth budget.
+    void simplify(MSimplificationOptions* options);
+    void simplifyChildren(MSimplificationOptions* options);
+    void simplifyAbs(MSimplificationOptions* options);
+    void simplifyLog(MSimplificationOptions* options);
+    void simplifyEvaluation(MSimplificationOptions* options);
+    void simplifyLimit(MSimplificationOptions* options);
+    void simplifyDerivativeLeibniz(MSimplificationOptions* options);
+    void simplifyDerivativeLagrange(MSimplificationOptions* options);
+    void simplifyCompositionOfFunctions(MSimplificationOptions* options);
+    void simplifyGreatestInteger(MSimplificationOptions* options);
+    void simplifyFactorial(MSimplificationOptions* options);
+    void simplifyPermutation(MSimplificationOptions* options);
+    void simplifyCombination(MSimplificationOptions* options);
+    void simplifyVectorNorm(MSimplificationOptions* options);
+    void simplifyTrigFunction(MSimplificationOptions* options);
+    void simplifyInverseTrigFunction(MSimplificationOptions* options);
+
+    // Logarithm clean-up the dispatcher runs: invalid bases and arguments,
+    // log(b, 1) = 0, logarithms of powers of their base.
+    int checkForSpecialLogs();
+    int evaluateLog();
+    int isPowerOf(MExpression const& base, MExpression& exponent) const;
+
+    // Numeric products, coefficients and factor signs.
+    int isFractionOfRealNumbers() const;
+    void multiplyNumericChildren();
+    void multiplyAllFractionsOfRealNumbers();
+    void moveSimpleNumericIntoSimpleFraction();
+    void multiplyRealFractionByTermFraction();
+    int putQuotientsFirst();
+    void eliminateAllTopLevelCoefficients();
+    void retainOnlyTopLevelCoefficients();
+    int isSumOfTermsWithAscendingDegree();
+    int isSumOfTermsWithDescendingDegree();
+
+    // Predicates, substitution and getters.
+    int isValid() const;
+    int isImaginary() const;
+    int hasAnyFunction() const;
+    int findFunction(int type) const;
+    int hasVar(char letter) const;
+    int isObviousPolynomial() const;
+    int isObviousPolynomialHelper() const;
+    int isPolynomial() const;
+    int getNumTerms() const;
+    int getDenominator(MExpression& out);
+    int isNegativeReal() const;
+    int isPositiveReal() const;
+    int hasNegativeRealValue();
+    int hasPositiveRealValue();
+    int isRealDecimal();
+    int outputWillLoseDigit();
+    int substitute(MExpression const& target, MExpression const& replacement);
+    int canSubstitute(MExpression const& target) const;
+    int fastCanSubstitute(MExpression const& target) const;
+    int round(int scale);
+    int getVarEx(MVar& out, int skipE, int skipPi, int skipZeroPowers) const;
+    int getSummation(MSummation& out);
+    int getEvaluation(MEvaluation& out);
+    int getIntegral(MIntegral& out);
+
+    // Small members the calculus code shares.
+    int getNumerator(MExpression& out);
+    void termSimplify();
+    int hasVarUnsimplified(char letter) const;
+    int countVarAppearances(char letter) const;
 
     // -----------------------------------------------------------------------
     // Simplification: sums, products, quotients, quotients of powers
     // (MSimplify*.cpp)
     // [simplify-B: members]
+    // The rules take a context code first: 801 simplifies what they rebuild,
+    // 800 factors it, anything else leaves it as built.
+    // Sums (MSimplifySum.cpp)
+    void simplifyAddition(MSimplificationOptions* options);
+    int addLikeChildren();
+    int addLikeFunctions();
+    // Drops one zero addend; a product or a quotient over a zero numerator
+    // becomes 0, a quotient over 0 becomes invalid. 1 when the node changed.
+    int checkForZeroChild();
+    void checkForOnlyChild();
+    // Brings a sum holding quotients over one denominator; 1 when it held one.
+    int forceAddAllTerms(int context, MSimplificationOptions* options);
+    int addLikeMatrices(int context);
+    int addLikeVectors(int context);
+    bool isVector() const;
+    // The vector payload of a node of type 43 or 44, else null.
+    class MExpVectorBase* getVector() const;
+
+    // Products (MSimplifyProduct.cpp)
+    void simplifyMultiplication(MSimplificationOptions* options);
+    int checkMultOfRoot(int context, MSimplificationOptions* options);
+    int checkForSameAbs(int context, MSimplificationOptions* options);
+    void multiplyTermChildren();
+    int multiplyMatrixChildren(int context);
+    void multiplyTermAndVector(int context);
+    int forceFactorsIntoNumerator(int context, MSimplificationOptions* options);
+    // The number of powers merged into others.
+    int checkMultExponentBases(MSimplificationOptions* options);
+    // Drops one factor 1 of a product; a quotient over 1 becomes its
+    // numerator. 1 when the node changed.
+    int checkForUnitChild();
+    void distribute(int context, MSimplificationOptions* options, int simplifyRest);
+    int putTermFirst();
+    int putRootLast();
+    int putVectorsLast();
+    bool containsMatrix() const;
+
+    // Quotients (MSimplifyQuotient.cpp)
+    void simplifyDivision(MSimplificationOptions* options);
+    int checkSimpleDivision();
+    void checkForCommonFactors(MSimplificationOptions* options);
+    void checkForDivisionInNumerator(int context, MSimplificationOptions* options);
+    void checkForDivisionInDenominator(int context, MSimplificationOptions* options);
+    void checkForQuotientOfPowers(int context, MSimplificationOptions* options);
+    void rationalizeDenominator(int context, MSimplificationOptions* options);
+    void makeDenominatorPositive(MSimplificationOptions* options);
+
+    // Quotient of powers (MSimplifyQuotientPowers.cpp). findAndRemovePower
+    // returns a new node the caller deletes, or null.
+    int applyQuotientProperty(MExpression* numeratorFactor, MExpression* denominator);
+    MExpression* findAndRemovePower(MExpression& base, MExpression& exponent);
+    int exponentsCanBeSimpler(MExpression& exponent, MExpression& denominatorExponent);
 
     // -----------------------------------------------------------------------
     // Simplification: powers, roots, absolute values, clean-up passes,
     // powers and roots rewriting, logarithms, function arguments, counting
     // nodes (MSimplify*.cpp)
     // [simplify-C: members]
+    // Power rules (MSimplifyPower.cpp). Context 801 simplifies what a rule
+    // rebuilt, 800 factors it.
+    void simplifyExponent(MSimplificationOptions* options);
+    void checkForDoubleExponent(MSimplificationOptions* options);
+    void checkForDecimalNumbers();
+    int checkForEvenPowerOfAbs();
+    int checkForLogAsExponent();
+    int changePowerToRoot(int context, MSimplificationOptions* options);
+    void reduceIndexOfRoot(int context, MSimplificationOptions* options);
+    int applyExponentToQuotient(int context, MSimplificationOptions* options);
+    void expandPowerOfSum(MSimplificationOptions* options);
+    int applySimpleExponent(int context, MSimplificationOptions* options);
+    void applyExponentToProduct(int context, MSimplificationOptions* options);
+    void applyExponentToTerm(int context, MSimplificationOptions* options);
+    int checkForSpecialPowers();
+    int checkForNegativeExponent(int context, MSimplificationOptions* options);
+    void simplifyTerm(int mode);
+
+    // Root and absolute-value rules (MSimplifyRoot.cpp).
+    void simplifyRoot(MSimplificationOptions* options);
+    void checkForDoubleRoot(MSimplificationOptions* options);
+    void reduceRoot(int context, MSimplificationOptions* options);
+    // The index-th root of this expression as outside * root(inside).
+    void reduceRoot(int index, MExpression& outside, MExpression& inside,
+                    MSimplificationOptions* options) const;
+    int checkForSpecialRoots(MSimplificationOptions* options);
+    int checkRootOfDiv(int context, MSimplificationOptions* options);
+    void checkForAbsOfAbs();
+    bool isNonNegative();
+
+    // Arithmetic and clean-up passes (MSimplifyCleanup.cpp).
+    int changeFractionsToDivision();
+    void arithmeticSimplify(int termFlag);
+    int eliminateDoubleNegatives();
+    void calculusBasicSimplify(MSimplificationOptions* options);
+    void productSimplify();
+    void proofStepSimplify();
+    int orderSumNicely();
+    void combineProductsWithDivision();
+    void prepareForEvaluation();
+    int getTreeSize() const;
+    void calcBasicApplyCertainExponents();
+    void calcBasicCancelCommonFactors();
+    void subsimplifySum(int mode, MSimplificationOptions* options);
+    void subsimplifyQuotientWithSumDividend(int mode, MSimplificationOptions* options);
+    void minifyAllProducts(int mode);
+    void helpMinifyAllProducts(int mode);
+    void minifyProduct(int mode);
+
+    // Powers and roots rewriting (MSimplifyRewritePowers.cpp).
+    void changeAllRootsToPowersEx(int mode, MSimplificationOptions* options,
+                                  int onlyWithVariables);
+    void changeRootToPowerEx(int mode, MSimplificationOptions* options);
+    int changeRootToPower();
+    void changeAllPowersToRootsEx();
+    int changePowerToRootEx();
+    void combinePowersInAProduct(int mode, MSimplificationOptions* options);
+    void rearrangePowers(int mode, int style, MSimplificationOptions* options);
+    int writeWithExponents(MSimplificationOptions* options);
+    int pickOffExponent(MExpression& exponent);
+    int getGlobalExponent(MExpression& exponent);
+    int hasNegativeExponent();
+    void writeWithoutRadicals(int removeAbs);
+
+    // Logarithm expansion and standard angles (MSimplifyLog.cpp).
+    int expandLogs();
+    void checkForStandardAngle();
+    void checkForStandardAngleInv();
+    int isNumericAngleMeasure();
+    int usingRadians() const;
+
+    // Counting nodes, splitting sums, binomial theorem (MSimplifyCounting.cpp).
+    int evaluateFactorial();
+    int evaluatePermutation();
+    int evaluateCombination();
+    int separateExpression(char letter, MExpression& withLetter, MExpression& rest);
+    int factorOut(MTerm const& t, MExpression& quotient);
+    void applyBinomialTheorem();
+    void factorVariableVar(MSimplificationOptions* options);
+    void simplifyVariableVar(MSimplificationOptions* options);
 
     // -----------------------------------------------------------------------
     // Factoring, common factors, sums of quotients, term ordering and
@@ -518,10 +724,41 @@ int hasVariableCommonExponent(MChildList& list1, MChildList& list2);
 
 // Simplification (MSimplify*.cpp).
 // [simplify-A: free functions]
+MExpression greatestInt(MExpression const& x);
+// Children equal one to one in any order / in the same order.
+int checkChildrenMatch(MExpression const& a, MExpression const& b);
+int checkChildrenMatchWithSameOrder(MExpression const& a, MExpression const& b);
+// Both limits approach from the same side.
+int limitsAreOfSameType(MExpression const& a, MExpression const& b);
+// Makes the factors' signs tidy: an even number of factors whose constant
+// term (ascending) or leading coefficient is negative all change sign.
+void beautifyFactorList(CPtrList* list, int ascending);
+// Builders that leave out operands 0 and 1 where they change nothing;
+// nothing is simplified.
+MExpression minimalAdd(MExpression const& a, MExpression const& b);
+MExpression minimalAdd(MExpression const& a, MExpression const& b, MExpression const& c);
+MExpression minimalSubtract(MExpression const& a, MExpression const& b);
+MExpression minimalMultiply(MExpression const& a, MExpression const& b);
+MExpression minimalDivide(MExpression const& a, MExpression const& b);
+MExpression minimalExponent(MExpression const& a, MExpression const& b);
+// The logarithm node with the given base; ln has base e.
+MExpression log(MExpression const& base, MExpression const& argument);
+MExpression ln(MExpression const& x);
 
 // [simplify-B: free functions]
 
 // [simplify-C: free functions]
+// Argument lists of typed function calls (MSimplifyCounting.cpp): new arrays
+// owned by the caller, or null with the error text set.
+MExpression* parseFunctionArgumentsExp(CString const& text, int& count, CString& error,
+                                       int angleUnit);
+double* expArrayToDouble(MExpression* args, int count, CString& error);
+double* parseFunctionArgumentsExpToDouble(CString const& text, int& count, CString& error,
+                                          int angleUnit);
+// Counting-node builders over copies, status 850.
+MExpression factorial(MExpression const& n);
+MExpression permutation(MExpression const& n, MExpression const& r);
+MExpression combination(MExpression const& n, MExpression const& r);
 
 // Factoring (MFactor*.cpp).
 // [factor: free functions]

@@ -157,7 +157,7 @@ MExpression MExpression::selectDefaultVariable(MVar fallback)
 char MExpression::getUnusedVariable(char const* candidates)
 {
     for (char const* c = candidates; c && *c; ++c) {
-        if (!hasVarUnsimplified(*this, *c))
+        if (!::hasVarUnsimplified(*this, *c))
             return *c;
     }
     return 2; // theta
