@@ -1017,74 +1017,6 @@ MExpression compose(char const* text)
 
 namespace {
 
-// The pieces of text between the commas at bracket depth 0; parentheses do
-// not protect a comma.
-std::vector<std::string> cutAtTopCommas(std::string const& s)
-{
-    std::vector<std::string> pieces;
-    int depth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '[') {
-            ++depth;
-        } else if (s[i] == ']') {
-            --depth;
-        } else if (s[i] == ',' && depth == 0) {
-            pieces.push_back(s.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    pieces.push_back(s.substr(start));
-    return pieces;
-}
-
-// Rows and columns of '[[a,b],[c,d]]' (blanks removed); false unless every
-// row has as many entries as the first.
-bool matrixDimensions(std::string const& s, int& rows, int& columns)
-{
-    std::size_t const length = s.size();
-    if (length < 5 || s[0] != '[' || s[1] != '[')
-        return false;
-    columns = 1;
-    std::size_t p = 2;
-    int depth = 2;
-    while (p < length) {
-        char const c = s[p++];
-        if (c == '[') {
-            ++depth;
-        } else if (c == ']') {
-            if (--depth < 2)
-                break;
-        } else if (c == ',' && depth == 2) {
-            ++columns;
-        }
-    }
-    rows = 1;
-    for (;;) {
-        if (p >= length || s[p] != ',')
-            return p + 1 == length;
-        if (p + 1 >= length || s[p + 1] != '[')
-            return false;
-        ++rows;
-        p += 2;
-        depth = 2;
-        int entries = 1;
-        while (p < length) {
-            char const c = s[p++];
-            if (c == '[') {
-                ++depth;
-            } else if (c == ']') {
-                if (--depth <= 1)
-                    break;
-            } else if (c == ',' && depth == 2) {
-                ++entries;
-            }
-        }
-        if (entries != columns)
-            return false;
-    }
-}
-
 // The text between the brackets of the block after the keyword, if any.
 bool blockAfter(CString const& text, char const* word, CString& content)
 {
@@ -1138,39 +1070,6 @@ MEquation equationFromText(CString const& text)
 }
 
 } // namespace
-
-MMatrix::MMatrix(char const* text)
-{
-    if (!text || !passesIdiotTest(text))
-        return;
-    std::string s;
-    for (char const* c = text; *c; ++c) {
-        if (*c != ' ')
-            s += *c;
-    }
-    int rows = 0;
-    int columns = 0;
-    if (!matrixDimensions(s, rows, columns))
-        return;
-    setSize(rows, columns);
-
-    std::vector<std::string> const rowTexts = cutAtTopCommas(s.substr(1, s.size() - 2));
-    bool ok = int(rowTexts.size()) == rows;
-    for (int r = 0; ok && r < rows; ++r) {
-        std::string const& row = rowTexts[std::size_t(r)];
-        std::vector<std::string> const entries =
-            cutAtTopCommas(row.size() >= 2 ? row.substr(1, row.size() - 2) : std::string());
-        ok = int(entries.size()) == columns;
-        for (int c = 0; ok && c < columns; ++c) {
-            MExpression entry(entries[std::size_t(c)].c_str());
-            ok = entry.m_nType != MExpression::TypeInvalid;
-            if (ok)
-                *getAt(r + 1, c + 1) = std::move(entry);
-        }
-    }
-    if (!ok)
-        resetObject();
-}
 
 MSummation::MSummation(char const* text)
 {

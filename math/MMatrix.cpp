@@ -20,9 +20,33 @@ MMatrix::MMatrix(int rows, int columns)
     setSize(rows, columns);
 }
 
+MMatrix::MMatrix(MExpression const& a11, MExpression const& a12, MExpression const& a21,
+                 MExpression const& a22)
+{
+    setSize(2, 2);
+    setRow(1, a11, a12);
+    setRow(2, a21, a22);
+}
+
+MMatrix::MMatrix(MExpression const& a11, MExpression const& a12, MExpression const& a13,
+                 MExpression const& a21, MExpression const& a22, MExpression const& a23,
+                 MExpression const& a31, MExpression const& a32, MExpression const& a33)
+{
+    setSize(3, 3);
+    setRow(1, a11, a12, a13);
+    setRow(2, a21, a22, a23);
+    setRow(3, a31, a32, a33);
+}
+
 MMatrix::MMatrix(MMatrix const& other) : CObject(), MPrintable(other)
 {
     copyFrom(other);
+}
+
+void MMatrix::copyObject(MMatrix const& other)
+{
+    if (this != &other)
+        copyFrom(other);
 }
 
 MMatrix& MMatrix::operator=(MMatrix const& other)
@@ -167,6 +191,50 @@ void MMatrix::setOutputOption(int option)
     }
 }
 
+void MMatrix::simplify(int mode)
+{
+    if (!isValid())
+        return;
+    for (int r = 0; r < m_nRows; ++r) {
+        for (int c = 0; c < m_nColumns; ++c)
+            m_pEntries[r][c].simplifyExpression(mode, nullptr, 0);
+    }
+}
+
+bool MMatrix::eliminateDoubleNegatives()
+{
+    if (!isValid())
+        return false;
+    bool changed = false;
+    for (int r = 0; r < m_nRows; ++r) {
+        for (int c = 0; c < m_nColumns; ++c) {
+            if (m_pEntries[r][c].eliminateDoubleNegatives())
+                changed = true;
+        }
+    }
+    return changed;
+}
+
+bool MMatrix::getMaxValue(double& value)
+{
+    if (!isValid())
+        return false;
+    bool found = false;
+    double best = 0;
+    for (int r = 0; r < m_nRows; ++r) {
+        for (int c = 0; c < m_nColumns; ++c) {
+            double v = 0;
+            if (!m_pEntries[r][c].getMaxValue(v))
+                return false;
+            if (!found || v > best)
+                best = v;
+            found = true;
+        }
+    }
+    value = best;
+    return true;
+}
+
 void MMatrix::resetSizeData()
 {
     if (!isValid())
@@ -177,26 +245,29 @@ void MMatrix::resetSizeData()
     }
 }
 
-CString MMatrix::print() const
+void MMatrix::getSignature(int& a, int& b, int& c) const
 {
-    CString s = m_bDeterminant ? "det([" : "[";
     if (!isValid()) {
-        s += "Empty Matrix";
-    } else {
-        for (int r = 0; r < m_nRows; ++r) {
-            if (r > 0)
-                s += ", ";
-            s += "[";
-            for (int c = 0; c < m_nColumns; ++c) {
-                if (c > 0)
-                    s += ", ";
-                s += m_pEntries[r][c].print();
-            }
-            s += "]";
-        }
+        a = b = c = 0;
+        return;
     }
-    s += m_bDeterminant ? "])" : "]";
-    return s;
+    // Summed as unsigned words so that overflow wraps.
+    unsigned int sums[3] = {unsigned(m_nRows), unsigned(m_nColumns), m_bDeterminant ? 1u : 0u};
+    for (int r = 0; r < m_nRows; ++r) {
+        for (int col = 0; col < m_nColumns; ++col)
+            sums[(r + col) % 3] += m_pEntries[r][col].getSignature();
+    }
+    a = int(sums[0]);
+    b = int(sums[1]);
+    c = int(sums[2]);
+}
+
+void MMatrix::getSignature(int& a, int& b) const
+{
+    int c = 0;
+    getSignature(a, b, c);
+    a = int(unsigned(a) + unsigned(c / 2));
+    b = int(unsigned(b) + unsigned(c / 2));
 }
 
 void MMatrix::Serialize(CArchive& ar)
@@ -237,10 +308,4 @@ void MMatrix::Serialize(CArchive& ar)
         m_bAugmented = 0;
         helper.getValue("printAsAugmentedMatrix", m_bAugmented);
     }
-}
-
-MTextSize MMatrix::PDOutput(DvPainter*, CPoint&, int)
-{
-    // Laid out by the matrix output code; nothing to draw until it exists.
-    return MTextSize();
 }
