@@ -1,6 +1,7 @@
 // The factor dispatcher: brings a tree into factored form node by node,
 // bottom-up, marking each node it has processed as factored.
 #include "math/MExpression.h"
+#include "math/MExpVector.h"
 #include "math/MMatrix.h"
 #include "math/MSimplificationOptions.h"
 
@@ -16,18 +17,6 @@ void collapseSingleChild(MExpression& e)
     if ((e.m_nType == MExpression::TypeSum || e.m_nType == MExpression::TypeProduct)
         && e.numChildren() == 1)
         e.becomeChild(0);
-}
-
-void simplifyMatrixEntries(MMatrix* m, int mode)
-{
-    if (!m)
-        return;
-    for (int r = 1; r <= m->getNumRows(); ++r) {
-        for (int c = 1; c <= m->getNumColumns(); ++c) {
-            if (MExpression* entry = m->getAt(r, c))
-                entry->simplifyExpression(mode, nullptr, 0);
-        }
-    }
 }
 
 } // namespace
@@ -72,7 +61,16 @@ void MExpression::factor(MSimplificationOptions* options)
         factorLog(options);
         break;
     case TypeMatrix:
-        simplifyMatrixEntries(m_pMatrix, 601);
+        if (m_pMatrix)
+            m_pMatrix->simplify(601);
+        break;
+    case TypeVector2D:
+        if (m_pVector2D)
+            m_pVector2D->m_Components.simplify(601);
+        break;
+    case TypeVector3D:
+        if (m_pVector3D)
+            m_pVector3D->m_Components.simplify(601);
         break;
     case TypeEvaluation:
         factorEvaluation(options);

@@ -1,6 +1,7 @@
 // Greatest common factors of expressions, taking them out of sums, the sign
 // clean-up of products, the largest number of a tree and polynomial degree.
 #include "math/MExpression.h"
+#include "math/MExpVector.h"
 #include "math/MMatrix.h"
 #include "math/MSimplificationOptions.h"
 
@@ -392,30 +393,16 @@ int MExpression::getMaxValue(double& value)
     case TypeTerm:
         m_Term.getMaxValue(value);
         return 1;
-    case TypeMatrix: {
-        if (!m_pMatrix)
-            return 0;
-        double best = value;
-        bool first = true;
-        for (int r = 1; r <= m_pMatrix->getNumRows(); ++r) {
-            for (int c = 1; c <= m_pMatrix->getNumColumns(); ++c) {
-                MExpression* entry = m_pMatrix->getAt(r, c);
-                double v = value;
-                if (!entry || !entry->getMaxValue(v))
-                    return 0;
-                best = first ? v : std::max(best, v);
-                first = false;
-            }
-        }
-        value = best;
-        return 1;
-    }
+    case TypeMatrix:
+        return m_pMatrix && m_pMatrix->getMaxValue(value) ? 1 : 0;
+    case TypeVector2D:
+        return m_pVector2D && m_pVector2D->m_Components.getMaxValue(value) ? 1 : 0;
+    case TypeVector3D:
+        return m_pVector3D && m_pVector3D->m_Components.getMaxValue(value) ? 1 : 0;
     case TypeSummation:
     case TypeEvaluation:
     case TypeIntegral:
     case TypeVectorVar:
-    case TypeVector2D:
-    case TypeVector3D:
         // Their objects give no largest number yet: report none found, so
         // that callers bounding work by it stay on the safe side.
         return 0;

@@ -121,6 +121,27 @@ bool constantFactor(PolynomialList const& common, long& g)
 // ---------------------------------------------------------------------------
 // Integer polynomials
 
+void beautifyFactorList(CPtrList* list, int ascending)
+{
+    if (!list)
+        return;
+    auto negative = [ascending](MIntegerPolynomial const* p) {
+        return ascending ? p->constantIsNegative() : p->leadingCoefficientIsNegative();
+    };
+    int count = 0;
+    for (void* pos = list->GetHeadPosition(); pos;) {
+        if (negative(static_cast<MIntegerPolynomial*>(list->GetNext(pos))))
+            ++count;
+    }
+    if (count == 0 || count % 2 != 0)
+        return;
+    for (void* pos = list->GetHeadPosition(); pos;) {
+        auto* p = static_cast<MIntegerPolynomial*>(list->GetNext(pos));
+        if (negative(p))
+            p->changeAllSigns();
+    }
+}
+
 int MExpression::factorUsingIntegerPolynomial(int bound, MSimplificationOptions* options)
 {
     if (hasAnyFunction() || isImaginary() || !isObviousPolynomialHelper())
