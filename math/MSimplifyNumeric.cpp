@@ -7,16 +7,28 @@ namespace {
 
 using Exp = MExpression;
 
+// The term of a leaf in its normal form: before simplifying, powers of i
+// are still variables.
+MTerm normalTerm(Exp const& e)
+{
+    MTerm t = e.m_Term;
+    if (t.getStatus() != MTerm::StatusSimplified)
+        t.simplify(604);
+    return t;
+}
+
 // A term leaf that is real and holds no variable (pi and e are variables).
 bool isRealConstantLeaf(Exp const* e)
 {
-    return e && e->m_nType == Exp::TypeTerm && e->m_Term.isNumber(0, 0)
-        && !e->m_Term.getCoef().isImaginary();
+    if (!e || e->m_nType != Exp::TypeTerm)
+        return false;
+    MTerm const t = normalTerm(*e);
+    return t.isNumber(0, 0) && !t.getCoef().isImaginary();
 }
 
 bool isVariableTermLeaf(Exp const* e)
 {
-    return e && e->m_nType == Exp::TypeTerm && !e->m_Term.isNumber(0, 0);
+    return e && e->m_nType == Exp::TypeTerm && !normalTerm(*e).isNumber(0, 0);
 }
 
 // The one factor that is a term leaf with variables, or -1 when there is
