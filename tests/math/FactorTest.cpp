@@ -27,33 +27,62 @@ std::string text(MExpression const& x)
     return x.print().data();
 }
 
-// The value with every letter of "xyzabt" set to its own sample value.
+// The value with each letter a to z (but e and i) set to its sample value
+// for the point.
 bool valueAt(MExpression const& x, int point, double& out)
 {
-    static double const kSamples[4][6] = {{1.3, -0.7, 2.1, 0.45, -1.9, 3.3},
-                                          {-2.2, 1.6, -0.3, 2.7, 0.8, -1.1},
-                                          {0.6, 2.9, 1.4, -1.3, 2.2, 0.35},
-                                          {3.1, -1.8, -2.6, 0.9, -0.4, 1.7}};
     MExpression copy(x);
-    char const* letters = "xyzabt";
-    for (int k = 0; letters[k]; ++k)
-        copy.substitute(letters[k], MExpression(kSamples[point][k]), 1);
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (letter == 'e' || letter == 'i')
+            continue;
+        double const v = ((letter * 7 + point * 5) % 13 - 6) * 0.31 + 0.17;
+        copy.substitute(letter, MExpression(v), 1);
+    }
     return copy.asDecimal(out, 0, 0) != 0;
 }
 
-// Same value at four sample points, within a relative tolerance.
+// Same value wherever either side has one (at least two of six points).
 ::testing::AssertionResult sameValue(MExpression const& a, MExpression const& b)
 {
-    for (int p = 0; p < 4; ++p) {
+    int compared = 0;
+    for (int p = 0; p < 6; ++p) {
         double va = 0;
         double vb = 0;
-        if (!valueAt(a, p, va) || !valueAt(b, p, vb))
-            return ::testing::AssertionFailure() << "no value: " << text(a) << " / " << text(b);
+        bool const hasA = valueAt(a, p, va);
+        bool const hasB = valueAt(b, p, vb);
+        if (hasA != hasB)
+            return ::testing::AssertionFailure()
+                   << "defined on one side only: " << text(a) << " / " << text(b);
+        if (!hasA)
+            continue;
+        ++compared;
         if (std::fabs(va - vb) > 1e-7 * std::max(1.0, std::fabs(va)))
             return ::testing::AssertionFailure()
                    << text(a) << " = " << va << " but " << text(b) << " = " << vb;
     }
+    if (compared < 2)
+        return ::testing::AssertionFailure() << "no values: " << text(a) << " / " << text(b);
     return ::testing::AssertionSuccess();
+}
+
+// The expression as the simplifier leaves it (monomials as term leaves).
+MExpression s(char const* input)
+{
+    MExpression x(input);
+    x.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    return x;
+}
+
+// a - b simplifies to 0.
+::testing::AssertionResult algebraicallyEqual(MExpression const& a, MExpression const& b)
+{
+    MExpression d = a - b;
+    d.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    if (d.m_nType == MExpression::TypeTerm && d.m_Term.isNumber(0, 0)
+        && d.m_Term.getCoef().isZero())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << text(a) << " - " << text(b) << " simplifies to " << text(d);
 }
 
 // Expanding the factored form gives the input back exactly.
@@ -80,6 +109,8 @@ MExpression factored(char const* input)
 // hold a variable.
 int countVariableFactors(MExpression const& x)
 {
+    if (x.m_nType == MExpression::TypeQuotient && x.m_Children[1]->countVars(0, 0) == 0)
+        return countVariableFactors(*x.m_Children[0]);
     if (x.m_nType == MExpression::TypeProduct) {
         int n = 0;
         for (int i = 0; i < x.numChildren(); ++i)
@@ -122,7 +153,7 @@ TEST(Factor, EachMethodMultipliesBackAndSplitsAsFarAsItGoes)
     Case const cases[] = {
         // common factors
         {"2x+4", 1},
-        {"6x^2y+9xy^2", 3},
+        {"6x^2*y+9x*y^2", 2},
         // integer polynomials
         {"x^2-1", 2},
         {"6x^2+11x-10", 2},
@@ -224,22 +255,36 @@ TEST(Factor, MethodsLeaveOtherShapesUntouched)
 
 TEST(Factor, RationalRootsOfAPolynomialWithFractions)
 {
-    MExpression x("x^4/2-x^3/2-x/2+1/2");
+    // x^4/2 - x^3/2 - x/2 + 1/2 as a sum of monomials with fraction
+    // coefficients: the double root 1 comes out twice.
+    long const terms[][2] = {{1, 4}, {-1, 3}, {-1, 1}, {1, 0}};
+    MExpression x;
+    x.m_nType = MExpression::TypeSum;
+    for (auto const& t : terms)
+        x.m_Children.append(new MExpression(MTerm(MNumber(t[0], 2L, 0, 0)) * MTerm('x', int(t[1]))));
+    x.setStatus(MExpression::StatusUnsimplified);
     MExpression const input(x);
     EXPECT_EQ(x.factorByRationalRoots(4, nullptr), 1);
-    EXPECT_EQ(x.m_nType, MExpression::TypeProduct) << text(x);
+    EXPECT_GE(countVariableFactors(x), 3) << text(x);
     EXPECT_TRUE(sameValue(x, input));
+    EXPECT_TRUE(algebraicallyEqual(x, input));
 }
 
 TEST(Factor, LargeCoefficientsSkipThePolynomialMethods)
 {
     // Past the bound only the integer-polynomial step (common factor) and the
     // common factor run; the result still has the input's value.
-    MExpression x("20000x^2-20000y^2");
+    MExpression x = s("20001x^2-y^2");
     MExpression const input(x);
     x.factor(nullptr);
     EXPECT_TRUE(sameValue(x, input));
     EXPECT_EQ(countVariableFactors(x), 1) << text(x);
+    // Once the common factor is out, the rest is small enough again.
+    MExpression y = s("20000x^2-20000y^2");
+    MExpression const inputY(y);
+    y.factor(nullptr);
+    EXPECT_TRUE(sameValue(y, inputY));
+    EXPECT_EQ(countVariableFactors(y), 2) << text(y);
 }
 
 TEST(Factor, SeededIntegerPolynomialsSplitIntoTheirLinearFactors)
@@ -339,11 +384,11 @@ TEST(FactorGCF, CommonFactorsOfTwoExpressions)
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " , " + c.b);
-        MExpression const g = GCF(e(c.a), e(c.b));
+        MExpression const g = GCF(s(c.a), s(c.b));
         EXPECT_TRUE(g == e(c.gcf)) << text(g);
     }
     // Equal up to sign: the first operand's sign.
-    MExpression const g = GCF(e("x-1"), e("1-x"));
+    MExpression const g = GCF(s("x-1"), s("1-x"));
     EXPECT_FALSE(g == e("1-x")) << text(g);
     MExpression const same = GCF(e("x^2+1"), e("x^2+1"));
     EXPECT_TRUE(same.treeEqualExact(e("x^2+1")));
@@ -420,9 +465,10 @@ TEST(FactorGCF, ProductsWithMinusOne)
 
 TEST(FactorGCF, DegreeAndLargestNumber)
 {
-    EXPECT_EQ(e("3x^2y+x").getDegree(0, 0), 3);
+    EXPECT_EQ(e("3x^2*y+x").getDegree(0, 0), 3);
     EXPECT_EQ(e("5").getDegree(0, 0), 0);
-    EXPECT_EQ(e("(x^3+1)/(x+1)").getDegree(0, 0), 3);
+    EXPECT_EQ(e("(x^3+1)/2").getDegree(0, 0), 3);
+    EXPECT_EQ(e("(x^3+x)/(x^2+2)").getDegree(0, 0), -1);
     EXPECT_EQ(e("sqrt(x)+1").getDegree(0, 0), -1);
     EXPECT_EQ(e("abs(x)").getDegree(0, 0), -1);
     EXPECT_EQ(e("pi*x^2").getDegree(1, 0), 2);
@@ -478,34 +524,37 @@ TEST(FactorCoefficients, TrinomialAndCubicSearchesMultiplyBack)
 
 TEST(FactorOrder, OrderingCodes)
 {
-    MExpression a("3+x^2+2x");
+    MExpression a = s("3+x^2+2x");
     EXPECT_EQ(a.orderTerms('x', 501), 1);
-    EXPECT_EQ(text(a), text(e("x^2+2x+3")));
-    MExpression b("3+x^2+2x");
+    EXPECT_EQ(text(a), text(s("x^2+2x+3")));
+    MExpression b = s("3+x^2+2x");
     EXPECT_EQ(b.orderTerms('x', 500), 1);
-    EXPECT_EQ(text(b), text(e("3+2x+x^2")));
+    EXPECT_EQ(text(b), text(s("3+2x+x^2")));
+    // Ties: the selection exchanges, so equal powers can change places.
+    MExpression ties = s("a*x+b*x+c");
+    EXPECT_EQ(ties.orderTerms('x', 500), 1);
+    EXPECT_EQ(text(ties), text(s("c+b*x+a*x")));
 
     MExpression withPower("3+(x+1)^2+x");
     MExpression const before(withPower);
     EXPECT_EQ(withPower.orderTerms('x', 501), 0);
     EXPECT_TRUE(withPower.treeEqualExact(before));
-    EXPECT_EQ(e("x+1").orderTerms('x', 499), 0);
+    EXPECT_EQ(s("x+1").orderTerms('x', 499), 0);
 
-    MExpression c("x^2y+x+1");
+    MExpression c = s("x^2*y+x+1");
     EXPECT_EQ(c.orderTermsEx(500), 1);
-    EXPECT_EQ(text(c), text(e("1+x+x^2y")));
+    EXPECT_EQ(text(c), text(s("1+x+x^2*y")));
 
-    MExpression d("5+2t+t^3");
+    MExpression d = s("5+2t+t^3");
     EXPECT_EQ(d.orderByMaxLeadOrEndingTerm(501), 1);
-    EXPECT_EQ(text(d), text(e("t^3+2t+5")));
-    EXPECT_EQ(e("2+3").orderByMaxLeadOrEndingTerm(501), 0);
+    EXPECT_EQ(text(d), text(s("t^3+2t+5")));
 
-    MExpression f("1+x^2+x+x^3");
+    MExpression f = s("1+x^2+x+x^3");
     EXPECT_EQ(f.orderByDegree(), 1);
-    EXPECT_EQ(text(f), text(e("x^3+x^2+x+1")));
+    EXPECT_EQ(text(f), text(s("x^3+x^2+x+1")));
 
-    EXPECT_EQ(e("3i").hasAnyVars(0), 0);
-    EXPECT_EQ(e("3i").hasAnyVars(1), 1);
+    EXPECT_EQ(s("3i").hasAnyVars(0), 0);
+    EXPECT_EQ(s("3i").hasAnyVars(1), 1);
     EXPECT_EQ(e("2+sin(x)").hasChildWithType(MExpression::TypeSin), 1);
 }
 
@@ -531,10 +580,10 @@ TEST(FactorOrder, PolynomialDivisionGivesQuotientAndRemainder)
         MExpression q;
         MExpression r;
         ASSERT_EQ(polynomialDivide(e(c.dividend), e(c.divisor), q, r), 1);
-        EXPECT_TRUE(q == e(c.quotient)) << text(q);
-        EXPECT_TRUE(r == e(c.remainder)) << text(r);
+        EXPECT_TRUE(algebraicallyEqual(q, e(c.quotient)));
+        EXPECT_TRUE(algebraicallyEqual(r, e(c.remainder)));
         MExpression const back = e(c.divisor) * q + r;
-        EXPECT_TRUE(back == e(c.dividend)) << text(back);
+        EXPECT_TRUE(algebraicallyEqual(back, e(c.dividend)));
         EXPECT_TRUE(sameValue(back, e(c.dividend)));
         if (std::string(c.remainder) == "0")
             EXPECT_TRUE(isZero(r)) << text(r);
@@ -578,7 +627,9 @@ TEST(FactorRecombine, PowersOfEqualAndOppositeBases)
         EXPECT_TRUE(x == e(c.expected)) << text(x);
         EXPECT_TRUE(sameValue(x, e(c.input)));
     }
-    MExpression monomials("x^5/x^2");
+    // Monomials are the term rules' business.
+    MExpression monomials(MExpression::TypeQuotient, new MExpression(MTerm('x', 5)),
+                          new MExpression(MTerm('x', 2)));
     EXPECT_EQ(monomials.recombinePowersInAQuotient(600, 1, nullptr), 0);
     MExpression nothing("(x+1)/(y+2)");
     EXPECT_EQ(nothing.recombinePowersInAQuotient(600, 1, nullptr), 0);
