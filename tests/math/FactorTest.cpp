@@ -585,8 +585,9 @@ TEST(FactorOrder, PolynomialDivisionGivesQuotientAndRemainder)
         MExpression const back = e(c.divisor) * q + r;
         EXPECT_TRUE(algebraicallyEqual(back, e(c.dividend)));
         EXPECT_TRUE(sameValue(back, e(c.dividend)));
-        if (std::string(c.remainder) == "0")
+        if (std::string(c.remainder) == "0") {
             EXPECT_TRUE(isZero(r)) << text(r);
+        }
     }
 
     MExpression q("7");
