@@ -187,6 +187,31 @@ TEST(Factor, EachMethodMultipliesBackAndSplitsAsFarAsItGoes)
     }
 }
 
+TEST(Factor, IntegerPolynomialSignsOrderAndLargeCoefficients)
+{
+    // Negative leading coefficients, ascending order, a zero constant and
+    // coefficients far past the search bound: the value always survives.
+    for (char const* input : {"-x^2+1", "1-x^2", "-2x^2+8", "6-x-x^2", "x^3-x", "-x^3+x",
+                              "4611686018427387904x^3+2x", "3000000000x^2-3000000000",
+                              "9223372036854775807x^2+9223372036854775807x"}) {
+        SCOPED_TRACE(input);
+        MExpression const in = s(input);
+        MExpression out(in);
+        out.factor(nullptr);
+        EXPECT_NE(out.m_nType, MExpression::TypeInvalid);
+        EXPECT_TRUE(sameValue(out, in));
+    }
+    // Written ascending, the factors come ascending too.
+    MExpression ascending = s("1-x^2");
+    ascending.factor(nullptr);
+    ASSERT_EQ(ascending.m_nType, MExpression::TypeProduct) << text(ascending);
+    for (int i = 0; i < ascending.numChildren(); ++i) {
+        MExpression const* f = ascending.m_Children[i];
+        if (f->m_nType == MExpression::TypeSum)
+            EXPECT_EQ(f->m_Children[0]->countVars(0, 0), 0) << text(ascending);
+    }
+}
+
 TEST(Factor, IrreducibleSumsStayAsTheyAre)
 {
     for (char const* input : {"x+1", "2x+3", "x^2+4y^2", "x^2+x+1", "a+b"}) {
