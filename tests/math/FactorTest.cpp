@@ -531,6 +531,14 @@ TEST(FactorCoefficients, TrinomialAndCubicSearchesMultiplyBack)
         EXPECT_TRUE(q * s == MNumber(abc[2], 0));
     }
     EXPECT_EQ(getTrinomialCoef(MNumber(1L, 0), MNumber(0L, 0), MNumber(4L, 0), p, q, r, s), 0);
+    // With a fraction only the first pair is tried: (1/2 x + 1)(x + 1) fits.
+    ASSERT_EQ(getTrinomialCoef(MNumber(1L, 2L, 0, 0), MNumber(3L, 2L, 0, 0), MNumber(1L, 0), p, q,
+                               r, s),
+              1);
+    EXPECT_TRUE(p * r == MNumber(1L, 2L, 0, 0));
+    EXPECT_TRUE(plus(p * s, q * r) == MNumber(3L, 2L, 0, 0));
+    EXPECT_EQ(getTrinomialCoef(MNumber(1L, 2L, 0, 0), MNumber(5L, 0), MNumber(1L, 0), p, q, r, s),
+              0);
 
     long const cubics[][4] = {{8, 0, 0, 1}, {1, 0, 0, -27}, {2, 3, 3, 1}};
     for (auto const& abcd : cubics) {
