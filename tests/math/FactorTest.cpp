@@ -339,6 +339,37 @@ TEST(Factor, SeededIntegerPolynomialsSplitIntoTheirLinearFactors)
     }
 }
 
+TEST(Factor, SeededTwoVariableProductsComeBackApart)
+{
+    // (a x + b y)(c x + d y) and (a x + b y)(c x^2 + d x y + f y^2) in two
+    // variables go to the binomial, trinomial and cubic methods.
+    std::mt19937 rng(1217);
+    std::uniform_int_distribution<int> coef(-5, 5);
+    std::uniform_int_distribution<int> positive(1, 4);
+    for (int n = 0; n < 30; ++n) {
+        int const b = coef(rng) ? coef(rng) : 1;
+        int const d = coef(rng) ? coef(rng) : 2;
+        CString product;
+        if (n % 3 == 2) {
+            product.Format("(%dx%+dy)(%dx^2%+dx*y%+dy^2)", positive(rng), b, positive(rng), coef(rng),
+                           d);
+        } else {
+            product.Format("(%dx%+dy)(%dx%+dy)", positive(rng), b, positive(rng), d);
+        }
+        MExpression expanded(product.data());
+        expanded.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        if (expanded.m_nType != MExpression::TypeSum)
+            continue;
+        SCOPED_TRACE(std::string(product.data()) + " = " + text(expanded));
+        MExpression out(expanded);
+        out.factor(nullptr);
+        EXPECT_TRUE(sameValue(out, expanded));
+        EXPECT_TRUE(expandsTo(out, expanded));
+        if (n % 3 != 2)
+            EXPECT_GE(countVariableFactors(out), 2) << text(out);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Dispatcher
 
