@@ -207,8 +207,9 @@ TEST(Factor, IntegerPolynomialSignsOrderAndLargeCoefficients)
     ASSERT_EQ(ascending.m_nType, MExpression::TypeProduct) << text(ascending);
     for (int i = 0; i < ascending.numChildren(); ++i) {
         MExpression const* f = ascending.m_Children[i];
-        if (f->m_nType == MExpression::TypeSum)
+        if (f->m_nType == MExpression::TypeSum) {
             EXPECT_EQ(f->m_Children[0]->countVars(0, 0), 0) << text(ascending);
+        }
     }
 }
 
@@ -365,8 +366,9 @@ TEST(Factor, SeededTwoVariableProductsComeBackApart)
         out.factor(nullptr);
         EXPECT_TRUE(sameValue(out, expanded));
         EXPECT_TRUE(expandsTo(out, expanded));
-        if (n % 3 != 2)
+        if (n % 3 != 2) {
             EXPECT_GE(countVariableFactors(out), 2) << text(out);
+        }
     }
 }
 
