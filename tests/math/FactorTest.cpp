@@ -805,3 +805,31 @@ TEST(FactorServices, CanFactorCommonFactorAndMultiples)
     EXPECT_EQ(e("6x+4").getSumOfTerms(e("2"), out), 1);
     EXPECT_TRUE(out == e("2")) << text(out);
 }
+
+// ---------------------------------------------------------------------------
+// Modes of the driver that factor, split or recombine
+
+TEST(FactorModes, FactoredSplitAndRecombinedFormsKeepTheValue)
+{
+    MExpression split = e("(x^2+3x+5)/(x+1)");
+    split.simplifyExpression(SISUMOFQUOTIENTS, nullptr, 0);
+    EXPECT_EQ(split.m_nType, MExpression::TypeSum) << text(split);
+    EXPECT_TRUE(sameValue(split, e("x+2+3/(x+1)")));
+
+    MExpression reduced = e("(x^2-4)/(2x+4)");
+    reduced.simplifyExpression(SIQUOTIENTOFPRODUCTS, nullptr, 0);
+    EXPECT_TRUE(algebraicallyEqual(reduced, e("(x-2)/2"))) << text(reduced);
+
+    for (char const* input : {"(x^2-1)/(x^2+2x+1)", "1/(x-1)+2/(x+1)", "(x+1)^3/(x+1)",
+                              "(x^3+2x)/x", "x^2*y^3/(x*y)"}) {
+        for (int mode : {SIQUOTIENTOFPRODUCTS, SISUMOFQUOTIENTS, SIMINIMIZE,
+                         SIPOSITIVEEXPONENTS_SUMOFQUOTIENTS, SIEXPONENTSINNUMERATOR,
+                         SICONFUSING, SICALCULUS_CUSTOM_18}) {
+            SCOPED_TRACE(std::string(input) + " in mode " + std::to_string(mode));
+            MExpression x(input);
+            x.simplifyExpression(mode, nullptr, 0);
+            EXPECT_NE(x.m_nType, MExpression::TypeInvalid);
+            EXPECT_TRUE(sameValue(x, e(input)));
+        }
+    }
+}
