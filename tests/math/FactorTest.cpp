@@ -464,6 +464,14 @@ TEST(FactorGCF, FactorLists)
         EXPECT_TRUE(*list[i] == e("x+1")) << text(*list[i]);
     list.deleteAll();
 
+    // A huge exponent stays one entry instead of that many copies.
+    MExpression huge(MExpression::TypePower, new MExpression("x+1"), new MExpression(2000000000L));
+    MChildList one = huge.getFactorList();
+    EXPECT_EQ(one.count(), 1);
+    one.deleteAll();
+    MExpression const g = GCF(huge, e("x+1"));
+    EXPECT_NE(g.m_nType, MExpression::TypeInvalid);
+
     MChildList quotient = e("(x+1)/(x-1)").getFactorList();
     ASSERT_EQ(quotient.count(), 1);
     EXPECT_TRUE(*quotient[0] == e("x+1"));
