@@ -120,9 +120,12 @@ TEST(PowerRules, HugeExponentsEndQuickly)
     auto const start = std::chrono::steady_clock::now();
     MExpression const x = simplified("x^1000000");
     MExpression const sum = simplified("(x+1)^100000");
+    // 6188 terms: too many to write out.
+    MExpression const wide = simplified("(a+b+c+d+x+y)^12");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_TRUE(keepsValue(MExpression("x^1000000"), x, {{{'x', 1.0}}}));
     EXPECT_EQ(sum.getType(), MExpression::TypePower);
+    EXPECT_EQ(wide.getType(), MExpression::TypePower);
 }
 
 TEST(PowerRules, MultinomialMatchesRepeatedProduct)

@@ -14,6 +14,7 @@ TEST(RootRules, FormsAndValues)
         {"sqrt(x^3)", "|x| * root(2, x)"},
         {"sqrt(x^4)", "xx"},
         {"sqrt(root(3,x))", "root(6, x)"},
+        {"sqrt(x)^(1/2)", "root(4, x)"},
         {"root(1,x+1)", "x + 1"},
         {"sqrt(0)", "0"},
         {"sqrt(1)", "1"},
@@ -117,13 +118,14 @@ TEST(RootRules, NonNegative)
 // Rules that hold only for positive values, evaluated at positive and
 // negative points. Where both sides have a value they agree, except for a
 // power of a power whose inner exponent is even: (x^2)^(1/2) is |x| but the
-// rule writes x.
+// rule writes x. The rules are kept as they are.
 TEST(RootRules, PositiveOnlyRulesAtNegativePoints)
 {
     std::vector<Point> const points = {{{'x', -2.0}, {'y', -0.5}},
                                        {{'x', -0.3}, {'y', 4.0}},
                                        {{'x', 1.7}, {'y', -3.0}},
-                                       {{'x', 2.2}, {'y', 0.9}}};
+                                       {{'x', 2.2}, {'y', 0.9}},
+                                       {{'x', -2.0}, {'y', 2.0}}};
     struct Case
     {
         char const* input;
@@ -136,6 +138,9 @@ TEST(RootRules, PositiveOnlyRulesAtNegativePoints)
         {"log(10,x^2)", [](MExpression& e) { e.expandLogs(); }, true},
         {"(x^3)^(1/3)", [](MExpression& e) { e.checkForDoubleExponent(nullptr); }, true},
         {"(x^2)^(1/2)", [](MExpression& e) { e.checkForDoubleExponent(nullptr); }, false},
+        // The same through the whole simplification when the inner power has
+        // a letter for exponent: ((-2)^2)^(1/2) is 2, (-2)^(2/2) is -2.
+        {"(x^y)^(1/2)", [](MExpression& e) { e.simplifyExpression(600, nullptr, 0); }, false},
     };
     for (Case const& c : cases) {
         // Built as parsed: the power of a power stays two power nodes.
