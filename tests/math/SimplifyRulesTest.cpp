@@ -391,6 +391,36 @@ TEST(SimplifyQuotient, ExponentRuleOptionKeepsCommonFactors)
 // ---------------------------------------------------------------------------
 // Quotient of powers
 
+TEST(SimplifyQuotientPowers, ExponentRuleQuotients)
+{
+    // The record the rational-exponent form uses.
+    MSimplificationOptions base;
+    base.m_bChangePowersToRoots = 0;
+    base.m_bApplyExponentToProducts = 1;
+    base.m_bApplyExponentToTerms = 1;
+    base.m_nExponentSimplifyMode = 600;
+    base.m_bRationalExponents = 1;
+    struct Row
+    {
+        char const* input;
+        char const* expected;
+    } const rows[] = {
+        {"x^5/x^2", "xxx"},
+        {"(x^a*y)/(x^b)", "y ((x) ^ (a - b))"},
+        {"x^(3/2)/x^2", "((x) ^ ((1 / 2))) / x"},
+        {"(x*y^(1/3))/(x^2*y)", "((y) ^ ((1 / 3))) / xy"},
+        {"(2x^5*y)/(3x^2)", "2yxxx / 3"},
+    };
+    for (Row const& r : rows) {
+        MSimplificationOptions o = base;
+        MExpression e(r.input);
+        e.changeFractionsToDivision();
+        e.simplify(&o);
+        EXPECT_EQ(text(e), r.expected) << r.input;
+        expectSameValue(r.input, e);
+    }
+}
+
 TEST(SimplifyQuotientPowers, ExponentsCanBeSimpler)
 {
     struct Row
