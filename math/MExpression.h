@@ -396,6 +396,7 @@ public:
     int isObviousPolynomialHelper() const;
     int isPolynomial() const;
     int getNumTerms() const;
+    int isStudentFactorable() const;
     int getDenominator(MExpression& out);
     int isNegativeReal() const;
     int isPositiveReal() const;
@@ -403,6 +404,7 @@ public:
     int hasPositiveRealValue();
     int isRealDecimal();
     int outputWillLoseDigit();
+    int containsNumberExceeding(double const& bound);
     int substitute(MExpression const& target, MExpression const& replacement);
     int canSubstitute(MExpression const& target) const;
     int fastCanSubstitute(MExpression const& target) const;

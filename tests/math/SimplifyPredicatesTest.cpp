@@ -82,6 +82,12 @@ TEST(Predicates, StructureAndSigns)
     EXPECT_FALSE(e("0.5").outputWillLoseDigit());
     EXPECT_FALSE(e("1/3").outputWillLoseDigit());
 
+    EXPECT_TRUE(e("3x^5-12").containsNumberExceeding(11.5));
+    EXPECT_FALSE(e("3x^5-12").containsNumberExceeding(12));
+    EXPECT_TRUE(e("x^3+x^2").isStudentFactorable());   // x^2(x + 1)
+    EXPECT_TRUE(e("x^4+3x^3+2x^2").isStudentFactorable());
+    EXPECT_FALSE(e("x^4+3x+2").isStudentFactorable());
+
     MExpression den = e("y");
     EXPECT_FALSE(e("x+1").getDenominator(den));
     EXPECT_EQ(text(den), "y");
