@@ -226,6 +226,10 @@ TEST(SimplifyProduct, RootsAbsoluteValuesAndPowersCombine)
         {"2^x*2^y", "2 ^ (x + y)"},
         {"x^y*3*x^(2y)", "3 ((x) ^ 3y)"},
     });
+    // Odd roots of negative numbers: the merged root keeps the sign.
+    for (char const* input : {"root(3,x)*root(5,x)", "root(3,x)*root(3,x)", "root(3,x)*root(3,2x)",
+                              "root(3,x)*sqrt(x)*root(3,x)"})
+        expectSameValue(input, simplified(input));
     // x^3 with x = -1.6 and friends: odd counts keep the sign through |x|.
     expectSameValue("abs(x)*abs(x)*abs(x)*abs(x)*abs(x)", simplified("abs(x)*abs(x)*abs(x)*abs(x)*abs(x)"));
 }
