@@ -283,6 +283,12 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
     }
     if (q < 0)
         return 0;
+    if (m_Children.count() == 1) {
+        // A sum of one quotient is that quotient.
+        becomeChild(0);
+        settle(*this, context, options, true);
+        return 1;
+    }
     // Adding quotients over their least common denominator first waits for
     // the factoring code; the general rule below gives one denominator too.
     MExpression* quotient = m_Children[q];
