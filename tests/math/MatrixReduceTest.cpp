@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "math/MExactArithmetic.h"
 #include "math/MExpression.h"
 #include "math/MMatrix.h"
 #include "math/MNumber.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/MException.h"
+#include "math/MExactArithmetic.h"
 #include "math/MExpression.h"
 #include "math/MMatrix.h"
 #include "math/MNumber.h"
