@@ -41,6 +41,7 @@ class QColor;
 class QDebug;
 class QFont;
 class QPen;
+class QString;
 
 // The dot a graph draws at one side of a jump.
 enum MPointType : int
@@ -634,6 +635,84 @@ public:
     // -----------------------------------------------------------------------
     // Layout and drawing (MExpressionDraw*.cpp)
     // [typeset: members]
+    // The layout routine of every node: measures (measureOnly 1) or draws at
+    // the baseline origin, moving it past the drawing, and returns the size.
+    // withParens: in stretched parentheses; omitMinus: the caller drew the
+    // minus sign as an operator; dropUnitOne: a number term 1 is written as
+    // nothing and -1 as its sign; noNegativeParens: the negative-number style
+    // 301 does not apply (numbers over and under a fraction bar).
+    MTextSize PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int withParens,
+                       int omitMinus, int dropUnitOne, int measureOnly, int noNegativeParens);
+    MTextSize PDOutputAddition(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputMultiply(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                               int omitMinus, int measureOnly);
+    MTextSize PDOutputDivision(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                               int omitMinus, int measureOnly);
+    MTextSize PDOutputExponent(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                               int measureOnly);
+    MTextSize PDOutputRoot(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                           int measureOnly);
+    MTextSize PDOutputLog(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                          int measureOnly);
+    MTextSize PDOutputAbs(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputMatrix(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputSummation(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputEvaluation(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputIntegral(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputVectorVar(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputVector(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputLimit(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputCompositionOfFunctions(DvPainter* painter, CPoint& origin, QFont* font,
+                                             int measureOnly);
+    MTextSize PDOutputDerivativeLagrange(DvPainter* painter, CPoint& origin, QFont* font,
+                                         int measureOnly);
+    MTextSize PDOutputDerivativeLeibniz(DvPainter* painter, CPoint& origin, QFont* font,
+                                        int measureOnly);
+    MTextSize PDOutputGreatestInteger(DvPainter* painter, CPoint& origin, QFont* font,
+                                      int measureOnly);
+    MTextSize PDOutputFactorial(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputPermutation(DvPainter* painter, CPoint& origin, QFont* font,
+                                  int measureOnly);
+    MTextSize PDOutputCombination(DvPainter* painter, CPoint& origin, QFont* font,
+                                  int measureOnly);
+    // exponent (may be null) is raised on the name: sin^2 x, sin^-1 x.
+    MTextSize PDOutputTrigFunction(DvPainter* painter, CPoint& origin, QFont* font,
+                                   MExpression* exponent, int measureOnly, int typeOverride);
+    // Lays this node out as the exponent of a base already laid out at size
+    // baseSize, which grows by the exponent.
+    void PDOutputAsExponentOf(DvPainter* painter, CPoint& at, QFont* baseFont,
+                              MTextSize& baseSize, int parens, int measureOnly);
+    MTextSize helpOutputPermComb(QString const& letter, DvPainter* painter, CPoint& at,
+                                 QFont* font, int measureOnly);
+
+    // Shape predicates of the layout rules (0 or 1).
+    int isSimpleFraction() const;
+    int isAnyFraction() const;
+    int useDivisionLine() const;
+    int isLoneVariable(int allowI, int eIsVariable) const;
+    int requiresParenWhenBaseOfExponent() const;
+    int isPowerOfTrigFunctionAndDoesntRequireParen() const;
+    int willSuppressNegativeInProduct(int isFirst, int omitMinus) const;
+    int isRealNumber() const;
+    int isAFunction() const;
+    int hasVar(MExpression const& e) const;
+    // Collects function nodes (not owned); functions inside a function's
+    // arguments are not collected.
+    void getAllFunctions(MChildList& list);
+    // Products: whether this factor is parenthesized, and whether a sign
+    // goes between the adjacent factors a and b (scratch receives a root
+    // found by the search of one rule).
+    int requiresParenInProduct(int isFirst, int omitMinus, int style);
+    int useMultDotBetween(MExpression* a, MExpression* b, int index, int unitHidden,
+                          MExpression& scratch) const;
+
+    // Inner expressions, number widths and degree marks (MExpressionInner.cpp).
+    QList<MExpression*> collectExpressionsFromLeafNode() const;
+    int digitsInLongestNumber() const override;
+    int maxNumDecimalPlaces() const override;
+    int addDegreesToAllNumericTerms();
+    MExpression withDegreesOnAllNumericTerms() const;
+    int stripDegreesSymbolFromEverywhere();
 
     // -----------------------------------------------------------------------
     // MathJax text (MExpressionMathJax*.cpp)
@@ -780,6 +859,8 @@ int getCubicCoefFast(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& p, MNu
 
 // Layout, drawing and MathJax text.
 // [typeset: free functions]
+// 1 when some function of a has no equal among those of b, or the reverse.
+int haveInequalFunctions(MExpression* a, MExpression* b);
 
 // [mathjax: free functions]
 

@@ -7,10 +7,15 @@
 // becomes the error value.
 #pragma once
 
-class CArchive;
-class CString;
+#include "output/MPrintable.h"
 
-class MNumber
+class CArchive;
+class CPoint;
+class CString;
+class DvPainter;
+class QFont;
+
+class MNumber : public MPrintable
 {
 public:
     // Type codes, as getType() reports them and the archive stores them (+1000).
@@ -31,7 +36,7 @@ public:
     // reduced. A zero denominator gives the error value.
     MNumber(long num, long den, int mixed, int imaginary);
     constexpr MNumber(MNumber const&) = default;
-    constexpr MNumber& operator=(MNumber const&) = default;
+    MNumber& operator=(MNumber const&) = default;
     // Becomes the real integer n.
     MNumber& operator=(long n);
 
@@ -99,6 +104,13 @@ public:
     static int numSignificantDigits(long n);
     static int numSignificantDigits(long a, long b);
     int numDecimalPlaces() const;
+
+    // Typeset output (MNumberDraw.cpp). noSign leaves out the minus sign of a
+    // negative number (the caller draws it as an operator); asCoefficient
+    // writes an integer 1 as nothing and -1 as its sign alone.
+    MTextSize PDOutput(DvPainter* painter, CPoint& point, int measureOnly) override;
+    MTextSize PDOutput(DvPainter* painter, CPoint& point, QFont* font, int noSign,
+                       int asCoefficient, int measureOnly) const;
 
     friend bool addNumbers(MNumber const& a, MNumber const& b, MNumber& c);
     friend MNumber absReal(MNumber const& a);

@@ -6,14 +6,19 @@
 
 #include "math/MNumber.h"
 #include "math/MVariableList.h"
+#include "output/MPrintable.h"
+#include "output/MTextSize.h"
 
 class CArchive;
+class CPoint;
 class CString;
+class DvPainter;
 class MExpression;
+class QFont;
 class MSimplificationOptions;
 class MVar;
 
-class MTerm
+class MTerm : public MPrintable
 {
 public:
     static constexpr int StatusSimplified = 40;
@@ -112,6 +117,12 @@ public:
     int numSignificantDigits() const;
     int numDecimalPlaces() const;
 
+    // Typeset output (MTermDraw.cpp): the coefficient, then the variables.
+    // The size is cached until resetSizeData.
+    MTextSize PDOutput(DvPainter* painter, CPoint& point, int measureOnly) override;
+    MTextSize PDOutput(DvPainter* painter, CPoint& point, QFont* font, int noSign,
+                       int asCoefficient, int measureOnly);
+
     // Operations that build expressions (MTermExpressions.cpp); none of the
     // results is simplified.
     // The n-th root of the term as outside * (n-th root of inside).
@@ -153,6 +164,7 @@ private:
     MVariableList m_Vars;
     int m_nStatus = StatusSimplified;
     int m_bSizeCached = 0;
+    MTextSize m_CachedSize;
 };
 
 bool areLike(MTerm const& a, MTerm const& b);

@@ -5,11 +5,15 @@
 #pragma once
 
 #include "math/MVar.h"
+#include "output/MPrintable.h"
 
 class CArchive;
+class CPoint;
 class CString;
+class DvPainter;
+class QFont;
 
-class MVariableList
+class MVariableList : public MPrintable
 {
 public:
     MVariableList() = default;
@@ -66,6 +70,12 @@ public:
     // Plain text, the variable part of a term's text: x^2 y gives xxy,
     // x pi gives x*PI.
     CString print() const;
+
+    // Typeset output (MVariableListDraw.cpp): italic letters, symbols from
+    // the symbol face, raised exponents. Only the factors; the coefficient
+    // and signs belong to the term.
+    MTextSize PDOutput(DvPainter* painter, CPoint& point, int measureOnly) override;
+    MTextSize PDOutput(DvPainter* painter, CPoint& point, QFont* font, int measureOnly) const;
 
     friend void cancelGCF(MVariableList& a, MVariableList& b);
     friend CArchive& operator<<(CArchive& ar, MVariableList& list);
