@@ -7,6 +7,8 @@
 // becomes the error value.
 #pragma once
 
+#include "output/MMathJax.h"
+
 class CArchive;
 class CString;
 
@@ -99,6 +101,13 @@ public:
     static int numSignificantDigits(long n);
     static int numSignificantDigits(long a, long b);
     int numDecimalPlaces() const;
+
+    // MathJax text (MNumberMathJax.cpp). noSign leaves out the minus the
+    // caller writes as an operator; asCoefficient writes 1 and -1 as nothing
+    // and "-", for a coefficient in front of variables.
+    CString printToMathJax(MMathJax::Type type, int noSign, int asCoefficient) const;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type);
+    bool canGetForMathJax(MMathJax::Type type);
 
     friend bool addNumbers(MNumber const& a, MNumber const& b, MNumber& c);
     friend MNumber absReal(MNumber const& a);

@@ -112,6 +112,13 @@ public:
     int numSignificantDigits() const;
     int numDecimalPlaces() const;
 
+    // MathJax text (MTermMathJax.cpp): the coefficient, then the variables.
+    CString printToMathJax(MMathJax::Type type, int noSign, int asCoefficient) const;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type);
+    bool canGetForMathJax(MMathJax::Type type);
+    bool canBeSurroundedBySimpleTexParen() const;
+    bool hasShrinkingTeXCommand() const;
+
     // Operations that build expressions (MTermExpressions.cpp); none of the
     // results is simplified.
     // The n-th root of the term as outside * (n-th root of inside).

@@ -67,6 +67,14 @@ public:
     // x pi gives x*PI.
     CString print() const;
 
+    // MathJax text (MVariableListMathJax.cpp); empty for an empty list.
+    CString printToMathJax(MMathJax::Type type) const;
+    bool canGetForMathJax(MMathJax::Type type);
+    bool canBeSurroundedBySimpleTexParen() const;
+    bool hasShrinkingTeXCommand() const;
+    // Some variable other than the degree mark is present.
+    bool hasVariablesBesidesDegrees() const;
+
     friend void cancelGCF(MVariableList& a, MVariableList& b);
     friend CArchive& operator<<(CArchive& ar, MVariableList& list);
     friend CArchive& operator>>(CArchive& ar, MVariableList& list);
