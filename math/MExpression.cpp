@@ -833,8 +833,3 @@ void MExpression::recursiveSetStatus(int status, int alsoTerms)
     });
 }
 
-MTextSize MExpression::PDOutput(DvPainter*, CPoint&, int)
-{
-    // Laid out by the typesetting code; nothing to draw until it exists.
-    return MTextSize();
-}

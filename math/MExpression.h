@@ -40,6 +40,7 @@ class QColor;
 class QDebug;
 class QFont;
 class QPen;
+class QString;
 
 // The dot a graph draws at one side of a jump.
 enum MPointType : int
@@ -363,10 +364,122 @@ public:
     // -----------------------------------------------------------------------
     // Layout and drawing (MExpressionDraw*.cpp)
     // [typeset: members]
+    // The layout routine of every node: measures (measureOnly 1) or draws at
+    // the baseline origin, moving it past the drawing, and returns the size.
+    // withParens: in stretched parentheses; omitMinus: the caller drew the
+    // minus sign as an operator; dropUnitOne: a number term 1 is written as
+    // nothing and -1 as its sign; noNegativeParens: the negative-number style
+    // 301 does not apply (numbers over and under a fraction bar).
+    MTextSize PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int withParens,
+                       int omitMinus, int dropUnitOne, int measureOnly, int noNegativeParens);
+    MTextSize PDOutputAddition(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputMultiply(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                               int omitMinus, int measureOnly);
+    MTextSize PDOutputDivision(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                               int omitMinus, int measureOnly);
+    MTextSize PDOutputExponent(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                               int measureOnly);
+    MTextSize PDOutputRoot(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                           int measureOnly);
+    MTextSize PDOutputLog(DvPainter* painter, CPoint& origin, QFont* font, int unused,
+                          int measureOnly);
+    MTextSize PDOutputAbs(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputMatrix(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputSummation(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputEvaluation(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputIntegral(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputVectorVar(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputVector(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputLimit(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputCompositionOfFunctions(DvPainter* painter, CPoint& origin, QFont* font,
+                                             int measureOnly);
+    MTextSize PDOutputDerivativeLagrange(DvPainter* painter, CPoint& origin, QFont* font,
+                                         int measureOnly);
+    MTextSize PDOutputDerivativeLeibniz(DvPainter* painter, CPoint& origin, QFont* font,
+                                        int measureOnly);
+    MTextSize PDOutputGreatestInteger(DvPainter* painter, CPoint& origin, QFont* font,
+                                      int measureOnly);
+    MTextSize PDOutputFactorial(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    MTextSize PDOutputPermutation(DvPainter* painter, CPoint& origin, QFont* font,
+                                  int measureOnly);
+    MTextSize PDOutputCombination(DvPainter* painter, CPoint& origin, QFont* font,
+                                  int measureOnly);
+    // exponent (may be null) is raised on the name: sin^2 x, sin^-1 x.
+    MTextSize PDOutputTrigFunction(DvPainter* painter, CPoint& origin, QFont* font,
+                                   MExpression* exponent, int measureOnly, int typeOverride);
+    // Lays this node out as the exponent of a base already laid out at size
+    // baseSize, which grows by the exponent.
+    void PDOutputAsExponentOf(DvPainter* painter, CPoint& at, QFont* baseFont,
+                              MTextSize& baseSize, int parens, int measureOnly);
+    MTextSize helpOutputPermComb(QString const& letter, DvPainter* painter, CPoint& at,
+                                 QFont* font, int measureOnly);
+
+    // Shape predicates of the layout rules (0 or 1).
+    int isSimpleFraction() const;
+    int isAnyFraction() const;
+    int useDivisionLine() const;
+    int isLoneVariable(int allowI, int eIsVariable) const;
+    int requiresParenWhenBaseOfExponent() const;
+    int isPowerOfTrigFunctionAndDoesntRequireParen() const;
+    int willSuppressNegativeInProduct(int isFirst, int omitMinus) const;
+    int isRealNumber() const;
+    int isAFunction() const;
+    int hasVar(MExpression const& e) const;
+    // Collects function nodes (not owned); functions inside a function's
+    // arguments are not collected.
+    void getAllFunctions(MChildList& list);
+    // Products: whether this factor is parenthesized, and whether a sign
+    // goes between the adjacent factors a and b (scratch receives a root
+    // found by the search of one rule).
+    int requiresParenInProduct(int isFirst, int omitMinus, int style);
+    int useMultDotBetween(MExpression* a, MExpression* b, int index, int unitHidden,
+                          MExpression& scratch) const;
+
+    // Inner expressions, number widths and degree marks (MExpressionInner.cpp).
+    QList<MExpression*> collectExpressionsFromLeafNode() const;
+    int digitsInLongestNumber() const override;
+    int maxNumDecimalPlaces() const override;
+    int addDegreesToAllNumericTerms();
+    MExpression withDegreesOnAllNumericTerms() const;
+    int stripDegreesSymbolFromEverywhere();
 
     // -----------------------------------------------------------------------
     // MathJax text (MExpressionMathJax*.cpp)
     // [mathjax: members]
+    // Whether the tree can be written in the markup at all; callers ask first.
+    bool canGetForMathJax(MMathJax::Type type) override;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    // The writer. withParens: wrap in parentheses; omitMinus: the caller
+    // writes the minus as an operator; dropUnitOne: a leading 1 is nothing
+    // and -1 a bare "-"; noNegativeParens: style 301 does not apply here;
+    // functionFraction: an AsciiMath fraction bar as frac(a)(b).
+    CString printToMathJax(MMathJax::Type type, int withParens, int omitMinus, int dropUnitOne,
+                           int noNegativeParens, int functionFraction) const;
+    CString printToMathJaxAddition(MMathJax::Type type) const;
+    CString printToMathJaxMultiply(MMathJax::Type type, int omitMinus) const;
+    CString printToMathJaxDivision(MMathJax::Type type, int omitMinus, int functionFraction) const;
+    CString printToMathJaxExponent(MMathJax::Type type) const;
+    // Whether plain "(" and ")" suffice around the TeX form.
+    bool canBeSurroundedBySimpleTexParen() const;
+    // Whether the TeX form holds a sum, limit or integral sign that TeX sets
+    // smaller inside fractions and exponents.
+    bool hasShrinkingTeXCommand() const;
+    // Function notations (MExpressionMathJaxFunctions.cpp).
+    CString printToMathJaxAbs(MMathJax::Type type) const;
+    CString printToMathJaxRoot(MMathJax::Type type) const;
+    CString printToMathJaxLog(MMathJax::Type type) const;
+    CString printToMathJaxLimit(MMathJax::Type type) const;
+    CString printToMathJaxCompositionOfFunctions(MMathJax::Type type) const;
+    CString printToMathJaxDerivativeLagrange(MMathJax::Type type) const;
+    CString printToMathJaxDerivativeLeibniz(MMathJax::Type type) const;
+    CString printToMathJaxGreatestInteger(MMathJax::Type type) const;
+    CString printToMathJaxFactorial(MMathJax::Type type) const;
+    CString printToMathJaxPermutation(MMathJax::Type type) const;
+    CString printToMathJaxCombination(MMathJax::Type type) const;
+    CString helpPrintToMathJaxPermComb(MMathJax::Type type, char letter) const;
+    // power may be null; functionType 0 means the node's own type.
+    CString printToMathJaxTrigFunction(MMathJax::Type type, MExpression const* power,
+                                       int functionType) const;
 
     // -----------------------------------------------------------------------
     // Rewrites, random variations, integer polynomials (MRewrite*.cpp)
@@ -463,6 +576,8 @@ int hasVariableCommonExponent(MChildList& list1, MChildList& list2);
 
 // Layout, drawing and MathJax text.
 // [typeset: free functions]
+// 1 when some function of a has no equal among those of b, or the reverse.
+int haveInequalFunctions(MExpression* a, MExpression* b);
 
 // [mathjax: free functions]
 

@@ -7,12 +7,15 @@
 // becomes the error value.
 #pragma once
 
-#include "output/MMathJax.h"
+#include "output/MPrintable.h"
 
 class CArchive;
+class CPoint;
 class CString;
+class DvPainter;
+class QFont;
 
-class MNumber
+class MNumber : public MPrintable
 {
 public:
     // Type codes, as getType() reports them and the archive stores them (+1000).
@@ -33,7 +36,7 @@ public:
     // reduced. A zero denominator gives the error value.
     MNumber(long num, long den, int mixed, int imaginary);
     constexpr MNumber(MNumber const&) = default;
-    constexpr MNumber& operator=(MNumber const&) = default;
+    MNumber& operator=(MNumber const&) = default;
     // Becomes the real integer n.
     MNumber& operator=(long n);
 
@@ -102,12 +105,19 @@ public:
     static int numSignificantDigits(long a, long b);
     int numDecimalPlaces() const;
 
+    // Typeset output (MNumberDraw.cpp). noSign leaves out the minus sign of a
+    // negative number (the caller draws it as an operator); asCoefficient
+    // writes an integer 1 as nothing and -1 as its sign alone.
+    MTextSize PDOutput(DvPainter* painter, CPoint& point, int measureOnly) override;
+    MTextSize PDOutput(DvPainter* painter, CPoint& point, QFont* font, int noSign,
+                       int asCoefficient, int measureOnly) const;
+
     // MathJax text (MNumberMathJax.cpp). noSign leaves out the minus the
     // caller writes as an operator; asCoefficient writes 1 and -1 as nothing
     // and "-", for a coefficient in front of variables.
     CString printToMathJax(MMathJax::Type type, int noSign, int asCoefficient) const;
-    CString getForMathJaxInsideMathOnly(MMathJax::Type type);
-    bool canGetForMathJax(MMathJax::Type type);
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    bool canGetForMathJax(MMathJax::Type type) override;
 
     friend bool addNumbers(MNumber const& a, MNumber const& b, MNumber& c);
     friend MNumber absReal(MNumber const& a);

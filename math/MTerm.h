@@ -6,14 +6,19 @@
 
 #include "math/MNumber.h"
 #include "math/MVariableList.h"
+#include "output/MPrintable.h"
+#include "output/MTextSize.h"
 
 class CArchive;
+class CPoint;
 class CString;
+class DvPainter;
 class MExpression;
+class QFont;
 class MSimplificationOptions;
 class MVar;
 
-class MTerm
+class MTerm : public MPrintable
 {
 public:
     static constexpr int StatusSimplified = 40;
@@ -112,10 +117,16 @@ public:
     int numSignificantDigits() const;
     int numDecimalPlaces() const;
 
+    // Typeset output (MTermDraw.cpp): the coefficient, then the variables.
+    // The size is cached until resetSizeData.
+    MTextSize PDOutput(DvPainter* painter, CPoint& point, int measureOnly) override;
+    MTextSize PDOutput(DvPainter* painter, CPoint& point, QFont* font, int noSign,
+                       int asCoefficient, int measureOnly);
+
     // MathJax text (MTermMathJax.cpp): the coefficient, then the variables.
     CString printToMathJax(MMathJax::Type type, int noSign, int asCoefficient) const;
-    CString getForMathJaxInsideMathOnly(MMathJax::Type type);
-    bool canGetForMathJax(MMathJax::Type type);
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    bool canGetForMathJax(MMathJax::Type type) override;
     bool canBeSurroundedBySimpleTexParen() const;
     bool hasShrinkingTeXCommand() const;
 
@@ -160,6 +171,7 @@ private:
     MVariableList m_Vars;
     int m_nStatus = StatusSimplified;
     int m_bSizeCached = 0;
+    MTextSize m_CachedSize;
 };
 
 bool areLike(MTerm const& a, MTerm const& b);

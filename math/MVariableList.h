@@ -5,11 +5,15 @@
 #pragma once
 
 #include "math/MVar.h"
+#include "output/MPrintable.h"
 
 class CArchive;
+class CPoint;
 class CString;
+class DvPainter;
+class QFont;
 
-class MVariableList
+class MVariableList : public MPrintable
 {
 public:
     MVariableList() = default;
@@ -67,9 +71,15 @@ public:
     // x pi gives x*PI.
     CString print() const;
 
+    // Typeset output (MVariableListDraw.cpp): italic letters, symbols from
+    // the symbol face, raised exponents. Only the factors; the coefficient
+    // and signs belong to the term.
+    MTextSize PDOutput(DvPainter* painter, CPoint& point, int measureOnly) override;
+    MTextSize PDOutput(DvPainter* painter, CPoint& point, QFont* font, int measureOnly) const;
+
     // MathJax text (MVariableListMathJax.cpp); empty for an empty list.
     CString printToMathJax(MMathJax::Type type) const;
-    bool canGetForMathJax(MMathJax::Type type);
+    bool canGetForMathJax(MMathJax::Type type) override;
     bool canBeSurroundedBySimpleTexParen() const;
     bool hasShrinkingTeXCommand() const;
     // Some variable other than the degree mark is present.

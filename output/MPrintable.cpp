@@ -34,8 +34,6 @@ CString asciiForm(CString const& s)
 
 } // namespace
 
-MPrintable::~MPrintable() = default;
-
 bool MPrintable::canGetForMathJax(MMathJax::Type)
 {
     return false;

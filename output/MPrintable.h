@@ -23,7 +23,9 @@ public:
     MPrintable() = default;
     MPrintable(MPrintable const&) = default;
     MPrintable& operator=(MPrintable const&) = default;
-    virtual ~MPrintable();
+    // constexpr so that numbers and terms stay literal types and their
+    // constants can be constant-initialised.
+    constexpr virtual ~MPrintable() = default;
 
     // origin is where the baseline starts; drawing may move it (text moves
     // it right by its width), measuring never does.

@@ -1,0 +1,153 @@
+// Walks that reach into the expressions inside leaf objects (matrix entries,
+// summation and integral parts, vector components, subscripts): number
+// widths for layout and answers, and degree marks on plain numbers.
+#include "math/MExpression.h"
+
+#include <algorithm>
+
+#include "math/MEvaluation.h"
+#include "math/MExpVector.h"
+#include "math/MIntegral.h"
+#include "math/MMatrix.h"
+#include "math/MSummation.h"
+#include "math/MVectorVar.h"
+
+namespace {
+
+constexpr char kDegrees = 27;
+
+MPrintable* leafObject(MExpression const& e)
+{
+    switch (e.m_nType) {
+    case MExpression::TypeMatrix:
+        return e.m_pMatrix;
+    case MExpression::TypeSummation:
+        return e.m_pSummation;
+    case MExpression::TypeEvaluation:
+        return e.m_pEvaluation;
+    case MExpression::TypeIntegral:
+        return e.m_pIntegral;
+    case MExpression::TypeVectorVar:
+        return e.m_pVectorVar;
+    case MExpression::TypeVector2D:
+        return e.m_pVector2D;
+    case MExpression::TypeVector3D:
+        return e.m_pVector3D;
+    default:
+        return nullptr;
+    }
+}
+
+bool isLeafObjectNode(MExpression const& e)
+{
+    switch (e.m_nType) {
+    case MExpression::TypeMatrix:
+    case MExpression::TypeSummation:
+    case MExpression::TypeEvaluation:
+    case MExpression::TypeIntegral:
+    case MExpression::TypeVectorVar:
+    case MExpression::TypeVector2D:
+    case MExpression::TypeVector3D:
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <class Query>
+int largestOverTree(MExpression const& e, Query query)
+{
+    int best = 0;
+    if (isLeafObjectNode(e)) {
+        for (MExpression* inner : e.collectExpressionsFromLeafNode())
+            if (inner)
+                best = std::max(best, largestOverTree(*inner, query));
+        return best;
+    }
+    if (e.m_nType == MExpression::TypeTerm)
+        return query(e.m_Term);
+    for (int i = 0; i < e.numChildren(); ++i)
+        if (MExpression const* c = e.m_Children.at(i))
+            best = std::max(best, largestOverTree(*c, query));
+    return best;
+}
+
+} // namespace
+
+QList<MExpression*> MExpression::collectExpressionsFromLeafNode() const
+{
+    if (m_nType == TypeTerm)
+        return m_Term.collectExpressions();
+    if (MPrintable const* object = leafObject(*this))
+        return object->collectExpressions();
+    return {};
+}
+
+int MExpression::digitsInLongestNumber() const
+{
+    return largestOverTree(*this, [](MTerm const& t) { return t.numSignificantDigits(); });
+}
+
+int MExpression::maxNumDecimalPlaces() const
+{
+    return largestOverTree(*this, [](MTerm const& t) { return t.numDecimalPlaces(); });
+}
+
+int MExpression::addDegreesToAllNumericTerms()
+{
+    if (m_nType == TypeTerm && !m_Term.hasAnyVars(1)) {
+        m_Term.setPower(kDegrees, 1);
+        m_Term.resetSizeData();
+        m_bSizeCached = 0;
+        return 1;
+    }
+    bool changed = false;
+    if (m_nType == TypeTerm || isLeafObjectNode(*this)) {
+        for (MExpression* inner : collectExpressionsFromLeafNode())
+            if (inner && inner->addDegreesToAllNumericTerms())
+                changed = true;
+        if (changed)
+            resetSizeData();
+        return changed ? 1 : 0;
+    }
+    for (int i = 0; i < m_Children.count(); ++i)
+        if (MExpression* c = m_Children[i]; c && c->addDegreesToAllNumericTerms())
+            changed = true;
+    if (changed)
+        m_bSizeCached = 0;
+    return changed ? 1 : 0;
+}
+
+MExpression MExpression::withDegreesOnAllNumericTerms() const
+{
+    MExpression copy(*this);
+    copy.addDegreesToAllNumericTerms();
+    return copy;
+}
+
+int MExpression::stripDegreesSymbolFromEverywhere()
+{
+    if (m_nType == TypeTerm && m_Term.hasVarUnsimplified(kDegrees)) {
+        bool const removed = m_Term.deleteVar(kDegrees);
+        if (removed) {
+            m_Term.resetSizeData();
+            m_bSizeCached = 0;
+        }
+        return removed ? 1 : 0;
+    }
+    bool changed = false;
+    if (m_nType == TypeTerm || isLeafObjectNode(*this)) {
+        for (MExpression* inner : collectExpressionsFromLeafNode())
+            if (inner && inner->stripDegreesSymbolFromEverywhere())
+                changed = true;
+        if (changed)
+            resetSizeData();
+        return changed ? 1 : 0;
+    }
+    for (int i = 0; i < m_Children.count(); ++i)
+        if (MExpression* c = m_Children[i]; c && c->stripDegreesSymbolFromEverywhere())
+            changed = true;
+    if (changed)
+        m_bSizeCached = 0;
+    return changed ? 1 : 0;
+}
