@@ -21,8 +21,7 @@ namespace {
 MTextSize layoutCoordinate(MExpression& e, DvPainter* painter, CPoint& at, QFont* font,
                            int measureOnly)
 {
-    (void)font;
-    return e.PDOutput(painter, at, measureOnly);
+    return e.PDOutput(painter, at, font, 0, 0, 0, measureOnly, 0);
 }
 
 // The decimal value of a coordinate without variables.
@@ -98,6 +97,22 @@ MTextSize MOrderedPair::PDOutputInside(DvPainter* painter, CPoint& origin, QFont
 bool MOrderedPair::canGetForMathJax(MMathJax::Type type)
 {
     return m_x.canGetForMathJax(type) && m_y.canGetForMathJax(type);
+}
+
+CString MOrderedPair::getForMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    CString const inside = MMathJax::concat(type, m_x.printToMathJax(type, 0, 0, 0, 0, 0), ",",
+                                            m_y.printToMathJax(type, 0, 0, 0, 0, 0));
+    if (type == MMathJax::AsciiMath)
+        return MMathJax::concat(MMathJax::AsciiMath, "(", inside, ")");
+    if (canBeSurroundedBySimpleTexParen())
+        return CString("(") + inside + ")";
+    return CString("\\left(") + inside + "\\right)";
+}
+
+bool MOrderedPair::canBeSurroundedBySimpleTexParen() const
+{
+    return m_x.canBeSurroundedBySimpleTexParen() && m_y.canBeSurroundedBySimpleTexParen();
 }
 
 QList<MExpression*> MOrderedPair::collectExpressions() const

@@ -37,6 +37,8 @@ public:
     MTextSize PDOutputInside(DvPainter* painter, CPoint& origin, int measureOnly);
     MTextSize PDOutputInside(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
     bool canGetForMathJax(MMathJax::Type type) override;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    bool canBeSurroundedBySimpleTexParen() const;
     QList<MExpression*> collectExpressions() const override;
 
     void resetSizeData();
