@@ -57,6 +57,22 @@ MExpression MExpVectorBase::magnitude() const
     return root(g_ExpNum_2, sum);
 }
 
+MExpVectorBase& MExpVectorBase::operator+=(MExpVectorBase const& other)
+{
+    if (other.m_nDimension != m_nDimension)
+        return *this;
+    MMatrix sum(m_nDimension, 1);
+    if (add(m_Components, other.m_Components, sum))
+        m_Components = sum;
+    return *this;
+}
+
+MExpVectorBase& MExpVectorBase::operator*=(MExpression const& scalar)
+{
+    m_Components *= scalar;
+    return *this;
+}
+
 void MExpVectorBase::resetSizeData()
 {
     m_Components.resetSizeData();

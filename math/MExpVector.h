@@ -26,6 +26,10 @@ public:
     CString print() const;
     // The square root of the sum of the squared components, not simplified.
     MExpression magnitude() const;
+    // Component by component; a vector of another dimension changes nothing.
+    MExpVectorBase& operator+=(MExpVectorBase const& other);
+    // Every component times the scalar, not simplified.
+    MExpVectorBase& operator*=(MExpression const& scalar);
     void resetSizeData();
 
     // Comparison and queries (defined with the expression equality and

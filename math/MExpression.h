@@ -23,7 +23,6 @@
 
 class CArchive;
 class CPoint;
-class CPtrList;
 class CString;
 class DvPainter;
 class MEvaluation;
@@ -843,9 +842,6 @@ int checkChildrenMatch(MExpression const& a, MExpression const& b);
 int checkChildrenMatchWithSameOrder(MExpression const& a, MExpression const& b);
 // Both limits approach from the same side.
 int limitsAreOfSameType(MExpression const& a, MExpression const& b);
-// Makes the factors' signs tidy: an even number of factors whose constant
-// term (ascending) or leading coefficient is negative all change sign.
-void beautifyFactorList(CPtrList* list, int ascending);
 // Builders that leave out operands 0 and 1 where they change nothing;
 // nothing is simplified.
 MExpression minimalAdd(MExpression const& a, MExpression const& b);

@@ -2,9 +2,7 @@
 // signatures, validity and a few small predicates and rewrites.
 //
 // Mathematical equality (operator==) compares sides that are not marked
-// simplified as they stand: comparing simplified copies of them is the
-// simplifier's part and is added with it. Until then two different forms of
-// one value compare unequal, never the other way round.
+// simplified through simplified copies of them.
 #include "math/MExpression.h"
 
 #include <cstdint>
@@ -380,6 +378,34 @@ bool equalsDifference(Exp const& c, Exp const& a, Exp const& b)
     return false;
 }
 
+// Compares simplified copies of the sides not marked simplified. The answers
+// remembered so far are keyed by node address and the copies (and every
+// temporary the simplifier makes) are short-lived, so the comparison of the
+// copies runs with answers of its own.
+int equalThroughSimplifiedCopies(Exp const& self, Exp const& other, bool selfDone, bool otherDone)
+{
+    auto* const saved = t_answers;
+    t_answers = nullptr;
+    int result = 0;
+    if (!selfDone && !otherDone) {
+        Exp a(self);
+        Exp b(other);
+        a.simplify(nullptr);
+        b.simplify(nullptr);
+        result = a == b;
+    } else if (!selfDone) {
+        Exp a(self);
+        a.simplify(nullptr);
+        result = a == other;
+    } else {
+        Exp b(other);
+        b.simplify(nullptr);
+        result = self == b;
+    }
+    t_answers = saved;
+    return result;
+}
+
 int equalUncached(Exp const& self, Exp const& other)
 {
     int const type = self.m_nType;
@@ -397,8 +423,10 @@ int equalUncached(Exp const& self, Exp const& other)
         return 0;
     }
 
-    // Sides not marked simplified are compared as they stand here; comparing
-    // simplified copies of them belongs to the simplifier.
+    bool const selfDone = self.m_nStatus == Exp::StatusSimplified;
+    bool const otherDone = other.m_nStatus == Exp::StatusSimplified;
+    if (!selfDone || !otherDone)
+        return equalThroughSimplifiedCopies(self, other, selfDone, otherDone);
 
     int const n = self.m_Children.count();
     if (type == Exp::TypeLagrange && other.m_nType == Exp::TypeLagrange && n >= 2
@@ -822,9 +850,11 @@ int MExpression::isValue(long n)
 {
     if (m_nType == TypeTerm && m_Term.isValueUnsimplified(n))
         return 1;
-    // A node not yet simplified is the value when its simplified copy is;
-    // that comparison is the simplifier's and comes with it.
-    return 0;
+    if (m_nType == TypeTerm || m_nStatus == StatusSimplified)
+        return 0;
+    MExpression copy(*this);
+    copy.simplify(nullptr);
+    return copy.m_nType == TypeTerm && copy.m_Term.isValueUnsimplified(n) ? 1 : 0;
 }
 
 int MExpression::isConsideredANegativeExponent()

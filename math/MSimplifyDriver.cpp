@@ -1,0 +1,215 @@
+// The simplification driver: one entry that runs a mode's passes over a tree
+// in place, and the bottom-up basic clean-up that several modes and rules use.
+#include "math/MExpression.h"
+#include "math/MSimplificationModes.h"
+#include "math/MSimplificationOptions.h"
+
+namespace {
+
+// The exponent style that the exponent modes hand to rearrangePowers:
+// 1 positive exponents, 2 exponents in the numerator.
+int exponentStyle(int mode)
+{
+    static constexpr int kStyles[] = {2, 1, 1, 1, 2, 2}; // modes 642 to 647
+    if (mode < 642 || mode > 647)
+        return 1;
+    return kStyles[mode - 642];
+}
+
+// Mode 672 repeats its recombination until nothing changes; a pass that keeps
+// reporting changes must not hold a worker thread for ever.
+constexpr int kMaxCustomPasses = 32;
+
+} // namespace
+
+void MExpression::simplifyExpression(int mode, MSimplificationOptions* options, int)
+{
+    realSimplifyExpression(mode, options);
+}
+
+void MExpression::realSimplifyExpression(int mode, MSimplificationOptions* options)
+{
+    MSimplificationOptions local;
+    if (!options)
+        options = &local;
+    int const angleUnit = m_nAngleUnit;
+
+    switch (mode) {
+    case SISIMPLEARITHMETIC:
+        arithmeticSimplify(0);
+        return;
+    case SIARITHMETICWITHTERMS:
+        arithmeticSimplify(1);
+        return;
+    case SITEMPTEMP:
+        if (m_nType == TypeQuotient && m_Children.at(0))
+            m_Children[0]->arithmeticSimplify(0);
+        return;
+    case SIDOUBLENEGATIVES:
+        if (eliminateDoubleNegatives())
+            cursorySimplify();
+        return;
+    default:
+        break;
+    }
+
+    if (mode != SICONSTANTFORM)
+        changeFractionsToDivision();
+
+    switch (mode) {
+    case SIRATIONALEXPONENTS:
+        options->m_bChangePowersToRoots = 0;
+        options->m_bApplyExponentToProducts = 1;
+        options->m_bApplyExponentToTerms = 1;
+        options->m_nExponentSimplifyMode = SIQUOTIENTOFSUMS;
+        options->m_bRationalExponents = 1;
+        options->m_bRationalizeDenominators = 1;
+        [[fallthrough]];
+    case SIQUOTIENTOFSUMS:
+        simplify(options);
+        checkForNumberDivision();
+        writeWithExponents(options);
+        break;
+    case SICONFUSING:
+        options->m_bRationalizeDenominators = 0;
+        options->m_bAbsForEvenRoots = 0;
+        options->m_bQuadraticMiddleTerms = 0;
+        [[fallthrough]];
+    case SIQUOTIENTOFPRODUCTS:
+        basicSimplify();
+        checkForNumberDivision();
+        writeWithExponents(options);
+        break;
+    case SISUMOFQUOTIENTS:
+        simplify(options);
+        checkForNumberDivision();
+        writeWithExponents(options);
+        break;
+    case SIMINIMIZE: {
+        MSimplificationOptions const saved = *options;
+        MExpression const original(*this);
+        MExpression best;
+        int bestSize = 0;
+        bool haveBest = false;
+        for (int m : {SIQUOTIENTOFSUMS, SISUMOFQUOTIENTS, SIQUOTIENTOFPRODUCTS}) {
+            MExpression attempt(original);
+            *options = saved;
+            attempt.realSimplifyExpression(m, options);
+            int const size = attempt.size();
+            if (!haveBest || size < bestSize) {
+                best = std::move(attempt);
+                bestSize = size;
+                haveBest = true;
+            }
+        }
+        becomeExpression(&best);
+        break;
+    }
+    case SICONSTANTFORM:
+        cursorySimplify();
+        termSimplify();
+        break;
+    case SIPRODUCTS:
+        cursorySimplify();
+        productSimplify();
+        break;
+    case SIBASICSIMPLIFY:
+        basicSimplify();
+        break;
+    case SIPOSITIVEEXPONENTS:
+    case SIEXPONENTSINNUMERATOR:
+    case SIPOSITIVEEXPONENTS_QUOTIENTOFSUMS:
+    case SIPOSITIVEEXPONENTS_SUMOFQUOTIENTS:
+    case SIEXPONENTSINNUMERATOR_QUOTIENTOFSUMS:
+    case SIEXPONENTSINNUMERATOR_SUMOFQUOTIENTS:
+        options->m_bRationalizeDenominators = 0;
+        options->m_bAbsForEvenRoots = 0;
+        simplify(options);
+        checkForNumberDivision();
+        changeAllRootsToPowersEx(mode, nullptr, 1);
+        combinePowersInAProduct(mode, nullptr);
+        rearrangePowers(mode, exponentStyle(mode), nullptr);
+        recursiveSetStatus(StatusUnsimplified, 0);
+        return;
+    case SICALCULUS_BASIC:
+        calculusBasicSimplify(nullptr);
+        setOutputOption(angleUnit, 1);
+        return;
+    case SICALCULUS_CUSTOM_18: {
+        options->m_bRationalizeDenominators = 0;
+        options->m_bAbsForEvenRoots = 0;
+        options->m_bQuadraticMiddleTerms = 0;
+        options->m_bExpandPowersOfSums = 0;
+        realSimplifyExpression(SIQUOTIENTOFPRODUCTS, options);
+        changeAllRootsToPowersEx(SIQUOTIENTOFSUMS, nullptr, 0);
+        int again = 0;
+        int passes = 0;
+        do {
+            combinePowersInAProduct(SIQUOTIENTOFSUMS, options);
+            rearrangePowers(SIQUOTIENTOFSUMS, 1, nullptr);
+            changeAllPowersToRootsEx();
+            if (forceFactorsIntoNumerator(0, nullptr))
+                basicSimplify();
+        } while (again && ++passes < kMaxCustomPasses);
+        break;
+    }
+    case SITERMSONLY:
+        termSimplify();
+        break;
+    case SIPROOF_STEP:
+        proofStepSimplify();
+        break;
+    default:
+        break;
+    }
+
+    setTrigUnits(angleUnit);
+}
+
+void MExpression::setTrigUnits(int unit)
+{
+    setOutputOption(unit, 0);
+}
+
+void MExpression::basicSimplify()
+{
+    if (m_nType == TypeInvalid)
+        return;
+    for (int i = 0; i < m_Children.count(); ++i) {
+        if (m_Children[i])
+            m_Children[i]->basicSimplify();
+    }
+    switch (m_nType) {
+    case TypeSum:
+        absorbSameOperation();
+        addLikeChildren();
+        addLikeChildren();
+        checkForZeroChild();
+        break;
+    case TypeProduct:
+        if (m_Children.count() == 1) {
+            becomeChild(0);
+            return;
+        }
+        absorbSameOperation();
+        if (checkForZeroChild())
+            return;
+        multiplyTermChildren();
+        multiplyMatrixChildren(801);
+        multiplyTermAndVector(801);
+        checkForUnitChild();
+        break;
+    case TypeQuotient:
+        checkForUnitChild();
+        checkForZeroChild();
+        checkForNumberDivision();
+        return;
+    case TypePower:
+        checkForSpecialPowers();
+        return;
+    default:
+        return;
+    }
+    if ((m_nType == TypeSum || m_nType == TypeProduct) && m_Children.count() == 1)
+        becomeChild(0);
+}

@@ -1,0 +1,469 @@
+// Quotient rules: lowest terms by cancelling equal, opposite, power and root
+// factors and monomials; nested quotients flatten; irrational denominators
+// are rationalized and constant denominators made positive.
+#include <vector>
+
+#include "math/MExpression.h"
+#include "math/MSimplifySupport.h"
+
+using namespace simplify_support;
+
+namespace {
+
+// The monomial of one side: the side itself when it is a term leaf, else the
+// first term-leaf factor of a product.
+MExpression* monomialOf(MExpression* side)
+{
+    if (isTermLeaf(side))
+        return side;
+    if (side && side->m_nType == MExpression::TypeProduct) {
+        for (int i = 0; i < side->m_Children.count(); ++i) {
+            if (isTermLeaf(side->m_Children[i]))
+                return side->m_Children[i];
+        }
+    }
+    return nullptr;
+}
+
+// The factors of one side, pointing into the tree.
+std::vector<MExpression*> factorsOf(MExpression* side)
+{
+    std::vector<MExpression*> list;
+    if (side->m_nType == MExpression::TypeProduct) {
+        for (int i = 0; i < side->m_Children.count(); ++i) {
+            if (side->m_Children[i])
+                list.push_back(side->m_Children[i]);
+        }
+    } else {
+        list.push_back(side);
+    }
+    return list;
+}
+
+// A factor cancelled in place: it becomes the number v and waits for the
+// clean-up of its side.
+void replaceByNumber(MExpression* factor, long v)
+{
+    int const unit = factor->m_nAngleUnit;
+    *factor = MExpression(v);
+    factor->m_nAngleUnit = unit;
+    factor->m_nStatus = MExpression::StatusUnsimplified;
+}
+
+MExpression simplifiedCopy(MExpression const& e)
+{
+    MExpression copy(e);
+    copy.simplify(nullptr);
+    return copy;
+}
+
+// Whether the leading term of an exponent difference is negative.
+bool leadsNegative(MExpression const& e)
+{
+    MExpression const* p = &e;
+    while (p && (p->m_nType == MExpression::TypeProduct || p->m_nType == MExpression::TypeQuotient))
+        p = p->m_Children.at(0);
+    return isTermLeaf(p) && !p->m_Term.isImaginary() && p->m_Term.getCoef() < g_Num_0;
+}
+
+// Unit factors of one side are removed, and a side of one factor collapses.
+void tidySide(MExpression* side)
+{
+    while (side->m_nType == MExpression::TypeProduct && side->checkForUnitChild()) {
+    }
+    side->checkForOnlyChild();
+}
+
+// The exponent-form steps a factor of a rationalized quotient goes through.
+void toExponentForm(MExpression& e, MSimplificationOptions* options)
+{
+    int const unit = e.m_nAngleUnit;
+    e.changeFractionsToDivision();
+    e.simplify(options);
+    e.checkForNumberDivision();
+    e.writeWithExponents(options);
+    e.setOutputOption(unit, 0);
+}
+
+} // namespace
+
+void MExpression::simplifyDivision(MSimplificationOptions* options)
+{
+    if (m_nType != TypeQuotient || m_Children.count() != 2)
+        return;
+    checkSimpleDivision();
+    checkForCommonFactors(options);
+    if (m_nType != TypeQuotient) {
+        simplify(options);
+        return;
+    }
+    // Factoring both parts first waits for the factoring code; the common
+    // factors they already show as products cancel below.
+    checkForCommonFactors(options);
+    checkSimpleDivision();
+    if (m_nType != TypeQuotient) {
+        simplify(options);
+        return;
+    }
+    for (int i = 0; i < m_Children.count(); ++i) {
+        MExpression* c = m_Children[i];
+        if (!c)
+            continue;
+        c->simplify(options);
+        if (c->m_nType == TypeInvalid) {
+            destroyTree();
+            return;
+        }
+    }
+    if (m_nType == TypeQuotient)
+        checkForCommonFactors(options);
+    if (m_nType == TypeQuotient)
+        checkSimpleDivision();
+    if (m_nType == TypeQuotient)
+        checkSimpleDivision();
+    if (m_nType == TypeQuotient)
+        checkForZeroChild();
+    if (m_nType == TypeQuotient)
+        checkForUnitChild();
+    if (m_nType == TypeQuotient && m_Children.count() == 2 && m_Children[1]->m_nType == TypeQuotient)
+        checkForDivisionInDenominator(kSimplifyContext, options);
+    if (m_nType == TypeQuotient)
+        checkForDivisionInNumerator(kSimplifyContext, options);
+    if (m_nType == TypeQuotient)
+        checkForQuotientOfPowers(kSimplifyContext, options);
+    if (m_nType == TypeQuotient)
+        rationalizeDenominator(kSimplifyContext, options);
+    if (m_nType == TypeQuotient)
+        makeDenominatorPositive(options);
+    if (m_nType == TypeQuotient)
+        checkForUnitChild();
+    collapseSingleChild(*this);
+}
+
+int MExpression::checkSimpleDivision()
+{
+    if (m_nType != TypeQuotient || m_Children.count() != 2)
+        return 0;
+    MExpression* num = m_Children[0];
+    MExpression* den = m_Children[1];
+    MExpression* a = monomialOf(num);
+    MExpression* b = monomialOf(den);
+    if (!a || !b)
+        return 0;
+    MTerm const before = a->m_Term;
+    cancelGCF(a->m_Term, b->m_Term);
+    m_nStatus = StatusUnsimplified;
+    if (!(a->m_Term == before)) {
+        a->m_nStatus = StatusUnsimplified;
+        b->m_nStatus = StatusUnsimplified;
+        num->m_nStatus = StatusUnsimplified;
+        den->m_nStatus = StatusUnsimplified;
+    }
+    num->basicSimplify();
+    den->basicSimplify();
+    return 1;
+}
+
+void MExpression::checkForCommonFactors(MSimplificationOptions* options)
+{
+    if (m_nType != TypeQuotient || m_Children.count() != 2)
+        return;
+    if (options && options->m_bRationalExponents)
+        return;
+    MExpression* num = m_Children[0];
+    MExpression* den = m_Children[1];
+    if (!num || !den || (isTermLeaf(num) && isTermLeaf(den)))
+        return;
+    if (num->m_nType == TypeInvalid || den->m_nType == TypeInvalid)
+        return;
+
+    std::vector<MExpression*> nf = factorsOf(num);
+    std::vector<MExpression*> df = factorsOf(den);
+
+    if (nf.size() == 1 && df.size() == 1) {
+        MExpression const n = simplifiedCopy(*num);
+        MExpression const d = simplifiedCopy(*den);
+        if (n == d) {
+            if (isZeroLeaf(&n))
+                destroyTree();
+            else
+                replaceByNumber(this, 1);
+            return;
+        }
+        MExpression negated = d * g_ExpNum_Neg_1;
+        negated.simplify(nullptr);
+        if (n == negated) {
+            if (isZeroLeaf(&n))
+                destroyTree();
+            else
+                replaceByNumber(this, -1);
+            return;
+        }
+        if (!(n.m_nType == TypePower && d.m_nType == TypePower && n.m_Children.count() == 2
+              && d.m_Children.count() == 2 && *n.m_Children[0] == *d.m_Children[0]))
+            return;
+    }
+
+    // Structurally identical factors cancel first.
+    size_t cancelledN = 0;
+    size_t cancelledD = 0;
+    for (MExpression*& a : nf) {
+        for (MExpression*& b : df) {
+            if (!a->treeEqualExact(*b))
+                continue;
+            if (!isZeroLeaf(a)) {
+                replaceByNumber(a, 1);
+                replaceByNumber(b, 1);
+                ++cancelledN;
+                ++cancelledD;
+                m_nStatus = StatusUnsimplified;
+            }
+            break;
+        }
+    }
+    if (cancelledN || cancelledD) {
+        num->m_nStatus = StatusUnsimplified;
+        den->m_nStatus = StatusUnsimplified;
+    }
+    if (cancelledN == nf.size() || cancelledD == df.size()) {
+        tidySide(num);
+        tidySide(den);
+        checkForUnitChild();
+        return;
+    }
+
+    // Roots of equal index divide their radicands.
+    if (num->hasFunction(TypeRoot, 0) && den->hasFunction(TypeRoot, 0)) {
+        for (MExpression* a : nf) {
+            for (MExpression* b : df) {
+                if (a->m_nType != TypeRoot || b->m_nType != TypeRoot || a->m_Children.count() != 2
+                    || b->m_Children.count() != 2 || !(*a->m_Children[0] == *b->m_Children[0]))
+                    continue;
+                MExpression q = *a->m_Children[1] / *b->m_Children[1];
+                q.simplify(options);
+                if (q.m_nType == TypeQuotient && q.m_Children.count() == 2) {
+                    *a->m_Children[1] = *q.m_Children[0];
+                    *b->m_Children[1] = *q.m_Children[1];
+                } else {
+                    *a->m_Children[1] = q;
+                    *b->m_Children[1] = MExpression(1L);
+                }
+                a->m_Children[1]->m_nStatus = StatusUnsimplified;
+                b->m_Children[1]->m_nStatus = StatusUnsimplified;
+                a->m_nStatus = StatusUnsimplified;
+                b->m_nStatus = StatusUnsimplified;
+                num->m_nStatus = StatusUnsimplified;
+                den->m_nStatus = StatusUnsimplified;
+                m_nStatus = StatusUnsimplified;
+            }
+        }
+    }
+
+    // Working copies, simplified; zeros take no part.
+    struct Pair
+    {
+        MExpression* factor;
+        MExpression copy;
+        bool active;
+    };
+    auto makePairs = [](std::vector<MExpression*> const& list) {
+        std::vector<Pair> pairs;
+        pairs.reserve(list.size());
+        for (MExpression* f : list) {
+            MExpression copy = simplifiedCopy(*f);
+            bool const active = !isZeroLeaf(&copy) && copy.m_nType != TypeInvalid;
+            pairs.push_back({f, std::move(copy), active});
+        }
+        return pairs;
+    };
+    std::vector<Pair> np = makePairs(nf);
+    std::vector<Pair> dp = makePairs(df);
+    auto anyActive = [](std::vector<Pair> const& v) {
+        for (Pair const& p : v) {
+            if (p.active)
+                return true;
+        }
+        return false;
+    };
+    if (!anyActive(np) || !anyActive(dp))
+        return;
+
+    auto cancel = [&](Pair& a, long numeratorValue, Pair& b) {
+        replaceByNumber(a.factor, numeratorValue);
+        replaceByNumber(b.factor, 1);
+        a.copy = MExpression(numeratorValue);
+        b.copy = MExpression(1L);
+        num->m_nStatus = StatusUnsimplified;
+        den->m_nStatus = StatusUnsimplified;
+        m_nStatus = StatusUnsimplified;
+    };
+
+    // Equal factors cancel to 1, opposite ones to -1.
+    for (Pair& a : np) {
+        if (!a.active || isUnitLeaf(&a.copy))
+            continue;
+        Pair* match = nullptr;
+        for (Pair& b : dp) {
+            if (b.active && a.copy == b.copy) {
+                match = &b;
+                break;
+            }
+        }
+        if (match) {
+            cancel(a, 1, *match);
+            continue;
+        }
+        MExpression negated = a.copy * g_ExpNum_Neg_1;
+        negated.simplify(nullptr);
+        for (Pair& b : dp) {
+            if (b.active && negated == b.copy) {
+                cancel(a, -1, b);
+                break;
+            }
+        }
+    }
+
+    // Powers of equal bases subtract their exponents; the power stays on the
+    // side where the exponent comes out positive.
+    for (Pair& a : np) {
+        if (!a.active || a.copy.m_nType != TypePower || a.copy.m_Children.count() != 2)
+            continue;
+        for (Pair& b : dp) {
+            if (!b.active || b.copy.m_nType != TypePower || b.copy.m_Children.count() != 2
+                || !(*a.copy.m_Children[0] == *b.copy.m_Children[0]))
+                continue;
+            MExpression const base(*a.copy.m_Children[0]);
+            MExpression r = *a.copy.m_Children[1] - *b.copy.m_Children[1];
+            r.simplify(options);
+            Pair* keep = &a;
+            Pair* drop = &b;
+            if (leadsNegative(r)) {
+                MExpression other = *b.copy.m_Children[1] - *a.copy.m_Children[1];
+                other.simplify(options);
+                if (leadsNegative(other))
+                    continue;
+                r = std::move(other);
+                keep = &b;
+                drop = &a;
+            }
+            MExpression power = base ^ r;
+            *keep->factor = power;
+            keep->factor->m_nStatus = StatusUnsimplified;
+            keep->copy = simplifiedCopy(power);
+            replaceByNumber(drop->factor, 1);
+            drop->copy = MExpression(1L);
+            num->m_nStatus = StatusUnsimplified;
+            den->m_nStatus = StatusUnsimplified;
+            m_nStatus = StatusUnsimplified;
+            break;
+        }
+    }
+}
+
+void MExpression::checkForDivisionInNumerator(int context, MSimplificationOptions* options)
+{
+    if (m_nType != TypeQuotient || m_Children.count() != 2)
+        return;
+    MExpression* num = m_Children[0];
+    if (!num || num->m_nType != TypeQuotient || num->m_Children.count() != 2)
+        return;
+    // (a/b)/c = a/(b*c)
+    MExpression* c = m_Children.replace(1, nullptr);
+    m_Children.removeAllNullChildren();
+    MExpression* b = num->m_Children[1];
+    num->m_Children.replace(1, newNode(TypeProduct, b, c));
+    num->m_nStatus = StatusUnsimplified;
+    becomeChild(0);
+    m_nStatus = StatusUnsimplified;
+    settle(*this, context, options);
+}
+
+void MExpression::checkForDivisionInDenominator(int context, MSimplificationOptions* options)
+{
+    if (m_nType != TypeQuotient || m_Children.count() != 2)
+        return;
+    MExpression* den = m_Children[1];
+    if (!den || den->m_nType != TypeQuotient || den->m_Children.count() != 2)
+        return;
+    // a/(b/c) = a*(c/b)
+    MExpression* b = den->m_Children[0];
+    MExpression* c = den->m_Children[1];
+    den->m_Children.replace(0, c);
+    den->m_Children.replace(1, b);
+    den->m_nStatus = StatusUnsimplified;
+    m_nType = TypeProduct;
+    m_nStatus = StatusUnsimplified;
+    m_bSizeCached = 0;
+    settle(*this, context, options);
+}
+
+void MExpression::checkForQuotientOfPowers(int context, MSimplificationOptions* options)
+{
+    if (m_nType != TypeQuotient || m_Children.count() != 2 || !options
+        || !options->m_bRationalExponents)
+        return;
+    if (isTermLeaf(m_Children[0]) && isTermLeaf(m_Children[1]))
+        return;
+    m_Children[0]->writeWithExponents(options);
+    m_Children[1]->writeWithExponents(options);
+    auto fits = [](MExpression const* e) {
+        return e->m_nType == TypeProduct || e->m_nType == TypePower || e->m_nType == TypeTerm;
+    };
+    if (!fits(m_Children[0]) || !fits(m_Children[1]))
+        return;
+    if (applyQuotientProperty(m_Children[0], m_Children[1])) {
+        m_nStatus = StatusUnsimplified;
+        settle(*this, context, options, true);
+    }
+}
+
+void MExpression::rationalizeDenominator(int context, MSimplificationOptions* options)
+{
+    if (m_nType != TypeQuotient || m_Children.count() != 2)
+        return;
+    if (options && !options->m_bRationalizeDenominators)
+        return;
+    MExpression* num = m_Children[0];
+    MExpression* den = m_Children[1];
+    if (den->isRational(1))
+        return;
+    MExpression conjugate;
+    if (!den->getConjugate(conjugate, options))
+        return;
+    if (options && options->m_bRationalExponents) {
+        // Dropping the conjugate's absolute values and writing its roots as
+        // powers waits for the rewrite code.
+        toExponentForm(conjugate, options);
+        *num *= conjugate;
+        toExponentForm(*num, options);
+        *den *= conjugate;
+        toExponentForm(*den, options);
+    } else {
+        *num *= conjugate;
+        num->simplify(options);
+        *den *= conjugate;
+        den->simplify(options);
+    }
+    m_nStatus = StatusUnsimplified;
+    if (!den->isRational(1)) {
+        // A denominator the conjugate cannot clear has no exact form here.
+        destroyTree();
+        return;
+    }
+    settle(*this, context, options, true);
+}
+
+void MExpression::makeDenominatorPositive(MSimplificationOptions* options)
+{
+    if (m_nType != TypeQuotient || m_Children.count() != 2)
+        return;
+    MExpression* den = m_Children[1];
+    if (!isTermLeaf(den) || den->m_Term.isImaginary() || den->m_Term.getCoef() > g_Num_0)
+        return;
+    MExpression* num = m_Children[0];
+    *num *= g_ExpNum_Neg_1;
+    num->simplify(options);
+    *den *= g_ExpNum_Neg_1;
+    den->simplify(options);
+    m_nStatus = StatusUnsimplified;
+}

@@ -1,0 +1,68 @@
+// Small shared pieces of the sum, product and quotient rules. Internal to
+// the simplifier's sources.
+#pragma once
+
+#include "math/MExpression.h"
+#include "math/MSimplificationOptions.h"
+
+namespace simplify_support {
+
+// Context codes: what a rule does with a sub-tree it rebuilt.
+constexpr int kFactorContext = 800;
+constexpr int kSimplifyContext = 801;
+
+// A rule hands on what it rebuilt: simplified in the simplify context, and
+// with otherwiseSimplify also in every context but factoring. The factoring
+// context leaves it as built until factoring exists.
+inline void settle(MExpression& e, int context, MSimplificationOptions* options,
+                   bool otherwiseSimplify = false)
+{
+    if (context == kSimplifyContext || (otherwiseSimplify && context != kFactorContext))
+        e.simplify(options);
+}
+
+// Matrices and vectors a rule computed are simplified in the mode that fits
+// the context.
+inline int matrixMode(int context)
+{
+    return context == kFactorContext ? 601 : 600;
+}
+
+inline bool isTermLeaf(MExpression const* e)
+{
+    return e && e->m_nType == MExpression::TypeTerm;
+}
+
+inline bool isUnitLeaf(MExpression const* e)
+{
+    return isTermLeaf(e) && e->m_Term.isValueUnsimplified(1);
+}
+
+inline bool isZeroLeaf(MExpression const* e)
+{
+    return isTermLeaf(e) && e->m_Term.isValueUnsimplified(0);
+}
+
+// A sum or product left with one child becomes that child.
+inline void collapseSingleChild(MExpression& e)
+{
+    if ((e.m_nType == MExpression::TypeSum || e.m_nType == MExpression::TypeProduct)
+        && e.m_Children.count() == 1 && e.m_Children[0])
+        e.becomeChild(0);
+}
+
+// A new node of the given type over the given children (taken, not copied),
+// status 850.
+inline MExpression* newNode(int type, MExpression* a, MExpression* b)
+{
+    return new MExpression(type, a, b);
+}
+
+// The node takes over the content of a node built apart, which is deleted.
+inline void becomeBuilt(MExpression& e, MExpression* built)
+{
+    e.becomeExpression(built);
+    delete built;
+}
+
+} // namespace simplify_support
