@@ -7,9 +7,6 @@
 
 using namespace simplify_support;
 
-// Whether the two trees hold different sets of function nodes.
-int haveInequalFunctions(MExpression* a, MExpression* b);
-
 void MExpression::simplifyAddition(MSimplificationOptions* options)
 {
     if (m_nType != TypeSum)
