@@ -871,6 +871,10 @@ MExpression combination(MExpression const& n, MExpression const& r);
 
 // Factoring (MFactor*.cpp).
 // [factor: free functions]
+class CPtrList;
+// Integer-polynomial factors: an even number of them with a negative leading
+// coefficient (constant term, when ascending) all change sign.
+void beautifyFactorList(CPtrList* list, int ascending);
 MExpression GCF(MExpression const& a, MExpression const& b);
 void cancelGCF(MExpression& n, MExpression& d);
 MExpression LCM(MExpression const& a, MExpression const& b);
