@@ -754,6 +754,61 @@ public:
     // -----------------------------------------------------------------------
     // Rewrites, random variations, integer polynomials (MRewrite*.cpp)
     // [rewrite: members]
+    // Each works in place (or returns a new expression where it says so) and
+    // marks what it changes as needing simplification unless said otherwise.
+    // Fractions, mixed numbers, decimals (MRewrite.cpp)
+    // 3x/4 becomes (3/4)x; with splitProducts also 3(x + 1)y/4 becomes
+    // (3/4)(x + 1)y; bottom-up; returns 1.
+    int makeFractionsIntoCoefficients(int splitProducts);
+    // A quotient becomes a product by the inverse of its denominator; 1 for
+    // a quotient, else 0.
+    int makeDivisionIntoMultiplicationByInverse();
+    // For a quotient a/b of real integers with |a| > |b| (b not 0): the mixed
+    // number a/b; 1. Otherwise 0.
+    int changeToMixedNumber(MExpression& out);
+    int changeToMixedNumber();
+    // A real decimal number becomes an integer or a quotient of integers;
+    // 1 for those and for integers and integer quotients, else 0.
+    int decimalToFraction();
+    // The value rounded half away from zero to a multiple; 0 without a value.
+    int roundToNearest(double multiple);
+    int getPrimePowerFactorization(MExpression& out, int flag);
+
+    // Quotients and terms (MRewrite.cpp)
+    // A quotient becomes its numerator; 1 for a quotient, else 0.
+    int removeDenominator();
+    int removeQuotientFromSumOrProduct(MExpression& out);
+    MExpression reciprocal() const;
+    // f(x - h) + k for the expression's only variable x.
+    MExpression shiftFunction(long h, long k) const;
+    int separateTerm(MExpression& coefficient, MExpression& variablePart);
+    // A power's base and exponent; any other node gives itself and 1. 1 for
+    // a power, else 0.
+    int separatePower(MExpression& base, MExpression& exponent) const;
+    // A two-term sum written imaginary part first puts the real part first.
+    int formatComplexNumber();
+
+    // Functions, roots, order (MRewrite.cpp)
+    void removeAllAbs();
+    void changeAllRootsToPowers();
+    // tan, cot, sec and csc in terms of sin and cos; 1 when anything changed.
+    int rewriteTrigFuncsUsingOnlySinCos();
+    // Stable: factors of the type move to the front of every product.
+    void moveToFrontInProducts(int type);
+    // Stable: terms holding the letter move to the back of every sum.
+    void moveToBackInSumsByVar(char var);
+
+    // Random variations (MRewriteRandom.cpp)
+    // Shuffles the terms of a sum; 1 for a sum, else 0.
+    int scrambleSumTerms();
+    // Moves some terms of this sum, negated, to the other side of an
+    // equation, and leaves the rest in random order; 1 for a sum, else 0.
+    int scrambleSumForEquation(MExpression& otherSide);
+    void randomlyChangeSigns(int percent);
+    void randomlyAlterValues(int range, int percent, int keepNonNegative, int keepLogBases);
+    void randomlyAlterValuesByPercent(int percentOfValue, int minimumRange, int percent,
+                                      int keepNonNegative);
+    void changeAllFractionsToMixedNumbers(int percent);
 
     // -----------------------------------------------------------------------
     // Fields, in record order.
@@ -900,6 +955,12 @@ int haveInequalFunctions(MExpression* a, MExpression* b);
 
 // Rewrites and random variations (MRewrite*.cpp).
 // [rewrite: free functions]
+// The vector-variable node of a letter without subscript (i, j, k: unit
+// vectors).
+MExpression vector(char letter);
+// Exchanges the magnitudes of two values while each keeps its sign; 0 and no
+// change when either has no value.
+int swapAbsoluteValuesKeepSigns(MExpression& a, MExpression& b, int mode);
 
 // Read-only constants, built before main.
 extern MExpression const g_ExpNum_0;

@@ -21,10 +21,46 @@ using Wide = __int128;
 
 constexpr long long kGuard = 2147483646LL;
 
-// Work units one search step may spend (a unit is one coefficient visited by
+// Work units one factoring call may spend (a unit is one coefficient visited by
 // a trial division, or one candidate triple of the interpolation). Inputs a
 // worksheet meets use a tiny fraction of this; it only bounds hostile ones.
-constexpr long long kSearchBudget = 20000000LL;
+constexpr long long kSearchBudget = 3000000LL;
+
+// The work left to the outermost factoring call running on this thread, so
+// that the steps and the pieces they factor share one budget.
+thread_local long long* t_pBudget = nullptr;
+
+class BudgetScope
+{
+public:
+    BudgetScope()
+    {
+        if (!t_pBudget) {
+            m_nOwn = kSearchBudget;
+            t_pBudget = &m_nOwn;
+            m_bOwner = true;
+        }
+    }
+    ~BudgetScope()
+    {
+        if (m_bOwner)
+            t_pBudget = nullptr;
+    }
+    BudgetScope(BudgetScope const&) = delete;
+    BudgetScope& operator=(BudgetScope const&) = delete;
+    // Whether the units are still there, without taking them.
+    bool allows(long double units) const { return units <= static_cast<long double>(*t_pBudget); }
+    // Takes the units; false once the budget is spent.
+    bool spend(long long units)
+    {
+        *t_pBudget -= units;
+        return *t_pBudget >= 0;
+    }
+
+private:
+    long long m_nOwn = 0;
+    bool m_bOwner = false;
+};
 
 bool outsideGuard(Wide v)
 {
@@ -115,6 +151,35 @@ constexpr Record kOddRecords[] = {
     {218243025LL, 384}, {509233725LL, 432}, {654729075LL, 480}, {1003917915LL, 512},
     {1527701175LL, 576}, {3011753745LL, 640}, {4583103525LL, 720},
 };
+
+struct Values
+{
+    Wide atOne = 0;
+    Wide atMinusOne = 0;
+};
+
+// P(1) and P(-1) without guard; 128 bits hold them for any degree allowed.
+Values valuesAtOnes(long long const* p, int n)
+{
+    Values v;
+    for (int k = n; k >= 0; --k) {
+        v.atOne += p[k];
+        v.atMinusOne = -v.atMinusOne + p[k];
+    }
+    return v;
+}
+
+// d divides v; only 0 is divisible by 0.
+bool divides(Wide d, Wide v)
+{
+    if (d == 0)
+        return v == 0;
+    if (d == 1 || d == -1)
+        return true;
+    if (fitsLong(d) && fitsLong(v))
+        return static_cast<long long>(v) % static_cast<long long>(d) == 0;
+    return v % d == 0;
+}
 
 } // namespace
 
@@ -712,27 +777,43 @@ bool MIntegerPolynomial::factorByRationalRoots(CPtrList* factors)
 
     bool const onlyNegative = m_nDegree == 2 && m_pCoefficients[0] > 0
                               && m_pCoefficients[1] > 0 && m_pCoefficients[2] > 0;
-    long long budget = kSearchBudget;
+    BudgetScope budget;
+    // A search that could not finish within the budget is not started.
+    if (!budget.allows((onlyNegative ? 1.0L : 2.0L) * p.size() * q.size())) {
+        m_bOverflow = 1;
+        return false;
+    }
+    Values values = valuesAtOnes(m_pCoefficients, m_nDegree);
     for (int sign : {1, -1}) {
         if (sign == 1 && onlyNegative)
             continue;
         for (long long pi : p) {
             for (auto it = q.rbegin(); it != q.rend(); ++it) {
+                long long const root = sign * *it;
                 for (;;) {
                     if (m_nDegree < 2)
                         return true;
-                    budget -= m_nDegree + 1;
-                    if (budget < 0) {
+                    if (!budget.spend(1)) {
                         m_bOverflow = 1;
                         return false;
                     }
-                    MIntegerPolynomial* f = divideBy(pi, sign * *it);
+                    // A factor p x - r of an integer polynomial divides its
+                    // values: p - r divides P(1) and p + r divides P(-1).
+                    if (!divides(Wide(pi) - root, values.atOne)
+                        || !divides(Wide(pi) + root, values.atMinusOne))
+                        break;
+                    if (!budget.spend(m_nDegree + 1)) {
+                        m_bOverflow = 1;
+                        return false;
+                    }
+                    MIntegerPolynomial* f = divideBy(pi, root);
                     if (!f)
                         break;
                     if (factors)
                         factors->AddTail(f);
                     else
                         delete f;
+                    values = valuesAtOnes(m_pCoefficients, m_nDegree);
                 }
             }
         }
@@ -768,37 +849,94 @@ bool MIntegerPolynomial::factorByQuadraticInterpolation(CPtrList* factors, int a
     std::vector<long long> const ts =
         withNegatives(candidateDivisors(magnitude(static_cast<long long>(atOne))));
 
-    long long budget = kSearchBudget;
+    // A = (f + t - 2g) / 2 must divide the leading coefficient, so for each
+    // f and g only the t = 2A + 2g - f over the divisors A of the leading
+    // coefficient can succeed. When those are fewer than the t values, they
+    // are looked up and tried in the order of the t list; the leading
+    // coefficient only shrinks to divisors of itself as factors come out.
+    std::vector<long long> leadDivisors;
+    long long const lead = m_pCoefficients[m_nDegree];
+    if (!outsideGuard(lead)) {
+        leadDivisors = withNegatives(candidateDivisors(magnitude(lead)));
+        leadDivisors.erase(std::remove(leadDivisors.begin(), leadDivisors.end(), 0LL),
+                           leadDivisors.end());
+    }
+    bool const lookUp = !leadDivisors.empty() && leadDivisors.size() < ts.size();
+    std::vector<std::pair<long long, size_t>> tIndex; // (t, first position in ts)
+    if (lookUp) {
+        for (size_t i = 0; i < ts.size(); ++i)
+            tIndex.emplace_back(ts[i], i);
+        std::stable_sort(tIndex.begin(), tIndex.end(),
+                         [](auto const& x, auto const& y) { return x.first < y.first; });
+    }
+
+    BudgetScope budget;
+    long double const perPair = lookUp ? 2.0L * leadDivisors.size() : 1.0L * ts.size();
+    if (!budget.allows(perPair * fs.size() * gs.size())) {
+        m_bOverflow = 1;
+        return false;
+    }
+    bool spent = false;
+    std::vector<size_t> order;
+    // Tries the quadratic with values f, g, t at -1, 0, 1 while it divides;
+    // false when the search is over (degree below 3 or budget spent).
+    auto tryTriple = [&](long long f, long long g, long long t) {
+        long long const twiceA = f + t - 2 * g;
+        if (twiceA == 0 || twiceA % 2 != 0)
+            return true;
+        long long const a = twiceA / 2;
+        if (Wide(m_pCoefficients[m_nDegree]) % a != 0)
+            return true;
+        if (!allowMiddle && f != t)
+            return true;
+        long const b = static_cast<long>((t - f) / 2);
+        for (;;) {
+            if (m_nDegree < 3)
+                return false;
+            if (!budget.spend(m_nDegree + 1)) {
+                m_bOverflow = 1;
+                spent = true;
+                return false;
+            }
+            MIntegerPolynomial* factor = divideBy(a, b, g);
+            if (!factor)
+                return true;
+            if (factors)
+                factors->AddTail(factor);
+            else
+                delete factor;
+        }
+    };
     for (long long f : fs) {
         for (long long g : gs) {
-            for (long long t : ts) {
-                if (m_nDegree < 3)
-                    return true;
-                if (--budget < 0) {
-                    m_bOverflow = 1;
-                    return false;
+            if (m_nDegree < 3)
+                return true;
+            if (!budget.spend(lookUp ? 2 * static_cast<long long>(leadDivisors.size())
+                                     : static_cast<long long>(ts.size()))) {
+                m_bOverflow = 1;
+                return false;
+            }
+            if (!lookUp) {
+                for (long long t : ts) {
+                    if (!tryTriple(f, g, t))
+                        return !spent;
                 }
-                long long const twiceA = f + t - 2 * g;
-                if (twiceA == 0 || twiceA % 2 != 0)
-                    continue;
-                long long const a = twiceA / 2;
-                if (Wide(m_pCoefficients[m_nDegree]) % a != 0)
-                    continue;
-                if (!allowMiddle && f != t)
-                    continue;
-                long const b = static_cast<long>((t - f) / 2);
-                for (;;) {
-                    if (m_nDegree < 3)
-                        return true;
-                    budget -= m_nDegree + 1;
-                    MIntegerPolynomial* factor = divideBy(a, b, g);
-                    if (!factor)
-                        break;
-                    if (factors)
-                        factors->AddTail(factor);
-                    else
-                        delete factor;
-                }
+                continue;
+            }
+            order.clear();
+            for (long long a : leadDivisors) {
+                Wide const t = 2 * Wide(a) + 2 * Wide(g) - f;
+                auto it = std::lower_bound(
+                    tIndex.begin(), tIndex.end(), t,
+                    [](std::pair<long long, size_t> const& x, Wide v) { return Wide(x.first) < v; });
+                if (it != tIndex.end() && Wide(it->first) == t)
+                    order.push_back(it->second);
+            }
+            std::sort(order.begin(), order.end());
+            order.erase(std::unique(order.begin(), order.end()), order.end());
+            for (size_t i : order) {
+                if (!tryTriple(f, g, ts[i]))
+                    return !spent;
             }
         }
     }
@@ -835,6 +973,7 @@ bool MIntegerPolynomial::factorByQuadraticForm(CPtrList* factors, int coefLimit,
     int const n = m_nDegree;
     if (n < 4 || n % 2 != 0)
         return false;
+    BudgetScope budget;
     int const h = n / 2;
     for (int k = 1; k < n; ++k) {
         if (k != h && m_pCoefficients[k] != 0)
@@ -879,6 +1018,7 @@ bool MIntegerPolynomial::factorByQuadraticForm(CPtrList* factors, int coefLimit,
 
 bool MIntegerPolynomial::factor(CPtrList* factors, int coefLimit, int allowMiddle)
 {
+    BudgetScope budget;
     extractCommonFactor(factors);
     if (!isValid() || m_nDegree < 2)
         return true;
