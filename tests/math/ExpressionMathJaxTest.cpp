@@ -15,7 +15,9 @@
 #include "app/MGlobalObject.h"
 #include "foundation/CString.h"
 #include "math/MExpression.h"
+#include "math/MEquation.h"
 #include "math/MIntegral.h"
+#include "math/MSummation.h"
 #include "output/MMathJax.h"
 
 namespace {
@@ -295,6 +297,36 @@ TEST_F(ExpressionMathJax, IntegralsRefusedWhereAsciiMathCannotHoldThem)
     EXPECT_EQ(over.canGetForMathJax(Ascii), integral.canGetForMathJax(Ascii));
     MExpression power = MExpression("2") ^ (MExpression("x") + integral);
     EXPECT_FALSE(power.canGetForMathJax(Ascii));
+}
+
+TEST_F(ExpressionMathJax, SummationsAndIntegrals)
+{
+    MExpression sum(MSummation(MEquation(MExpression("i"), MExpression("1")), MExpression("n"),
+                               MExpression("i^2")));
+    EXPECT_TRUE(sum.canGetForMathJax(TeX));
+    EXPECT_TRUE(sum.hasShrinkingTeXCommand());
+    EXPECT_EQ(tex(sum), "\\sum_{i=1}^ni^2");
+    EXPECT_EQ(ascii(sum), "sum_(i=1)^ni^2");
+    MExpression sumOfSum(MSummation(MEquation(MExpression("k"), MExpression("0")), MExpression("10"),
+                                    MExpression("2k+1")));
+    EXPECT_EQ(tex(sumOfSum), "\\sum_{k=0}^{10}(2k+1)");
+    EXPECT_EQ(ascii(sumOfSum), "sum_(k=0)^10(2k+1)");
+    // Half the sum over a fraction bar: display style in TeX, refused in AsciiMath.
+    MExpression half = sum / MExpression("2");
+    EXPECT_EQ(tex(half), "\\frac{\\displaystyle\\sum_{i=1}^ni^2}2");
+    EXPECT_FALSE(half.canGetForMathJax(Ascii));
+
+    MExpression integral(MIntegral(MExpression("x^2+1"), MExpression("x")));
+    EXPECT_TRUE(integral.canGetForMathJax(Ascii));
+    EXPECT_EQ(tex(integral), "\\int\\left(x^2+1\\right)\\,dx");
+    EXPECT_EQ(ascii(integral), "int(x^2+1)\\ dx");
+    MExpression byTheta(MIntegral(MExpression("sin(x)"), MExpression("2x")));
+    EXPECT_EQ(tex(byTheta), "\\int\\sin x\\,d2x");
+
+    // An incomplete summation cannot be written.
+    MExpression empty{MSummation()};
+    EXPECT_FALSE(empty.canGetForMathJax(TeX));
+    EXPECT_EQ(tex(empty), "");
 }
 
 // Runs last in this file: every TeX text above goes through KaTeX, which
