@@ -217,7 +217,10 @@ TEST_F(ExpressionMathJax, OutputOptionWords)
                {"x-3", "x-3", "x-3"},
                {"-1/2+x", "\\left(-\\frac12\\right)+x", "(-1/2)+x"},
                {"(-3)/4", "-\\frac34", "-3/4"},
-               {"3/(-4)", "\\frac3{-4}", "3/-4"}},
+               {"3/(-4)", "\\frac3{-4}", "3/-4"},
+               {"-1*x", "(-1)x", "(-1)x"},
+               // A parenthesized negative fraction over a bar keeps a second pair.
+               {"((-1)/2)/x", "\\frac{\\left(-\\frac12\\right)}x", "((-1/2))/x"}},
               MExpression::NegativeInParentheses);
     // A ratio in radians writes exactly as in degrees: the angle unit is not
     // part of the markup.
@@ -294,7 +297,8 @@ TEST_F(ExpressionMathJax, IntegralsRefusedWhereAsciiMathCannotHoldThem)
     MExpression over = integral / MExpression("2");
     EXPECT_FALSE(over.canGetForMathJax(Ascii));
     over.setOutputOption(MExpression::DivisionSign, 0);
-    EXPECT_EQ(over.canGetForMathJax(Ascii), integral.canGetForMathJax(Ascii));
+    EXPECT_TRUE(over.canGetForMathJax(Ascii));
+    EXPECT_EQ(ascii(over), "intx\\ dx-:2");
     MExpression power = MExpression("2") ^ (MExpression("x") + integral);
     EXPECT_FALSE(power.canGetForMathJax(Ascii));
 }
@@ -327,6 +331,15 @@ TEST_F(ExpressionMathJax, SummationsAndIntegrals)
     MExpression empty{MSummation()};
     EXPECT_FALSE(empty.canGetForMathJax(TeX));
     EXPECT_EQ(tex(empty), "");
+}
+
+TEST_F(ExpressionMathJax, DelimitedFormsThroughThePrintable)
+{
+    MExpression e("x^2");
+    EXPECT_EQ(std::string(e.getForMathJax(TeX).data()), "\\(x^2\\)");
+    EXPECT_EQ(std::string(e.getForMathJax(MMathJax::Shortest).data()), "`x^2`");
+    MExpression bad = MExpression::invalidExp();
+    EXPECT_EQ(std::string(bad.getForMathJax(MMathJax::Shortest).data()), "");
 }
 
 // Runs last in this file: every TeX text above goes through KaTeX, which
