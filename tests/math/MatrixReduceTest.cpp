@@ -239,3 +239,30 @@ TEST(MatrixInverse, AugmentAndIdentity)
     ASSERT_TRUE(a.rightAugment(a, a));
     EXPECT_EQ(values(a), "[[1, 2, 1, 2], [3, 4, 3, 4]]");
 }
+
+TEST(MatrixInverse, SymbolicEntriesGoThroughTheSimplifier)
+{
+    MMatrix const a("[[x,1],[1,x]]");
+    EXPECT_TRUE(a.hasInverse());
+    MMatrix inverse;
+    ASSERT_TRUE(a.getInverse(inverse));
+    MMatrix product;
+    ASSERT_TRUE(multiply(a, inverse, product));
+    for (double x : {3.0, -0.5, 7.25}) {
+        for (int r = 1; r <= 2; ++r) {
+            for (int c = 1; c <= 2; ++c) {
+                double v = 0;
+                ASSERT_TRUE(inverse.getAt(r, c)->asDecimal(v, 'x', x)) << r << c;
+                double const expected = (r == c ? x : -1) / (x * x - 1);
+                EXPECT_NEAR(v, expected, 1e-12) << "x = " << x;
+                ASSERT_TRUE(product.getAt(r, c)->asDecimal(v, 'x', x));
+                EXPECT_NEAR(v, r == c ? 1 : 0, 1e-12) << "x = " << x;
+            }
+        }
+    }
+    EXPECT_FALSE(MMatrix("[[x,1],[x,1]]").hasInverse());
+    EXPECT_FALSE(MMatrix("[[x,2x],[3,6]]").hasInverse());
+    MMatrix kept("[[9]]");
+    EXPECT_FALSE(MMatrix("[[x,2x],[3,6]]").getInverse(kept));
+    EXPECT_EQ(values(kept), "[[9]]");
+}

@@ -2,6 +2,7 @@
 // and shape edits. Values are checked exactly with number arithmetic.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -515,4 +516,40 @@ TEST(MatrixDeterminant, TreesAreUnsimplifiedInTheirOrder)
     expected = expected - (at(3, 2) * at(2, 3)) * at(1, 1);
     expected = expected - (at(3, 3) * at(2, 1)) * at(1, 2);
     EXPECT_TRUE(det.treeEqualExact(expected)) << text(det);
+}
+
+TEST(MatrixOps, WrongAnswerVariants)
+{
+    MMatrix m("[[1,-2],[x,0]]");
+    m.m_bDeterminant = 1;
+    MMatrix flipped = m.randomlyChangeSigns(100);
+    EXPECT_EQ(flipped.m_bDeterminant, 1);
+    EXPECT_EQ(value(*flipped.getAt(1, 1)), "-1");
+    EXPECT_EQ(value(*flipped.getAt(1, 2)), "2");
+    EXPECT_EQ(text(*flipped.getAt(2, 1)), "-x");
+    EXPECT_EQ(value(*flipped.getAt(2, 2)), "0");
+    EXPECT_EQ(text(m), "det([[1, -2], [x, 0]])");
+    EXPECT_EQ(values(m.randomlyChangeSigns(0)), values(m));
+
+    MExpression node(m);
+    node.randomlyChangeSigns(100);
+    ASSERT_NE(node.m_pMatrix, nullptr);
+    EXPECT_EQ(value(*node.m_pMatrix->getAt(1, 2)), "2");
+
+    MMatrix numbers("[[1,-2],[5,0]]");
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        std::srand(seed);
+        MMatrix altered = numbers.randomlyAlterValues(3, 100, 1);
+        for (int r = 1; r <= 2; ++r) {
+            for (int c = 1; c <= 2; ++c) {
+                MNumber before;
+                MNumber after;
+                ASSERT_TRUE(exactNumericValue(*numbers.getAt(r, c), before));
+                ASSERT_TRUE(exactNumericValue(*altered.getAt(r, c), after));
+                EXPECT_GE(after.asDecimal(), 0) << "seed " << seed;
+                EXPECT_LE(after.asDecimal(), std::abs(before.asDecimal()) + 3) << "seed " << seed;
+            }
+        }
+    }
+    EXPECT_EQ(values(numbers.randomlyAlterValues(3, 0, 0)), values(numbers));
 }

@@ -56,6 +56,9 @@ TEST(OrderedPair, TextEqualityAndSignature)
 
     EXPECT_TRUE(p == pair("3", "-2"));
     EXPECT_TRUE(p != pair("-2", "3"));
+    // Coordinates compare as simplified copies.
+    EXPECT_TRUE(pair("1", "2") == pair("2/2", "4/2"));
+    EXPECT_TRUE(pair("x+x", "0") == pair("2x", "0"));
     MOrderedPair copy(p);
     MOrderedPair& alias = copy;
     copy = alias;
