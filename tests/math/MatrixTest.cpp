@@ -99,6 +99,12 @@ TEST(MatrixText, ShapesAndRefusals)
         EXPECT_EQ(m.m_bDeterminant, 0) << c.text;
     }
     EXPECT_EQ(values(MMatrix("[[ -1 , 2/3 ], [6/4, 0]]")), "[[-1, 2/3], [3/2, 0]]");
+
+    // Matrices inside entries nest; text nested beyond any use is refused
+    // without exhausting the stack.
+    EXPECT_EQ(text(MMatrix("[[[[1,2]],3]]")), "[[[[1, 2]], 3]]");
+    std::string const deep = std::string(100000, '[') + "1" + std::string(100000, ']');
+    EXPECT_FALSE(MMatrix(deep.c_str()).isValid());
     EXPECT_EQ(text(MMatrix((char const*)nullptr)), "[Empty Matrix]");
 }
 
