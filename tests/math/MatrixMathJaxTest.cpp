@@ -61,8 +61,8 @@ TEST(OrderedPairMathJax, BothCoordinatesInParentheses)
     EXPECT_TRUE(p.canGetForMathJax(MMathJax::TeX));
     EXPECT_EQ(jax(p, MMathJax::AsciiMath), "(3,-2)");
     EXPECT_EQ(jax(p, MMathJax::TeX), "(3,-2)");
+    // A fraction is too tall for plain parentheses.
     MOrderedPair tall(MExpression("1/2"), MExpression(1));
-    std::string const tex = jax(tall, MMathJax::TeX);
-    if (!tall.canBeSurroundedBySimpleTexParen())
-        EXPECT_EQ(tex.rfind("\\left(", 0), 0u) << tex;
+    EXPECT_FALSE(tall.canBeSurroundedBySimpleTexParen());
+    EXPECT_EQ(jax(tall, MMathJax::TeX), "\\left(\\frac12,1\\right)");
 }

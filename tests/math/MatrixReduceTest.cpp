@@ -140,8 +140,9 @@ TEST(MatrixEchelon, HandResults)
     for (Case const& c : cases) {
         MMatrix const m(c.matrix);
         ASSERT_TRUE(m.isValid()) << c.matrix;
-        if (std::string(c.echelon) != "?")
+        if (std::string(c.echelon) != "?") {
             EXPECT_EQ(values(m.getEchelonForm(601)), c.echelon) << c.matrix;
+        }
         EXPECT_EQ(values(m.getReducedEchelonForm(601)), c.reduced) << c.matrix;
         EXPECT_EQ(values(m), values(MMatrix(c.matrix))) << "unchanged: " << c.matrix;
     }

@@ -497,8 +497,9 @@ TEST(MatrixDeterminant, HandResults)
             MExpression other;
             ASSERT_TRUE(m.determinant(other, column));
             EXPECT_EQ(value(other), c.det) << c.matrix << " column " << column;
-            if (m.getNumRows() >= 4 && (column == 0 || column > m.getNumColumns()))
+            if (m.getNumRows() >= 4 && (column == 0 || column > m.getNumColumns())) {
                 EXPECT_TRUE(other.treeEqualExact(det)) << c.matrix;
+            }
         }
     }
 }
