@@ -267,3 +267,30 @@ TEST(MatrixInverse, SymbolicEntriesGoThroughTheSimplifier)
     EXPECT_FALSE(MMatrix("[[x,2x],[3,6]]").getInverse(kept));
     EXPECT_EQ(values(kept), "[[9]]");
 }
+
+TEST(MatrixInverse, LargeEntriesNeverGiveAWrongInverse)
+{
+    // Exact arithmetic that would leave 64 bits fails rather than wraps: an
+    // inverse comes back only when it is right.
+    std::vector<std::vector<long>> const cases = {
+        {3000000000L, 1, 1, 3000000000L},
+        {4000000000L, 3, 7, 5000000000L},
+        {3037000499L, 3037000498L, 3037000498L, 3037000497L},
+        {123456789L, 2, 3, 4, 987654321L, 6, 7, 8, 192837465L},
+    };
+    int inverted = 0;
+    for (std::vector<long> const& entries : cases) {
+        int const n = entries.size() == 4 ? 2 : 3;
+        MMatrix a(n, n);
+        for (int i = 0; i < n * n; ++i)
+            *a.getAt(i / n + 1, i % n + 1) = MExpression(entries[std::size_t(i)]);
+        MMatrix inverse;
+        if (!a.getInverse(inverse))
+            continue;
+        ++inverted;
+        MMatrix product;
+        ASSERT_TRUE(multiply(a, inverse, product));
+        EXPECT_EQ(values(product), identityValues(n)) << entries[0];
+    }
+    EXPECT_GT(inverted, 0);
+}
