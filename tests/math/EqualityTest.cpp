@@ -243,3 +243,45 @@ TEST(Equality, RelationsAndNotations)
     MMatrix().getSignature(empty);
     EXPECT_EQ(empty, 0);
 }
+
+TEST(Equality, UnsimplifiedSidesCompareSimplified)
+{
+    EXPECT_TRUE(e("x+x") == e("2x"));
+    EXPECT_TRUE(e("2(x+1)") == e("2x+2"));
+    EXPECT_TRUE(e("(x+1)^2") == e("x^2+2x+1"));
+    EXPECT_TRUE(e("6x/(3x)") == e("2"));
+    EXPECT_FALSE(e("x+x") == e("3x"));
+    EXPECT_FALSE(e("(x+1)^2") == e("x^2+1"));
+
+    // One side already simplified: only the other is simplified.
+    MExpression done("2x+2");
+    done.simplifyExpression(600, nullptr, 0);
+    ASSERT_EQ(done.getStatus(), MExpression::StatusSimplified);
+    EXPECT_TRUE(done == e("2(x+1)"));
+    EXPECT_TRUE(e("2(x+1)") == done);
+    EXPECT_FALSE(done == e("2(x+2)"));
+
+    // Neither operand changes.
+    MExpression const a = e("x+x");
+    MExpression const before = a;
+    EXPECT_TRUE(a == e("2x"));
+    EXPECT_TRUE(a.treeEqualExact(before));
+    EXPECT_EQ(a.getStatus(), MExpression::StatusUnsimplified);
+
+    EXPECT_TRUE(e("2+3").isValue(5));
+    EXPECT_FALSE(e("2+3").isValue(6));
+    EXPECT_TRUE(e("x-x").isValue(0));
+}
+
+// Many comparisons of simplified copies inside one comparison: answers for
+// copies that are gone must not be reused for new nodes at the same address.
+TEST(Equality, ComparisonsOfCopiesStayApart)
+{
+    MExpression const sum = e("(x+x)+(y+y)+(x+1)^2+(2x-x)");
+    MExpression const same = e("2y+x^2+2x+1+2x+x");
+    MExpression const other = e("2y+x^2+2x+1+2x+2x");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(sum == same);
+        EXPECT_FALSE(sum == other);
+    }
+}
