@@ -384,23 +384,28 @@ bool equalsDifference(Exp const& c, Exp const& a, Exp const& b)
 // copies runs with answers of its own.
 int equalThroughSimplifiedCopies(Exp const& self, Exp const& other, bool selfDone, bool otherDone)
 {
+    // A copy the simplifier had to give up on is invalid, and an invalid
+    // tree equals nothing; it must not be simplified over and over.
+    auto const simplifiedFrom = [](Exp const& side) {
+        Exp copy(side);
+        copy.simplify(nullptr);
+        if (copy.m_nStatus != Exp::StatusSimplified)
+            copy = Exp::invalidExp();
+        return copy;
+    };
     auto* const saved = t_answers;
     t_answers = nullptr;
     int result = 0;
     if (!selfDone && !otherDone) {
-        Exp a(self);
-        Exp b(other);
-        a.simplify(nullptr);
-        b.simplify(nullptr);
-        result = a == b;
+        Exp const a = simplifiedFrom(self);
+        Exp const b = simplifiedFrom(other);
+        result = a.m_nType != Exp::TypeInvalid && b.m_nType != Exp::TypeInvalid && a == b;
     } else if (!selfDone) {
-        Exp a(self);
-        a.simplify(nullptr);
-        result = a == other;
+        Exp const a = simplifiedFrom(self);
+        result = a.m_nType != Exp::TypeInvalid && a == other;
     } else {
-        Exp b(other);
-        b.simplify(nullptr);
-        result = self == b;
+        Exp const b = simplifiedFrom(other);
+        result = b.m_nType != Exp::TypeInvalid && self == b;
     }
     t_answers = saved;
     return result;

@@ -6,6 +6,7 @@
 #include "math/MSimplificationOptions.h"
 #include "math/MSimplifyRules.h"
 #include "math/MTerm.h"
+#include "math/MMatrix.h"
 #include "math/MVectorVar.h"
 
 #include <vector>
@@ -120,6 +121,9 @@ int MExpression::eliminateDoubleNegatives()
     switch (m_nType) {
     case TypeTerm:
         return 0;
+    case TypeMatrix:
+        changed = m_pMatrix && m_pMatrix->eliminateDoubleNegatives() ? 1 : 0;
+        break;
     case TypeVectorVar:
         changed = m_pVectorVar && m_pVectorVar->m_Var.eliminateDoubleNegatives() ? 1 : 0;
         break;
@@ -156,6 +160,7 @@ void MExpression::calculusBasicSimplify(MSimplificationOptions*)
     recursiveSetStatus(StatusUnsimplified, 0);
     basicSimplify();
     eliminateDoubleNegatives();
+    makeFractionsIntoCoefficients(1);
     combineProductsWithDivision();
 }
 

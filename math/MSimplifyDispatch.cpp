@@ -46,7 +46,22 @@ void becomeInteger(MExpression& e, long v)
     e.becomeExpression(&value);
 }
 
+// Every outermost simplify call on a thread may make this many simplify
+// calls in all, nested ones included, and nest them this deep. Ordinary
+// expressions need a few hundred calls; a tree built to make the rules
+// repeat themselves becomes invalid instead of holding its thread, and a
+// deep one cannot exhaust the stack.
+constexpr long kMaxSimplifyCalls = 50000;
+constexpr int kMaxSimplifyNesting = 1200;
+thread_local long t_simplifyCalls = 0;
+thread_local int t_simplifyNesting = 0;
+
 } // namespace
+
+long simplifyCallsOfLastRun()
+{
+    return t_simplifyCalls;
+}
 
 // ---------------------------------------------------------------------------
 // Dispatcher
@@ -55,6 +70,12 @@ void MExpression::simplify(MSimplificationOptions* options)
 {
     if (m_nStatus == StatusSimplified)
         return;
+    if (t_simplifyNesting == 0)
+        t_simplifyCalls = 0;
+    if (++t_simplifyCalls > kMaxSimplifyCalls || t_simplifyNesting >= kMaxSimplifyNesting) {
+        destroyTree();
+        return;
+    }
     bool const budgeted = options && options->m_nDepthBudget >= 0;
     if (budgeted) {
         if (options->m_nDepthBudget == 0) {
@@ -64,6 +85,7 @@ void MExpression::simplify(MSimplificationOptions* options)
         --options->m_nDepthBudget;
     }
 
+    ++t_simplifyNesting;
     switch (m_nType) {
     case TypeSum:
         simplifyAddition(options);
@@ -136,6 +158,7 @@ void MExpression::simplify(MSimplificationOptions* options)
             simplifyInverseTrigFunction(options);
         break;
     }
+    --t_simplifyNesting;
 
     m_nStatus = StatusSimplified;
     if (budgeted)

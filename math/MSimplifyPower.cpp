@@ -17,9 +17,8 @@ namespace {
 // power stays a power: a huge exponent would build millions of nodes.
 constexpr long kMaxRepeatedFactors = 256;
 
-// Most products the multinomial expansion builds at once; a larger power of
-// a sum is multiplied out factor by factor instead, merging like terms as it
-// goes, which gives the same sum.
+// Most terms a power of a sum is expanded into; a larger power of a sum
+// stays a power.
 constexpr long kMaxMultinomialProducts = 2000;
 
 // The child becomes its own negative: a term leaf changes the sign of its
@@ -300,6 +299,12 @@ int MExpression::applySimpleExponent(int context, MSimplificationOptions* option
         return 0;
     if (base->m_nType == TypeAbs || n < 1 || n > kMaxRepeatedFactors)
         return 0;
+    if (base->m_nType == TypeSum && n > 1) {
+        // A power of a sum of k terms has up to C(n + k - 1, n) terms.
+        long const terms = numberCombinations(n + base->m_Children.count() - 1, n);
+        if (terms <= 0 || terms > kMaxMultinomialProducts)
+            return 0;
+    }
     m_Children.deleteAt(1);
     for (long i = 1; i < n; ++i)
         m_Children.append(new MExpression(*base));

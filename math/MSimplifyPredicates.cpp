@@ -91,9 +91,38 @@ bool judgeSimplified(Exp const& c)
     }
 }
 
+// The obvious test looks only at whether exponents and denominators hold
+// variables, so it passes x^(-1), (x+1)^(1/2) and x/0. Without simplifying
+// only shapes that are certainly polynomials are taken: exponents that are
+// whole numbers of at least 0 and denominators that are numbers other than 0.
+bool certainlyPolynomialShape(Exp const& e)
+{
+    bool ok = true;
+    visitExpression(e, [&](Exp const& n) {
+        if (!ok)
+            return false;
+        if (n.m_nType == Exp::TypePower || n.m_nType == Exp::TypeQuotient) {
+            Exp const* second = n.m_Children.at(1);
+            if (!second || second->m_nType != Exp::TypeTerm) {
+                ok = false;
+                return false;
+            }
+            MTerm t = second->m_Term;
+            t.simplify(604);
+            long k = 0;
+            if (n.m_nType == Exp::TypePower)
+                ok = t.isInteger(k) && k >= 0;
+            else
+                ok = t.isNumber(1, 1) && !t.getCoef().isZero() && !t.getCoef().isImaginary();
+        }
+        return ok;
+    });
+    return ok;
+}
+
 bool judgePolynomial(Exp const& e)
 {
-    if (e.isObviousPolynomial())
+    if (e.isObviousPolynomial() && certainlyPolynomialShape(e))
         return true;
     return judgeSimplified(simplifiedCopy(e));
 }

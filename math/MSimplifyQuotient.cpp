@@ -57,6 +57,17 @@ MExpression simplifiedCopy(MExpression const& e)
     return copy;
 }
 
+// A simplified copy of a factor of the quotient. The factor itself is
+// simplified first, as the quotient's later steps would do anyway: simplifying
+// only copies would simplify each nested quotient again at every level above
+// it, which takes time exponential in the nesting depth.
+MExpression settledCopy(MExpression* factor, MSimplificationOptions* options)
+{
+    if (factor->m_nStatus != MExpression::StatusSimplified)
+        factor->simplify(options);
+    return MExpression(*factor);
+}
+
 // Whether the leading term of an exponent difference is negative.
 bool leadsNegative(MExpression const& e)
 {
@@ -189,8 +200,8 @@ void MExpression::checkForCommonFactors(MSimplificationOptions* options)
     std::vector<MExpression*> df = factorsOf(den);
 
     if (nf.size() == 1 && df.size() == 1) {
-        MExpression const n = simplifiedCopy(*num);
-        MExpression const d = simplifiedCopy(*den);
+        MExpression const n = settledCopy(num, options);
+        MExpression const d = settledCopy(den, options);
         if (n == d) {
             if (isZeroLeaf(&n))
                 destroyTree();
@@ -274,11 +285,11 @@ void MExpression::checkForCommonFactors(MSimplificationOptions* options)
         MExpression copy;
         bool active;
     };
-    auto makePairs = [](std::vector<MExpression*> const& list) {
+    auto makePairs = [options](std::vector<MExpression*> const& list) {
         std::vector<Pair> pairs;
         pairs.reserve(list.size());
         for (MExpression* f : list) {
-            MExpression copy = simplifiedCopy(*f);
+            MExpression copy = settledCopy(f, options);
             bool const active = !isZeroLeaf(&copy) && copy.m_nType != TypeInvalid;
             pairs.push_back({f, std::move(copy), active});
         }

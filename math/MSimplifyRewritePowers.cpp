@@ -288,9 +288,19 @@ void MExpression::combinePowersInAProduct(int mode, MSimplificationOptions* opti
 
 void MExpression::rearrangePowers(int mode, int style, MSimplificationOptions* options)
 {
-    if (m_nType != TypeQuotient)
-        for (int i = 0; i < m_Children.count(); ++i)
-            m_Children[i]->rearrangePowers(mode, style, options);
+    if (m_nType != TypeQuotient) {
+        for (int i = 0; i < m_Children.count(); ++i) {
+            MExpression* c = m_Children[i];
+            // A power factor of a product goes into the product's denominator
+            // as a whole, not as a quotient of its own.
+            if (style == 1 && m_nType == TypeProduct && isPowerNode(c)) {
+                for (int j = 0; j < c->m_Children.count(); ++j)
+                    c->m_Children[j]->rearrangePowers(mode, style, options);
+            } else {
+                c->rearrangePowers(mode, style, options);
+            }
+        }
+    }
     if (style == 1) {
         if (m_nType == TypeProduct) {
             std::vector<MExpression*> down;
@@ -431,7 +441,7 @@ void MExpression::rearrangePowers(int mode, int style, MSimplificationOptions* o
     }
     MExpression* d = buildProduct(kept);
     if (d) {
-        m_Children.emptyList();
+        m_Children.deleteAll();
         m_Children.append(numerator);
         m_Children.append(d);
         m_nStatus = StatusUnsimplified;

@@ -71,7 +71,7 @@ TEST(MinimalBuilders, LeaveOutZerosAndOnes)
 
     MExpression const difference = minimalSubtract(x, x);
     EXPECT_EQ(difference.getType(), MExpression::TypeSum);
-    EXPECT_EQ(text(difference), "x - x");
+    EXPECT_EQ(text(difference), "x + (-1 * x)");
 }
 
 TEST(MinimalBuilders, NaturalLogarithmHasBaseE)

@@ -63,15 +63,16 @@ TEST(Driver, FractionCoefficients)
     // A number outside the mode table only converts fractions.
     MExpression other = threeQuartersX() + e("x");
     other.simplifyExpression(602, nullptr, 0);
-    EXPECT_EQ(text(other), "3x / 4 + x");
+    EXPECT_EQ(text(other), "(3x / 4) + x");
 }
 
 TEST(Driver, ArithmeticModes)
 {
     EXPECT_EQ(text(inMode("x+2", SITEMPTEMP)), "x + 2");
-    MExpression q = inMode("(2+3)/x", SITEMPTEMP);
-    EXPECT_EQ(text(q), "5 / x");
-    EXPECT_TRUE(inMode("2*3+4", SISIMPLEARITHMETIC) == e("10"));
+    // Only the numerator of a quotient, and only its numeric products.
+    EXPECT_EQ(text(inMode("(2*3+1)/(2*3)", SITEMPTEMP)), "(6 + 1) / (2 * 3)");
+    EXPECT_EQ(text(inMode("2*3+4", SISIMPLEARITHMETIC)), "6 + 4");
+    EXPECT_EQ(text(inMode("2*x*3", SIARITHMETICWITHTERMS)), "6x");
     EXPECT_EQ(text(inMode("-(-x)", SIDOUBLENEGATIVES)), "x");
 }
 

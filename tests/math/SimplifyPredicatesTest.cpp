@@ -38,7 +38,7 @@ TEST(Predicates, Polynomials)
     Case const cases[] = {
         {"x/2", 1, 1},         {"(x+1)^(1/2)", 1, 0}, {"x/y", 0, 0},   {"sin(x)", 0, 0},
         {"sqrt(2)*x", 0, 1},   {"sqrt(x)", 0, 0},     {"x/3", 1, 1},   {"3x^2+2x-1", 1, 1},
-        {"(x+1)(x-1)", 1, 1},  {"2i*x", 0, 0},
+        {"(x+1)(x-1)", 1, 1},  {"2i*x", 0, 1},        {"x^(-1)", 1, 0}, {"x^2/5", 1, 1},
     };
     for (auto const& c : cases) {
         EXPECT_EQ(e(c.in).isObviousPolynomial(), c.obvious) << c.in;

@@ -155,6 +155,43 @@ TEST(SimplifySum, ZeroDenominatorsBecomeInvalid)
     checkCases({{"0/5", "0"}, {"0/(x+1)", "0"}});
 }
 
+TEST(SimplifySum, LikeFunctionTerms)
+{
+    checkCases({
+        {"3sin(x)+5sin(x)", "8 * sin(x)"},
+        {"2sqrt(3)+5sqrt(3)", "7 * root(2, 3)"},
+        {"sin(x)+cos(x)", "sin(x) + cos(x)"},
+        {"2sin(x)-2sin(x)", "0"},
+        {"sin(x)+x*sin(x)", "sin(x) + (x * sin(x))"},
+        {"3sin(x)+x+5sin(x)", "(8 * sin(x)) + x"},
+        {"2x*sin(x)+3x*sin(x)", "5x * sin(x)"},
+        {"sin(x)-3sin(x)+cos(x)", "(-2 * sin(x)) + cos(x)"},
+        {"sqrt(2)-sqrt(2)+x", "x"},
+    });
+}
+
+TEST(SimplifySum, MatricesAndVectorsOfEqualShapeAdd)
+{
+    struct Row
+    {
+        char const* input;
+        char const* expected;
+        int type;
+    } const rows[] = {
+        {"[[1,2],[3,4]]+[[1,1],[1,x]]", "[[2, 3], [4, 4 + x]]", MExpression::TypeMatrix},
+        {"[[1,2],[3,4]]+[[1,2,3],[4,5,6],[7,8,9]]",
+         "[[1, 2], [3, 4]] + [[1, 2, 3], [4, 5, 6], [7, 8, 9]]", MExpression::TypeSum},
+        {"[[1],[2]]+[[1,2]]+[[3],[4]]", "[[4], [6]] + [[1, 2]]", MExpression::TypeSum},
+        {"vector(1,2)+vector(3,x)", "<4, 2 + x>", MExpression::TypeVector2D},
+        {"vector(1,2)+vector(1,2,3)", "<1, 2> + <1, 2, 3>", MExpression::TypeSum},
+    };
+    for (Row const& r : rows) {
+        MExpression const e = simplified(r.input);
+        EXPECT_EQ(text(e), r.expected) << r.input;
+        EXPECT_EQ(e.getType(), r.type) << r.input;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Products
 
@@ -173,6 +210,43 @@ TEST(SimplifyProduct, TermsMultiplyAndSumsMultiplyOut)
         {"(x+1)(x+1)(x+1)", "xxx + 3xx + 3x + 1"},
         {"2(x-3)y", "2yx - 6y"},
     });
+}
+
+TEST(SimplifyProduct, RootsAbsoluteValuesAndPowersCombine)
+{
+    checkCases({
+        {"sqrt(2)*sqrt(3)", "root(2, 6)"},
+        {"sqrt(x)*root(3,x)", "root(6, xxxxx)"},
+        {"sqrt(2)*sqrt(2)", "2"},
+        {"sqrt(2)*x*sqrt(5)", "x * root(2, 10)"},
+        {"abs(x)*abs(x)", "xx"},
+        {"abs(x)*abs(x)*abs(x)", "xx * |x|"},
+        {"abs(x-1)*abs(y)*abs(x-1)", "(xx * |y|) + (-2x * |y|) + |y|"},
+        {"e^x*e^(2x)", "e ^ 3x"},
+        {"2^x*2^y", "2 ^ (x + y)"},
+        {"x^y*3*x^(2y)", "3 ((x) ^ 3y)"},
+    });
+    // x^3 with x = -1.6 and friends: odd counts keep the sign through |x|.
+    expectSameValue("abs(x)*abs(x)*abs(x)*abs(x)*abs(x)", simplified("abs(x)*abs(x)*abs(x)*abs(x)*abs(x)"));
+}
+
+TEST(SimplifyProduct, MatricesAndVectorsMultiply)
+{
+    struct Row
+    {
+        char const* input;
+        char const* expected;
+    } const rows[] = {
+        {"[[1,2,3],[4,5,6]]*[[1,2],[3,4],[5,6]]", "[[22, 28], [49, 64]]"},
+        {"[[1,2,3],[4,5,6]]*[[1,2,3],[4,5,6]]", "[[1, 2, 3], [4, 5, 6]] * [[1, 2, 3], [4, 5, 6]]"},
+        {"3*[[1,2],[3,x]]", "[[3, 6], [9, 3x]]"},
+        {"[[1,2],[3,x]]*2y", "[[2y, 4y], [6y, 2xy]]"},
+        {"[[1,0],[0,1]]*[[2,3],[4,5]]*[[1],[1]]", "[[5], [9]]"},
+        {"2*vector(1,x)", "<2, 2x>"},
+        {"vector(1,2,3)*x", "<x, 2x, 3x>"},
+    };
+    for (Row const& r : rows)
+        EXPECT_EQ(text(simplified(r.input)), r.expected) << r.input;
 }
 
 TEST(SimplifyProduct, FactorOrder)
@@ -241,6 +315,48 @@ TEST(SimplifyQuotient, LowestTerms)
     MExpression const r = simplified("a/(b/c)");
     EXPECT_EQ(r.getType(), MExpression::TypeQuotient);
     expectSameValue("a/(b/c)", r);
+}
+
+TEST(SimplifyQuotient, PowersAndRootsCancel)
+{
+    // Powers of equal bases keep the difference of their exponents on the
+    // side where it is positive. The factors are taken as simplified, so that
+    // the powers of sums are not multiplied out first.
+    MExpression q(MExpression::TypeQuotient,
+                  new MExpression((MExpression("x-1") ^ MExpression(2L)) * MExpression("x+4")),
+                  new MExpression(MExpression("x-1") ^ MExpression(5L)));
+    for (int i = 0; i < 2; ++i)
+        q.m_Children[i]->recursiveSetStatus(MExpression::StatusSimplified, 1);
+    q.checkForCommonFactors(nullptr);
+    EXPECT_EQ(text(q), "(1 (x + 4)) / ((x - 1) ^ 3)");
+    expectSameValue("((x-1)^2*(x+4))/((x-1)^5)", q);
+
+    MExpression up(MExpression::TypeQuotient,
+                   new MExpression(MExpression("y") ^ MExpression("a+3")),
+                   new MExpression(MExpression("y") ^ MExpression("a")));
+    up.checkForCommonFactors(nullptr);
+    EXPECT_EQ(text(*child(up, 0)), "(y) ^ 3");
+    EXPECT_TRUE(child(up, 1)->isValueUnsimplified(1));
+
+    checkCases({
+        {"(2sqrt(12))/(3sqrt(3))", "4 / 3"},
+        {"sqrt(18)/sqrt(2)", "3"},
+        {"x^2/x^5", "1 / xxx"},
+        {"(x^3*y)/(x*y^2)", "xx / y"},
+    });
+}
+
+TEST(SimplifyQuotient, DenominatorsRationalized)
+{
+    checkCases({
+        {"1/(1+sqrt(2))", "-1 + root(2, 2)"},
+        {"1/sqrt(2)", "root(2, 2) / 2"},
+        {"6/sqrt(3)", "2 * root(2, 3)"},
+        {"x/(sqrt(5)-sqrt(3))", "((x * root(2, 5)) + (x * root(2, 3))) / 2"},
+    });
+    MSimplificationOptions keep;
+    keep.m_bRationalizeDenominators = 0;
+    EXPECT_EQ(text(simplified("1/sqrt(2)", &keep)), "1 / root(2, 2)");
 }
 
 TEST(SimplifyQuotient, NestedQuotientsFlatten)
