@@ -450,8 +450,8 @@ void MExpression::rationalizeDenominator(int context, MSimplificationOptions* op
     if (!den->getConjugate(conjugate, options))
         return;
     if (options && options->m_bRationalExponents) {
-        // Dropping the conjugate's absolute values and writing its roots as
-        // powers waits for the rewrite code.
+        conjugate.removeAllAbs();
+        conjugate.changeAllRootsToPowers();
         toExponentForm(conjugate, options);
         *num *= conjugate;
         toExponentForm(*num, options);

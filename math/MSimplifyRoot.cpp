@@ -63,6 +63,8 @@ void MExpression::simplifyRoot(MSimplificationOptions* options)
             destroyTree();
             return;
         }
+        // Simplifying may have left a root under the root: (sqrt(x))^1.
+        checkForDoubleRoot(options);
     }
     checkForSpecialRoots(options);
     checkRootOfDiv(kContextSimplify, options);

@@ -14,6 +14,7 @@ TEST(RootRules, FormsAndValues)
         {"sqrt(x^3)", "|x| * root(2, x)"},
         {"sqrt(x^4)", "xx"},
         {"sqrt(root(3,x))", "root(6, x)"},
+        {"sqrt(x)^(1/2)", "root(4, x)"},
         {"root(1,x+1)", "x + 1"},
         {"sqrt(0)", "0"},
         {"sqrt(1)", "1"},

@@ -226,6 +226,10 @@ TEST(SimplifyProduct, RootsAbsoluteValuesAndPowersCombine)
         {"2^x*2^y", "2 ^ (x + y)"},
         {"x^y*3*x^(2y)", "3 ((x) ^ 3y)"},
     });
+    // Odd roots of negative numbers: the merged root keeps the sign.
+    for (char const* input : {"root(3,x)*root(5,x)", "root(3,x)*root(3,x)", "root(3,x)*root(3,2x)",
+                              "root(3,x)*sqrt(x)*root(3,x)"})
+        expectSameValue(input, simplified(input));
     // x^3 with x = -1.6 and friends: odd counts keep the sign through |x|.
     expectSameValue("abs(x)*abs(x)*abs(x)*abs(x)*abs(x)", simplified("abs(x)*abs(x)*abs(x)*abs(x)*abs(x)"));
 }
@@ -390,6 +394,36 @@ TEST(SimplifyQuotient, ExponentRuleOptionKeepsCommonFactors)
 
 // ---------------------------------------------------------------------------
 // Quotient of powers
+
+TEST(SimplifyQuotientPowers, ExponentRuleQuotients)
+{
+    // The record the rational-exponent form uses.
+    MSimplificationOptions base;
+    base.m_bChangePowersToRoots = 0;
+    base.m_bApplyExponentToProducts = 1;
+    base.m_bApplyExponentToTerms = 1;
+    base.m_nExponentSimplifyMode = 600;
+    base.m_bRationalExponents = 1;
+    struct Row
+    {
+        char const* input;
+        char const* expected;
+    } const rows[] = {
+        {"x^5/x^2", "xxx"},
+        {"(x^a*y)/(x^b)", "y ((x) ^ (a - b))"},
+        {"x^(3/2)/x^2", "((x) ^ ((1 / 2))) / x"},
+        {"(x*y^(1/3))/(x^2*y)", "((y) ^ ((1 / 3))) / xy"},
+        {"(2x^5*y)/(3x^2)", "2yxxx / 3"},
+    };
+    for (Row const& r : rows) {
+        MSimplificationOptions o = base;
+        MExpression e(r.input);
+        e.changeFractionsToDivision();
+        e.simplify(&o);
+        EXPECT_EQ(text(e), r.expected) << r.input;
+        expectSameValue(r.input, e);
+    }
+}
 
 TEST(SimplifyQuotientPowers, ExponentsCanBeSimpler)
 {
