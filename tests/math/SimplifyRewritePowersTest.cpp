@@ -108,8 +108,9 @@ TEST(RewritePowers, FinishingStepPutsTermsFirst)
     ASSERT_EQ(e.getType(), MExpression::TypeSum);
     for (int i = 0; i < e.numChildren(); ++i) {
         MExpression const* c = e.m_Children[i];
-        if (c->getType() == MExpression::TypeProduct)
+        if (c->getType() == MExpression::TypeProduct) {
             EXPECT_EQ(c->m_Children[0]->getType(), MExpression::TypeTerm) << text(*c);
+        }
     }
 }
 
