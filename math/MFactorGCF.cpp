@@ -28,11 +28,15 @@ bool integerExponent(MExpression const& power, int& n)
     return exponent && exponent->isInteger(n);
 }
 
+// A power with a larger exponent stays one entry: n copies of its base would
+// let a typed exponent decide how much memory and time a factor list takes.
+constexpr int kMaxRepeatedFactors = 256;
+
 // Appends the factors a factored power contributes: n copies of its base.
 void appendPowerFactors(MExpression const& power, MChildList& out)
 {
     int n = 0;
-    if (!integerExponent(power, n)) {
+    if (!integerExponent(power, n) || n > kMaxRepeatedFactors) {
         out.append(new MExpression(power));
         return;
     }

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
+
 #include "MathTestUtil.h"
+#include "common/TestPaths.h"
 #include "foundation/CString.h"
 #include "math/MExpression.h"
 #include "math/MSimplificationModes.h"
@@ -187,6 +190,32 @@ TEST(Factor, EachMethodMultipliesBackAndSplitsAsFarAsItGoes)
     }
 }
 
+TEST(Factor, IntegerPolynomialSignsOrderAndLargeCoefficients)
+{
+    // Negative leading coefficients, ascending order, a zero constant and
+    // coefficients far past the search bound: the value always survives.
+    for (char const* input : {"-x^2+1", "1-x^2", "-2x^2+8", "6-x-x^2", "x^3-x", "-x^3+x",
+                              "4611686018427387904x^3+2x", "3000000000x^2-3000000000",
+                              "9223372036854775807x^2+9223372036854775807x"}) {
+        SCOPED_TRACE(input);
+        MExpression const in = s(input);
+        MExpression out(in);
+        out.factor(nullptr);
+        EXPECT_NE(out.m_nType, MExpression::TypeInvalid);
+        EXPECT_TRUE(sameValue(out, in));
+    }
+    // Written ascending, the factors come ascending too.
+    MExpression ascending = s("1-x^2");
+    ascending.factor(nullptr);
+    ASSERT_EQ(ascending.m_nType, MExpression::TypeProduct) << text(ascending);
+    for (int i = 0; i < ascending.numChildren(); ++i) {
+        MExpression const* f = ascending.m_Children[i];
+        if (f->m_nType == MExpression::TypeSum) {
+            EXPECT_EQ(f->m_Children[0]->countVars(0, 0), 0) << text(ascending);
+        }
+    }
+}
+
 TEST(Factor, IrreducibleSumsStayAsTheyAre)
 {
     for (char const* input : {"x+1", "2x+3", "x^2+4y^2", "x^2+x+1", "a+b"}) {
@@ -314,6 +343,38 @@ TEST(Factor, SeededIntegerPolynomialsSplitIntoTheirLinearFactors)
     }
 }
 
+TEST(Factor, SeededTwoVariableProductsComeBackApart)
+{
+    // (a x + b y)(c x + d y) and (a x + b y)(c x^2 + d x y + f y^2) in two
+    // variables go to the binomial, trinomial and cubic methods.
+    std::mt19937 rng(1217);
+    std::uniform_int_distribution<int> coef(-5, 5);
+    std::uniform_int_distribution<int> positive(1, 4);
+    for (int n = 0; n < 30; ++n) {
+        int const b = coef(rng) ? coef(rng) : 1;
+        int const d = coef(rng) ? coef(rng) : 2;
+        CString product;
+        if (n % 3 == 2) {
+            product.Format("(%dx%+dy)(%dx^2%+dx*y%+dy^2)", positive(rng), b, positive(rng), coef(rng),
+                           d);
+        } else {
+            product.Format("(%dx%+dy)(%dx%+dy)", positive(rng), b, positive(rng), d);
+        }
+        MExpression expanded(product.data());
+        expanded.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        if (expanded.m_nType != MExpression::TypeSum)
+            continue;
+        SCOPED_TRACE(std::string(product.data()) + " = " + text(expanded));
+        MExpression out(expanded);
+        out.factor(nullptr);
+        EXPECT_TRUE(sameValue(out, expanded));
+        EXPECT_TRUE(expandsTo(out, expanded));
+        if (n % 3 != 2) {
+            EXPECT_GE(countVariableFactors(out), 2) << text(out);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Dispatcher
 
@@ -402,6 +463,14 @@ TEST(FactorGCF, FactorLists)
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(*list[i] == e("x+1")) << text(*list[i]);
     list.deleteAll();
+
+    // A huge exponent stays one entry instead of that many copies.
+    MExpression huge(MExpression::TypePower, new MExpression("x+1"), new MExpression(2000000000L));
+    MChildList one = huge.getFactorList();
+    EXPECT_EQ(one.count(), 1);
+    one.deleteAll();
+    MExpression const g = GCF(huge, e("x+1"));
+    EXPECT_NE(g.m_nType, MExpression::TypeInvalid);
 
     MChildList quotient = e("(x+1)/(x-1)").getFactorList();
     ASSERT_EQ(quotient.count(), 1);
@@ -506,6 +575,14 @@ TEST(FactorCoefficients, TrinomialAndCubicSearchesMultiplyBack)
         EXPECT_TRUE(q * s == MNumber(abc[2], 0));
     }
     EXPECT_EQ(getTrinomialCoef(MNumber(1L, 0), MNumber(0L, 0), MNumber(4L, 0), p, q, r, s), 0);
+    // With a fraction only the first pair is tried: (1/2 x + 1)(x + 1) fits.
+    ASSERT_EQ(getTrinomialCoef(MNumber(1L, 2L, 0, 0), MNumber(3L, 2L, 0, 0), MNumber(1L, 0), p, q,
+                               r, s),
+              1);
+    EXPECT_TRUE(p * r == MNumber(1L, 2L, 0, 0));
+    EXPECT_TRUE(plus(p * s, q * r) == MNumber(3L, 2L, 0, 0));
+    EXPECT_EQ(getTrinomialCoef(MNumber(1L, 2L, 0, 0), MNumber(5L, 0), MNumber(1L, 0), p, q, r, s),
+              0);
 
     long const cubics[][4] = {{8, 0, 0, 1}, {1, 0, 0, -27}, {2, 3, 3, 1}};
     for (auto const& abcd : cubics) {
@@ -585,8 +662,9 @@ TEST(FactorOrder, PolynomialDivisionGivesQuotientAndRemainder)
         MExpression const back = e(c.divisor) * q + r;
         EXPECT_TRUE(algebraicallyEqual(back, e(c.dividend)));
         EXPECT_TRUE(sameValue(back, e(c.dividend)));
-        if (std::string(c.remainder) == "0")
+        if (std::string(c.remainder) == "0") {
             EXPECT_TRUE(isZero(r)) << text(r);
+        }
     }
 
     MExpression q("7");
@@ -737,4 +815,48 @@ TEST(FactorServices, CanFactorCommonFactorAndMultiples)
     MExpression out;
     EXPECT_EQ(e("6x+4").getSumOfTerms(e("2"), out), 1);
     EXPECT_TRUE(out == e("2")) << text(out);
+}
+
+// ---------------------------------------------------------------------------
+// Modes of the driver that factor, split or recombine
+
+TEST(FactorModes, FactoredSplitAndRecombinedFormsKeepTheValue)
+{
+    MExpression split = e("(x^2+3x+5)/(x+1)");
+    split.simplifyExpression(SISUMOFQUOTIENTS, nullptr, 0);
+    EXPECT_EQ(split.m_nType, MExpression::TypeSum) << text(split);
+    EXPECT_TRUE(sameValue(split, e("x+2+3/(x+1)")));
+
+    MExpression reduced = e("(x^2-4)/(2x+4)");
+    reduced.simplifyExpression(SIQUOTIENTOFPRODUCTS, nullptr, 0);
+    EXPECT_TRUE(algebraicallyEqual(reduced, e("(x-2)/2"))) << text(reduced);
+
+    for (char const* input : {"(x^2-1)/(x^2+2x+1)", "1/(x-1)+2/(x+1)", "(x+1)^3/(x+1)",
+                              "(x^3+2x)/x", "x^2*y^3/(x*y)"}) {
+        for (int mode : {SIQUOTIENTOFPRODUCTS, SISUMOFQUOTIENTS, SIMINIMIZE,
+                         SIPOSITIVEEXPONENTS_SUMOFQUOTIENTS, SIEXPONENTSINNUMERATOR,
+                         SICONFUSING, SICALCULUS_CUSTOM_18}) {
+            SCOPED_TRACE(std::string(input) + " in mode " + std::to_string(mode));
+            MExpression x(input);
+            x.simplifyExpression(mode, nullptr, 0);
+            EXPECT_NE(x.m_nType, MExpression::TypeInvalid);
+            EXPECT_TRUE(sameValue(x, e(input)));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Seed corpus of the factoring fuzz target: texts that reach each method.
+
+TEST(FuzzSeeds, WriteFactorCorpus)
+{
+    char const* const texts[] = {"x^4-5x^2+4",   "x^3-1;x-1",      "ax+ay+bx+by", "8a^3+b^3",
+                                 "x^2+5x*y+6y^2", "x^2-4y^2",       "6x^2+11x-10", "2x+4",
+                                 "(x^2-1)/(x+1)", "1/(x-1)+2/(x+1)", "x^4/2-1/2",   "abs(-3)+x^2-1"};
+    int i = 0;
+    for (char const* text : texts) {
+        QFile f(dvTestOutputDir("corpus-fuzz_factor") + "/seed" + QString::number(i++));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
 }
