@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "app/MGlobalObject.h"
 #include "common/TestPaths.h"
@@ -683,5 +685,41 @@ TEST(ExpressionLayout, RootLogAndDerivativeMetrics)
             if (c.op == QLatin1String("drawLine")) {
                 EXPECT_DOUBLE_EQ(c.line.length() + 8, double(size.width())) << px;
             }
+    }
+}
+
+// Trees as deep as the parser admits lay out without running out of stack,
+// and in a time that grows with their size (the size cache spares repeated
+// measuring).
+TEST(ExpressionLayout, DeeplyNestedNotationsLayOut)
+{
+    using Wrap = std::function<MExpression*(MExpression*)>;
+    auto const third = [](int type, MExpression* a, MExpression* b, MExpression* c) {
+        auto* n = new MExpression(type, a, b);
+        n->m_Children.append(c);
+        return n;
+    };
+    Wrap const wraps[] = {
+        [](MExpression* e) { return new MExpression(MExpression::TypeAbs, e); },
+        [](MExpression* e) { return new MExpression(MExpression::TypeRoot, new MExpression(2L), e); },
+        [](MExpression* e) { return new MExpression(MExpression::TypeGreatestInt, e); },
+        [&](MExpression* e) {
+            return third(MExpression::TypeLimit, new MExpression("x"), new MExpression(0L), e);
+        },
+        [&](MExpression* e) {
+            return third(MExpression::TypeLeibniz, new MExpression(2L), new MExpression("y"), e);
+        },
+    };
+    int kind = 0;
+    for (Wrap const& wrap : wraps) {
+        MExpression* e = new MExpression("x");
+        for (int i = 0; i < MExpression::kMaxNestingDepth - 1; ++i)
+            e = wrap(e);
+        std::unique_ptr<MExpression> owner(e);
+        long advance = 0;
+        MTextSize const drawn = drawFresh(*e, &advance);
+        EXPECT_EQ(advance, drawn.width()) << kind;
+        EXPECT_EQ(measureOn(*e), drawn) << kind;
+        ++kind;
     }
 }
