@@ -327,6 +327,11 @@ TEST(ExpressionLayout, SumsWriteTheMinusAsTheOperator)
     sum.setOutputOption(301, 0);
     EXPECT_EQ(drawnTexts(sum).first(), QStringLiteral("("));
 
+    // A product after a minus operator passes the suppression to its first
+    // factor: the minus is drawn once, as the operator.
+    EXPECT_EQ(drawnTexts(MExpression("x-3*y")).join(QString()).count(kMinus), 1);
+    EXPECT_EQ(drawnTexts(MExpression("x-3/4*y")).join(QString()).count(kMinus), 1);
+
     // One child: only that child; no child: nothing.
     MExpression single(MExpression::TypeSum, new MExpression("x"));
     MExpression x("x");
@@ -568,12 +573,32 @@ TEST(ExpressionLayout, VariableListSpacingAndBox)
     QFont* f = setBaseFont();
     CPoint o(0, 0);
     // Measuring and drawing give one size; measuring leaves the point.
-    MTerm xy("xy^2");
+    MTerm xy(MNumber(1L, 0), 0, "xy");
+    xy.setPower('y', 2);
     MTextSize const m = xy.getVarList().PDOutput(&p, o, f, 1);
     EXPECT_EQ(o, CPoint(0, 0));
     MTextSize const d = xy.getVarList().PDOutput(&p, o, f, 0);
     EXPECT_EQ(d, m);
     EXPECT_EQ(o.x, m.width());
+
+    // Only the last letter, and a letter with an exponent, get their
+    // trailing space; the first gets its leading space.
+    QFont const V = getVariableFont(f);
+    QFont S = getSymbolFont(f, false);
+    QFont const P = getSuperscriptFont(&S);
+    int const vs = getSpaceWidth(&p, V);
+    int const g = getSpaceWidth(&p, P);
+    auto const w = [&](QFont const& font, char const* t) {
+        CPoint z(0, 0);
+        return appendToPD(&p, font, QString::fromLatin1(t), z, 1).width();
+    };
+    MTerm const xyTerm(MNumber(1L, 0), 0, "xy");
+    CPoint z(0, 0);
+    EXPECT_EQ(xyTerm.getVarList().PDOutput(&p, z, f, 1).width(),
+              getVariableLeadingSpace(vs, 'x') + w(V, "x") + w(V, "y")
+                  + getVariableTrailingSpace(vs, 'y'));
+    EXPECT_EQ(m.width(), getVariableLeadingSpace(vs, 'x') + w(V, "x") + w(V, "y")
+                             + getVariableTrailingSpace(vs, 'y') + 2 * (g / 3) + w(P, "2"));
 
     // The box is drawn with twice the line in a bold base font.
     RecordingSink sink;
