@@ -280,13 +280,30 @@ TEST_F(ExpressionMathJax, InvalidNodesAndWrongWriters)
     EXPECT_EQ(std::string(x.printToMathJaxLog(TeX).data()), "");
     EXPECT_EQ(std::string(x.printToMathJaxDerivativeLeibniz(TeX).data()), "");
     EXPECT_EQ(std::string(x.printToMathJaxTrigFunction(TeX, nullptr, 0).data()), "");
+    // Nodes the writers cannot complete are refused by the check, so no
+    // formula is written with a hole or an error text in it.
     MExpression product("3*4");
     product.m_nMultiplicationStyle = 250;
     EXPECT_EQ(tex(product), "");
+    EXPECT_FALSE(product.canGetForMathJax(TeX));
+    EXPECT_FALSE((MExpression("x") + product).canGetForMathJax(Ascii));
+    MExpression shortRoot("sqrt(x)");
+    shortRoot.m_Children.deleteAt(1);
+    EXPECT_FALSE(shortRoot.canGetForMathJax(TeX));
+    EXPECT_EQ(tex(shortRoot), "");
+    MExpression nullLog("ln(x)");
+    delete nullLog.m_Children.replace(1, nullptr);
+    EXPECT_FALSE(nullLog.canGetForMathJax(TeX));
+    EXPECT_EQ(tex(nullLog), "");
+    MExpression shortLeibniz("leibniz(1,y,x)");
+    shortLeibniz.m_Children.deleteAt(2);
+    EXPECT_FALSE(shortLeibniz.canGetForMathJax(TeX));
+    EXPECT_EQ(tex(shortLeibniz), "");
 
     // A limit without its expression writes the error text, not a crash.
     MExpression broken("lim(x,0,1/x)");
     broken.m_Children.deleteAt(2);
+    EXPECT_FALSE(broken.canGetForMathJax(TeX));
     EXPECT_NE(std::string(broken.getForMathJaxInsideMathOnly(TeX).data()).find("Invalid Limit"),
               std::string::npos);
 }
