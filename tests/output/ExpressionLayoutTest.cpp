@@ -16,6 +16,7 @@
 #include "math/MTerm.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
+#include "output/MathMarks.h"
 #include "output/RasterTools.h"
 #include "output/RecordingDevice.h"
 #include "output/RecordingSink.h"
@@ -290,10 +291,12 @@ TEST(ExpressionLayout, OutputOptionsChangeTheDrawing)
     for (Case const& c : cases) {
         QStringList const texts = drawnTexts(withOption(c.text, c.option));
         QString const all = texts.join(QLatin1Char('|'));
-        if (!c.present.isEmpty())
+        if (!c.present.isEmpty()) {
             EXPECT_TRUE(all.contains(c.present)) << c.text << " " << c.option << ": " << qPrintable(all);
-        if (!c.absent.isEmpty())
+        }
+        if (!c.absent.isEmpty()) {
             EXPECT_FALSE(all.contains(c.absent)) << c.text << " " << c.option << ": " << qPrintable(all);
+        }
     }
     // A fraction bar is a line; the division sign draws none.
     EXPECT_EQ(countOp(withOption("x/y", 0), "drawLine"), 1);
@@ -633,5 +636,52 @@ TEST(ExpressionLayout, RendersTypicalExpressionsToPng)
         ASSERT_FALSE(img.isNull()) << c.file;
         QString const path = dir + QLatin1Char('/') + QLatin1String(c.file) + QStringLiteral(".png");
         EXPECT_TRUE(img.save(path)) << qPrintable(path);
+    }
+}
+
+// Widths that follow from the placement rules of roots, logarithms and
+// derivatives.
+TEST(ExpressionLayout, RootLogAndDerivativeMetrics)
+{
+    DvPainter p{DvPainter::MeasureTag{}};
+    prepareOutputPD(&p, 0, 1.0);
+    QFont* f = setBaseFont();
+    QFont sup = getSuperscriptFont(f);
+    auto const width = [&](MExpression e, QFont* font) {
+        CPoint o(0, 0);
+        return e.PDOutput(&p, o, font, 0, 0, 0, 1, 0).width();
+    };
+
+    // An index that fits the notch adds nothing; a wide one pushes the sign
+    // right by its excess over the notch.
+    int const rw = getRadicalWidth(&p, f);
+    CPoint p1, p2, p3, p4, p5;
+    getRadicalMeasurements(500, rw, p1, p2, p3, p4, p5);
+    long const root2 = width(MExpression("sqrt(x)"), f);
+    EXPECT_EQ(width(MExpression("root(3,x)"), f), root2);
+    long const ten = width(MExpression(10L), &sup);
+    ASSERT_GT(ten, p5.x);
+    EXPECT_EQ(width(MExpression("root(10,x)"), f), root2 + ten - p5.x);
+
+    // A shown base adds one log spacing and its width before the argument.
+    int const ls = getLogSpacing(&p, sup);
+    EXPECT_EQ(width(MExpression("log(2,x)"), f) - width(MExpression("log(10,x)"), f),
+              ls + width(MExpression(2L), &sup));
+
+    // The Leibniz bar is 40 units longer than its parts at every size.
+    for (int px : {240, 480}) {
+        QFont font(*f);
+        font.setPixelSize(px);
+        MExpression d("leibniz(1,y,x)");
+        RecordingSink sink;
+        DvPainter s(&sink, 2000, 2000);
+        prepareOutputPD(&s, 0, 1.0);
+        CPoint o(0, 0);
+        MTextSize const size = d.PDOutput(&s, o, &font, 0, 0, 0, 0, 0);
+        ASSERT_EQ(sink.count("drawLine"), 1);
+        for (SinkCall const& c : sink.calls)
+            if (c.op == QLatin1String("drawLine")) {
+                EXPECT_DOUBLE_EQ(c.line.length() + 8, double(size.width())) << px;
+            }
     }
 }
