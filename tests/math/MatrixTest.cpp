@@ -393,6 +393,26 @@ TEST(MatrixOps, SumsAndProductsCheckSizes)
     EXPECT_EQ(values(c), "[[14, 20], [30, 44]]");
 }
 
+TEST(MatrixOps, LongRowsMultiplyWithoutCopyingTheSums)
+{
+    // Each product is added on to the sum built so far; copying that sum
+    // at every step took seconds for a row of a thousand entries.
+    int const n = 2000;
+    MMatrix row(1, n);
+    MMatrix column(n, 1);
+    for (int k = 1; k <= n; ++k) {
+        *row.getAt(1, k) = MExpression(k % 3);
+        *column.getAt(k, 1) = MExpression(2);
+    }
+    MMatrix product;
+    ASSERT_TRUE(multiply(row, column, product));
+    EXPECT_EQ(value(*product.getAt(1, 1)), "4002");
+    MExpression const& sum = *product.getAt(1, 1);
+    ASSERT_EQ(sum.getType(), MExpression::TypeSum);
+    EXPECT_EQ(sum.numChildren(), 2);
+    EXPECT_TRUE(sum.getChild(1)->treeEqualExact(MExpression(n % 3) * MExpression(2)));
+}
+
 TEST(MatrixOps, ScalarsPutTheScalarOnTheirSide)
 {
     MMatrix m("[[1,x]]");
