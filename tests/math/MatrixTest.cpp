@@ -580,3 +580,31 @@ TEST(MatrixOps, WrongAnswerVariants)
     }
     EXPECT_EQ(values(numbers.randomlyAlterValues(3, 0, 0)), values(numbers));
 }
+
+TEST(MatrixModel, EntrywiseOperations)
+{
+    MMatrix m("[[1+1, x+x], [3/6, 2*y*y]]");
+    m.simplify(600);
+    EXPECT_TRUE(m == MMatrix("[[2, 2x], [1/2, 2y^2]]"));
+    EXPECT_EQ(value(*m.getAt(1, 1)), "2");
+    EXPECT_EQ(value(*m.getAt(2, 1)), "1/2");
+    EXPECT_EQ(m.getAt(1, 2)->getType(), MExpression::TypeTerm);
+    EXPECT_TRUE(m.containsTerm(MTerm("2x")));
+    EXPECT_FALSE(m.containsTerm(MTerm("z")));
+    EXPECT_TRUE(m.isCompletelyValid());
+
+    double top = 0;
+    MMatrix numbers("[[3, -12], [x^7, 2]]");
+    ASSERT_TRUE(numbers.getMaxValue(top));
+    EXPECT_EQ(top, 12);
+    top = -1;
+    EXPECT_FALSE(MMatrix().getMaxValue(top));
+    EXPECT_EQ(top, -1);
+    EXPECT_FALSE(MMatrix().isCompletelyValid());
+    EXPECT_FALSE(MMatrix().containsExpressionType(MExpression::TypeTerm));
+    EXPECT_TRUE(numbers.containsExpressionType(MExpression::TypePower));
+
+    MMatrix options("[[1/x]]");
+    options.setOutputOption(MExpression::DivisionSign);
+    EXPECT_EQ(options.getAt(1, 1)->m_nDivisionStyle, MExpression::DivisionSign);
+}
