@@ -396,6 +396,7 @@ public:
     int isObviousPolynomialHelper() const;
     int isPolynomial() const;
     int getNumTerms() const;
+    int isStudentFactorable() const;
     int getDenominator(MExpression& out);
     int isNegativeReal() const;
     int isPositiveReal() const;
@@ -403,6 +404,7 @@ public:
     int hasPositiveRealValue();
     int isRealDecimal();
     int outputWillLoseDigit();
+    int containsNumberExceeding(double const& bound);
     int substitute(MExpression const& target, MExpression const& replacement);
     int canSubstitute(MExpression const& target) const;
     int fastCanSubstitute(MExpression const& target) const;
@@ -892,6 +894,10 @@ MExpression combination(MExpression const& n, MExpression const& r);
 
 // Factoring (MFactor*.cpp).
 // [factor: free functions]
+class CPtrList;
+// Integer-polynomial factors: an even number of them with a negative leading
+// coefficient (constant term, when ascending) all change sign.
+void beautifyFactorList(CPtrList* list, int ascending);
 MExpression GCF(MExpression const& a, MExpression const& b);
 void cancelGCF(MExpression& n, MExpression& d);
 MExpression LCM(MExpression const& a, MExpression const& b);
