@@ -184,3 +184,20 @@ TEST(Predicates, RationalAndConjugates)
     ASSERT_TRUE(cubed.asDecimal(v, 0, 0));
     EXPECT_NEAR(v, 2.0, 1e-12);
 }
+
+TEST(Predicates, LikeTermsAndTermCounts)
+{
+    EXPECT_TRUE(areLike(e("3x*x"), e("-x^2")));
+    EXPECT_TRUE(areLike(e("2x+x"), e("x")));
+    EXPECT_FALSE(areLike(e("3x"), e("3i*x")));
+    EXPECT_FALSE(areLike(e("x+1"), e("x+1")));   // a sum is no term
+
+    EXPECT_TRUE(e("(2x)(3x)").isMonomial());
+    EXPECT_TRUE(e("x^2-1").isBinomial());
+    EXPECT_TRUE(e("(x+1)^2").isTrinomial());
+    EXPECT_FALSE(e("(x+1)^2").isBinomial());
+    EXPECT_FALSE(e("1/x+1").isBinomial());
+
+    EXPECT_TRUE(e("x^2+1").isGuaranteedGreaterThanOrEqualTo(e("1")));
+    EXPECT_FALSE(e("x").isGuaranteedGreaterThanOrEqualTo(e("1")));
+}
