@@ -123,6 +123,13 @@ public:
     MTextSize PDOutput(DvPainter* painter, CPoint& point, QFont* font, int noSign,
                        int asCoefficient, int measureOnly);
 
+    // MathJax text (MTermMathJax.cpp): the coefficient, then the variables.
+    CString printToMathJax(MMathJax::Type type, int noSign, int asCoefficient) const;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    bool canGetForMathJax(MMathJax::Type type) override;
+    bool canBeSurroundedBySimpleTexParen() const;
+    bool hasShrinkingTeXCommand() const;
+
     // Operations that build expressions (MTermExpressions.cpp); none of the
     // results is simplified.
     // The n-th root of the term as outside * (n-th root of inside).

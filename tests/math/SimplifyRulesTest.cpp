@@ -122,6 +122,22 @@ TEST(SimplifySum, QuotientTermsComeOverOneDenominator)
     EXPECT_TRUE(*child(r, 1) == MExpression("xy")) << text(r);
 }
 
+TEST(SimplifySum, ForceAddAllTermsDirectly)
+{
+    // Outside factoring, (R*d + n)/d is built and simplified.
+    MExpression s(MExpression::TypeSum, new MExpression("x"), new MExpression("1/y"));
+    EXPECT_EQ(s.forceAddAllTerms(0, nullptr), 1);
+    EXPECT_EQ(s.getType(), MExpression::TypeQuotient);
+    expectSameValue("x+1/y", s);
+
+    MExpression one(MExpression::TypeSum, new MExpression("a/b"), nullptr);
+    EXPECT_EQ(one.forceAddAllTerms(0, nullptr), 1);
+    EXPECT_EQ(text(one), "a / b");
+
+    MExpression none("x+y");
+    EXPECT_EQ(none.forceAddAllTerms(801, nullptr), 0);
+}
+
 TEST(SimplifySum, ZeroChildRule)
 {
     // One zero addend per call, the last one in list order.
