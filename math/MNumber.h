@@ -37,6 +37,7 @@ public:
     MNumber(long num, long den, int mixed, int imaginary);
     constexpr MNumber(MNumber const&) = default;
     MNumber& operator=(MNumber const&) = default;
+    constexpr ~MNumber() override = default;
     // Becomes the real integer n.
     MNumber& operator=(long n);
 

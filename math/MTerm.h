@@ -33,6 +33,12 @@ public:
           m_nStatus(c.getType() == MNumber::TypeInteger ? StatusSimplified : StatusUnsimplified)
     {
     }
+    // The unit i, built in place so that its constant is constant-initialised
+    // (a temporary number would need a constant destructor call).
+    struct ImaginaryUnit
+    {
+    };
+    constexpr explicit MTerm(ImaginaryUnit) : m_Coef(1L, 1) {}
     MTerm(MVar const& v);
     MTerm(MNumber const& c, MVar const& v);
     // A letter to a power; the integer 0 for 'i' or anything but an ASCII

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "app/MGlobalObject.h"
 #include "common/TestPaths.h"
@@ -16,6 +18,7 @@
 #include "math/MTerm.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
+#include "output/MathMarks.h"
 #include "output/RasterTools.h"
 #include "output/RecordingDevice.h"
 #include "output/RecordingSink.h"
@@ -290,10 +293,12 @@ TEST(ExpressionLayout, OutputOptionsChangeTheDrawing)
     for (Case const& c : cases) {
         QStringList const texts = drawnTexts(withOption(c.text, c.option));
         QString const all = texts.join(QLatin1Char('|'));
-        if (!c.present.isEmpty())
+        if (!c.present.isEmpty()) {
             EXPECT_TRUE(all.contains(c.present)) << c.text << " " << c.option << ": " << qPrintable(all);
-        if (!c.absent.isEmpty())
+        }
+        if (!c.absent.isEmpty()) {
             EXPECT_FALSE(all.contains(c.absent)) << c.text << " " << c.option << ": " << qPrintable(all);
+        }
     }
     // A fraction bar is a line; the division sign draws none.
     EXPECT_EQ(countOp(withOption("x/y", 0), "drawLine"), 1);
@@ -321,6 +326,11 @@ TEST(ExpressionLayout, SumsWriteTheMinusAsTheOperator)
     MExpression sum(MExpression::TypeSum, new MExpression(half), new MExpression("x"));
     sum.setOutputOption(301, 0);
     EXPECT_EQ(drawnTexts(sum).first(), QStringLiteral("("));
+
+    // A product after a minus operator passes the suppression to its first
+    // factor: the minus is drawn once, as the operator.
+    EXPECT_EQ(drawnTexts(MExpression("x-3*y")).join(QString()).count(kMinus), 1);
+    EXPECT_EQ(drawnTexts(MExpression("x-3/4*y")).join(QString()).count(kMinus), 1);
 
     // One child: only that child; no child: nothing.
     MExpression single(MExpression::TypeSum, new MExpression("x"));
@@ -563,12 +573,32 @@ TEST(ExpressionLayout, VariableListSpacingAndBox)
     QFont* f = setBaseFont();
     CPoint o(0, 0);
     // Measuring and drawing give one size; measuring leaves the point.
-    MTerm xy("xy^2");
+    MTerm xy(MNumber(1L, 0), 0, "xy");
+    xy.setPower('y', 2);
     MTextSize const m = xy.getVarList().PDOutput(&p, o, f, 1);
     EXPECT_EQ(o, CPoint(0, 0));
     MTextSize const d = xy.getVarList().PDOutput(&p, o, f, 0);
     EXPECT_EQ(d, m);
     EXPECT_EQ(o.x, m.width());
+
+    // Only the last letter, and a letter with an exponent, get their
+    // trailing space; the first gets its leading space.
+    QFont const V = getVariableFont(f);
+    QFont S = getSymbolFont(f, false);
+    QFont const P = getSuperscriptFont(&S);
+    int const vs = getSpaceWidth(&p, V);
+    int const g = getSpaceWidth(&p, P);
+    auto const w = [&](QFont const& font, char const* t) {
+        CPoint z(0, 0);
+        return appendToPD(&p, font, QString::fromLatin1(t), z, 1).width();
+    };
+    MTerm const xyTerm(MNumber(1L, 0), 0, "xy");
+    CPoint z(0, 0);
+    EXPECT_EQ(xyTerm.getVarList().PDOutput(&p, z, f, 1).width(),
+              getVariableLeadingSpace(vs, 'x') + w(V, "x") + w(V, "y")
+                  + getVariableTrailingSpace(vs, 'y'));
+    EXPECT_EQ(m.width(), getVariableLeadingSpace(vs, 'x') + w(V, "x") + w(V, "y")
+                             + getVariableTrailingSpace(vs, 'y') + 2 * (g / 3) + w(P, "2"));
 
     // The box is drawn with twice the line in a bold base font.
     RecordingSink sink;
@@ -633,5 +663,88 @@ TEST(ExpressionLayout, RendersTypicalExpressionsToPng)
         ASSERT_FALSE(img.isNull()) << c.file;
         QString const path = dir + QLatin1Char('/') + QLatin1String(c.file) + QStringLiteral(".png");
         EXPECT_TRUE(img.save(path)) << qPrintable(path);
+    }
+}
+
+// Widths that follow from the placement rules of roots, logarithms and
+// derivatives.
+TEST(ExpressionLayout, RootLogAndDerivativeMetrics)
+{
+    DvPainter p{DvPainter::MeasureTag{}};
+    prepareOutputPD(&p, 0, 1.0);
+    QFont* f = setBaseFont();
+    QFont sup = getSuperscriptFont(f);
+    auto const width = [&](MExpression e, QFont* font) {
+        CPoint o(0, 0);
+        return e.PDOutput(&p, o, font, 0, 0, 0, 1, 0).width();
+    };
+
+    // An index that fits the notch adds nothing; a wide one pushes the sign
+    // right by its excess over the notch.
+    int const rw = getRadicalWidth(&p, f);
+    CPoint p1, p2, p3, p4, p5;
+    getRadicalMeasurements(500, rw, p1, p2, p3, p4, p5);
+    long const root2 = width(MExpression("sqrt(x)"), f);
+    EXPECT_EQ(width(MExpression("root(3,x)"), f), root2);
+    long const ten = width(MExpression(10L), &sup);
+    ASSERT_GT(ten, p5.x);
+    EXPECT_EQ(width(MExpression("root(10,x)"), f), root2 + ten - p5.x);
+
+    // A shown base adds one log spacing and its width before the argument.
+    int const ls = getLogSpacing(&p, sup);
+    EXPECT_EQ(width(MExpression("log(2,x)"), f) - width(MExpression("log(10,x)"), f),
+              ls + width(MExpression(2L), &sup));
+
+    // The Leibniz bar is 40 units longer than its parts at every size.
+    for (int px : {240, 480}) {
+        QFont font(*f);
+        font.setPixelSize(px);
+        MExpression d("leibniz(1,y,x)");
+        RecordingSink sink;
+        DvPainter s(&sink, 2000, 2000);
+        prepareOutputPD(&s, 0, 1.0);
+        CPoint o(0, 0);
+        MTextSize const size = d.PDOutput(&s, o, &font, 0, 0, 0, 0, 0);
+        ASSERT_EQ(sink.count("drawLine"), 1);
+        for (SinkCall const& c : sink.calls)
+            if (c.op == QLatin1String("drawLine")) {
+                EXPECT_DOUBLE_EQ(c.line.length() + 8, double(size.width())) << px;
+            }
+    }
+}
+
+// Trees as deep as the parser admits lay out without running out of stack,
+// and in a time that grows with their size (the size cache spares repeated
+// measuring).
+TEST(ExpressionLayout, DeeplyNestedNotationsLayOut)
+{
+    using Wrap = std::function<MExpression*(MExpression*)>;
+    auto const third = [](int type, MExpression* a, MExpression* b, MExpression* c) {
+        auto* n = new MExpression(type, a, b);
+        n->m_Children.append(c);
+        return n;
+    };
+    Wrap const wraps[] = {
+        [](MExpression* e) { return new MExpression(MExpression::TypeAbs, e); },
+        [](MExpression* e) { return new MExpression(MExpression::TypeRoot, new MExpression(2L), e); },
+        [](MExpression* e) { return new MExpression(MExpression::TypeGreatestInt, e); },
+        [&](MExpression* e) {
+            return third(MExpression::TypeLimit, new MExpression("x"), new MExpression(0L), e);
+        },
+        [&](MExpression* e) {
+            return third(MExpression::TypeLeibniz, new MExpression(2L), new MExpression("y"), e);
+        },
+    };
+    int kind = 0;
+    for (Wrap const& wrap : wraps) {
+        MExpression* e = new MExpression("x");
+        for (int i = 0; i < MExpression::kMaxNestingDepth - 1; ++i)
+            e = wrap(e);
+        std::unique_ptr<MExpression> owner(e);
+        long advance = 0;
+        MTextSize const drawn = drawFresh(*e, &advance);
+        EXPECT_EQ(advance, drawn.width()) << kind;
+        EXPECT_EQ(measureOn(*e), drawn) << kind;
+        ++kind;
     }
 }
