@@ -306,11 +306,12 @@ MTextSize MExpression::PDOutputAddition(DvPainter* painter, CPoint& origin, QFon
 // ---------------------------------------------------------------------------
 // Forwarders to leaf objects. The notation objects lay themselves out.
 
-MTextSize MExpression::PDOutputMatrix(DvPainter* painter, CPoint& origin, QFont*, int measureOnly)
+MTextSize MExpression::PDOutputMatrix(DvPainter* painter, CPoint& origin, QFont* font,
+                                      int measureOnly)
 {
     if (m_nType != TypeMatrix || !m_pMatrix)
         return MTextSize();
-    return m_pMatrix->PDOutput(painter, origin, measureOnly);
+    return m_pMatrix->PDOutput(painter, origin, font, measureOnly);
 }
 
 MTextSize MExpression::PDOutputSummation(DvPainter* painter, CPoint& origin, QFont*,

@@ -30,6 +30,9 @@ MTextSize measure(MExpression* e, DvPainter* painter, QFont* font, int withParen
                   int dropUnitOne, int noNegativeParens);
 MTextSize text(DvPainter* painter, QFont const& font, QString const& s, CPoint& origin,
                int measureOnly);
+// B raised to E, as a power node lays it out.
+MTextSize layoutPower(MExpression* B, MExpression* E, DvPainter* painter, CPoint& origin,
+                      QFont* font, int measureOnly);
 // Widens the size by dx and, when drawing, moves the origin by it.
 void advance(MTextSize& size, CPoint& origin, long dx, int measureOnly);
 

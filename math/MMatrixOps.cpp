@@ -224,3 +224,23 @@ bool MMatrix::determinant(MExpression& det, int column) const
     }
     return true;
 }
+
+MMatrix MMatrix::randomlyChangeSigns(int percent) const
+{
+    MMatrix m(*this);
+    for (int r = 0; r < m.m_nRows; ++r) {
+        for (int c = 0; c < m.m_nColumns; ++c)
+            m.m_pEntries[r][c].randomlyChangeSigns(percent);
+    }
+    return m;
+}
+
+MMatrix MMatrix::randomlyAlterValues(int range, int percent, int nonNegative) const
+{
+    MMatrix m(*this);
+    for (int r = 0; r < m.m_nRows; ++r) {
+        for (int c = 0; c < m.m_nColumns; ++c)
+            m.m_pEntries[r][c].randomlyAlterValues(range, percent, nonNegative, 0);
+    }
+    return m;
+}

@@ -36,8 +36,7 @@ int scaled(int k, QFont const* font)
 MTextSize layoutEntry(MExpression& e, DvPainter* painter, CPoint& at, QFont* font,
                       int measureOnly)
 {
-    (void)font;
-    return e.PDOutput(painter, at, measureOnly);
+    return e.PDOutput(painter, at, font, 0, 0, 0, measureOnly, 0);
 }
 
 // An augmented matrix of two or more columns is written as a TeX array

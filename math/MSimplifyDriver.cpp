@@ -77,11 +77,13 @@ void MExpression::realSimplifyExpression(int mode, MSimplificationOptions* optio
         [[fallthrough]];
     case SIQUOTIENTOFPRODUCTS:
         basicSimplify();
+        factor(options);
         checkForNumberDivision();
         writeWithExponents(options);
         break;
     case SISUMOFQUOTIENTS:
         simplify(options);
+        changeDivToSum(options);
         checkForNumberDivision();
         writeWithExponents(options);
         break;
@@ -121,16 +123,23 @@ void MExpression::realSimplifyExpression(int mode, MSimplificationOptions* optio
     case SIPOSITIVEEXPONENTS_QUOTIENTOFSUMS:
     case SIPOSITIVEEXPONENTS_SUMOFQUOTIENTS:
     case SIEXPONENTSINNUMERATOR_QUOTIENTOFSUMS:
-    case SIEXPONENTSINNUMERATOR_SUMOFQUOTIENTS:
+    case SIEXPONENTSINNUMERATOR_SUMOFQUOTIENTS: {
         options->m_bRationalizeDenominators = 0;
         options->m_bAbsForEvenRoots = 0;
+        bool const wasSum = m_nType == TypeSum;
         simplify(options);
+        if (mode == SIPOSITIVEEXPONENTS_SUMOFQUOTIENTS
+            || mode == SIEXPONENTSINNUMERATOR_SUMOFQUOTIENTS
+            || (wasSum && (mode == SIPOSITIVEEXPONENTS || mode == SIEXPONENTSINNUMERATOR)))
+            changeDivToSumSpecial(mode);
         checkForNumberDivision();
         changeAllRootsToPowersEx(mode, nullptr, 1);
         combinePowersInAProduct(mode, nullptr);
+        recombinePowersInAQuotient(mode, 1, nullptr);
         rearrangePowers(mode, exponentStyle(mode), nullptr);
         recursiveSetStatus(StatusUnsimplified, 0);
         return;
+    }
     case SICALCULUS_BASIC:
         calculusBasicSimplify(nullptr);
         setOutputOption(angleUnit, 1);
@@ -146,6 +155,7 @@ void MExpression::realSimplifyExpression(int mode, MSimplificationOptions* optio
         int passes = 0;
         do {
             combinePowersInAProduct(SIQUOTIENTOFSUMS, options);
+            again = recombinePowersInAQuotient(SIQUOTIENTOFSUMS, 1, nullptr);
             rearrangePowers(SIQUOTIENTOFSUMS, 1, nullptr);
             changeAllPowersToRootsEx();
             if (forceFactorsIntoNumerator(0, nullptr))

@@ -248,8 +248,10 @@ int MExpression::forceFactorsIntoNumerator(int context, MSimplificationOptions* 
 {
     if (m_nType != TypeProduct)
         return 0;
-    // Merging quotient factors with each other first waits for the factoring
-    // code; the rule below takes them into one numerator in turn.
+    while (checkMultOfDiv()) {
+    }
+    if (m_nType != TypeProduct)
+        return 1;
     int q = -1;
     for (int i = 0; i < m_Children.count(); ++i) {
         MExpression* c = m_Children[i];

@@ -108,8 +108,16 @@ void MExpression::simplifyDivision(MSimplificationOptions* options)
         simplify(options);
         return;
     }
-    // Factoring both parts first waits for the factoring code; the common
-    // factors they already show as products cancel below.
+    for (int i = 0; i < m_Children.count(); ++i) {
+        MExpression* c = m_Children[i];
+        if (!c)
+            continue;
+        c->factor(options);
+        if (c->m_nType == TypeInvalid) {
+            destroyTree();
+            return;
+        }
+    }
     checkForCommonFactors(options);
     checkSimpleDivision();
     if (m_nType != TypeQuotient) {

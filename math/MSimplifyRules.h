@@ -13,11 +13,13 @@ constexpr int kContextFactor = 800;
 constexpr int kContextSimplify = 801;
 
 // A rule that rebuilt a node hands it on: simplified in the simplify
-// context. Factoring contexts leave it as built until factoring exists.
+// context, factored in the factoring context.
 inline void finishRebuilt(MExpression& e, int context, MSimplificationOptions* options)
 {
     if (context == kContextSimplify)
         e.simplify(options);
+    else if (context == kContextFactor)
+        e.factor(options);
 }
 
 inline bool isTerm(MExpression const* e)

@@ -15,9 +15,10 @@ void MExpression::simplifyAddition(MSimplificationOptions* options)
         MExpression* c = m_Children[i];
         if (!c)
             continue;
-        // A quotient addend is simplified; factoring it waits for the
-        // factoring code.
-        c->simplify(options);
+        if (c->m_nType == TypeQuotient)
+            c->factor(options);
+        else
+            c->simplify(options);
         if (c->m_nType == TypeProduct)
             c->simplify(options);
         if (c->m_nType == TypeInvalid) {
@@ -283,8 +284,22 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
     }
     if (q < 0)
         return 0;
-    // Adding quotients over their least common denominator first waits for
-    // the factoring code; the general rule below gives one denominator too.
+    while (checkSumOfDivFast(options)) {
+    }
+    if (m_nType != TypeSum) {
+        settle(*this, context, options, true);
+        return 1;
+    }
+    q = -1;
+    for (int i = 0; i < m_Children.count(); ++i) {
+        MExpression* c = m_Children[i];
+        if (c && c->m_nType == TypeQuotient && c->m_Children.count() == 2) {
+            q = i;
+            break;
+        }
+    }
+    if (q < 0)
+        return 1;
     MExpression* quotient = m_Children[q];
     m_Children.remove(q);
     collapseSingleChild(*this);

@@ -11,13 +11,15 @@ namespace simplify_support {
 constexpr int kFactorContext = 800;
 constexpr int kSimplifyContext = 801;
 
-// A rule hands on what it rebuilt: simplified in the simplify context, and
-// with otherwiseSimplify also in every context but factoring. The factoring
-// context leaves it as built until factoring exists.
+// A rule hands on what it rebuilt: factored in the factoring context,
+// simplified in the simplify context and, with otherwiseSimplify, in every
+// other context too.
 inline void settle(MExpression& e, int context, MSimplificationOptions* options,
                    bool otherwiseSimplify = false)
 {
-    if (context == kSimplifyContext || (otherwiseSimplify && context != kFactorContext))
+    if (context == kFactorContext)
+        e.factor(options);
+    else if (context == kSimplifyContext || otherwiseSimplify)
         e.simplify(options);
 }
 
