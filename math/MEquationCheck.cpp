@@ -23,10 +23,8 @@ int MEquation::checkSolutions(MSolutionSet const& candidates, MSolutionSet& reje
     rejected.resetAll();
     if (candidates.getMeaning() != MSolutionSet::Listed || countVars(1, 1) != 1)
         return 0;
-    int count = 0;
-    char letters[8] = {};
-    getVars(count, letters, 1, 1);
-    char const letter = letters[0];
+    // The one variable, e and pi not counted.
+    char const letter = (m_Left + m_Right).getVar();
     MExpression value;
     for (int i = 0; candidates.getNumber(i, value); ++i) {
         MExpression left(m_Left);
