@@ -13,6 +13,7 @@
 #include "foundation/CObject.h"
 #include "foundation/MLogFile.h"
 #include "helpers/PlatformInfo.h"
+#include "output/MMathJax.h"
 #include "output/MSvgCleaner.h"
 
 MGlobalObject g;
@@ -35,6 +36,7 @@ void MGlobalObject::init()
     // As they join the program, these steps go here, in this order: the
     // document's set-up, the online-service client's set-up, clearing the
     // document's modified state, then the MathJax and SVG tables.
+    MMathJax::initMathJaxData();
     MSvgCleaner::initSvgData();
 
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);

@@ -50,6 +50,9 @@ public:
     unsigned int getSignature() const;
 
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
+    // left "=" right (MNotationMathJax.cpp); writable when both sides are.
+    bool canGetForMathJax(MMathJax::Type type) override;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
 };
 
 CArchive& operator<<(CArchive& ar, MEquation& e);

@@ -718,6 +718,40 @@ public:
     // -----------------------------------------------------------------------
     // MathJax text (MExpressionMathJax*.cpp)
     // [mathjax: members]
+    // Whether the tree can be written in the markup at all; callers ask first.
+    bool canGetForMathJax(MMathJax::Type type) override;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    // The writer. withParens: wrap in parentheses; omitMinus: the caller
+    // writes the minus as an operator; dropUnitOne: a leading 1 is nothing
+    // and -1 a bare "-"; noNegativeParens: style 301 does not apply here;
+    // functionFraction: an AsciiMath fraction bar as frac(a)(b).
+    CString printToMathJax(MMathJax::Type type, int withParens, int omitMinus, int dropUnitOne,
+                           int noNegativeParens, int functionFraction) const;
+    CString printToMathJaxAddition(MMathJax::Type type) const;
+    CString printToMathJaxMultiply(MMathJax::Type type, int omitMinus) const;
+    CString printToMathJaxDivision(MMathJax::Type type, int omitMinus, int functionFraction) const;
+    CString printToMathJaxExponent(MMathJax::Type type) const;
+    // Whether plain "(" and ")" suffice around the TeX form.
+    bool canBeSurroundedBySimpleTexParen() const;
+    // Whether the TeX form holds a sum, limit or integral sign that TeX sets
+    // smaller inside fractions and exponents.
+    bool hasShrinkingTeXCommand() const;
+    // Function notations (MExpressionMathJaxFunctions.cpp).
+    CString printToMathJaxAbs(MMathJax::Type type) const;
+    CString printToMathJaxRoot(MMathJax::Type type) const;
+    CString printToMathJaxLog(MMathJax::Type type) const;
+    CString printToMathJaxLimit(MMathJax::Type type) const;
+    CString printToMathJaxCompositionOfFunctions(MMathJax::Type type) const;
+    CString printToMathJaxDerivativeLagrange(MMathJax::Type type) const;
+    CString printToMathJaxDerivativeLeibniz(MMathJax::Type type) const;
+    CString printToMathJaxGreatestInteger(MMathJax::Type type) const;
+    CString printToMathJaxFactorial(MMathJax::Type type) const;
+    CString printToMathJaxPermutation(MMathJax::Type type) const;
+    CString printToMathJaxCombination(MMathJax::Type type) const;
+    CString helpPrintToMathJaxPermComb(MMathJax::Type type, char letter) const;
+    // power may be null; functionType 0 means the node's own type.
+    CString printToMathJaxTrigFunction(MMathJax::Type type, MExpression const* power,
+                                       int functionType) const;
 
     // -----------------------------------------------------------------------
     // Rewrites, random variations, integer polynomials (MRewrite*.cpp)

@@ -148,6 +148,12 @@ MTextSize MExpression::PDOutputExponent(DvPainter* painter, CPoint& origin, QFon
     MExpression* E = m_Children.at(1);
     if (m_nType != TypePower || !B || !E)
         return MTextSize();
+    return layoutPower(B, E, painter, origin, font, measureOnly);
+}
+
+MTextSize dvlayout::layoutPower(MExpression* B, MExpression* E, DvPainter* painter, CPoint& origin,
+                                QFont* font, int measureOnly)
+{
     if (isTrigType(B->m_nType) && isPositiveIntegerTerm(E))
         return B->PDOutputTrigFunction(painter, origin, font, E, measureOnly, 0);
     MTextSize size = B->PDOutput(painter, origin, font, B->requiresParenWhenBaseOfExponent(), 0, 0,

@@ -42,22 +42,33 @@ QPen markPen(DvPainter* painter, int width, Qt::PenCapStyle cap)
     return pen;
 }
 
-// Expressions laid out side by side, each with its own parentheses flag.
+// Expressions laid out side by side, each with its own parentheses flag and
+// optionally raised to an exponent (laid out as a power node would be, without
+// building one, so no subtree is copied).
 struct Row
 {
-    std::vector<MExpression*> parts;
-    std::vector<int> parens;
-
-    void add(MExpression* e, int p = 0)
+    struct Part
     {
-        parts.push_back(e);
-        parens.push_back(p);
+        MExpression* e;
+        int parens;
+        MExpression* exponent;
+    };
+    std::vector<Part> parts;
+
+    void add(MExpression* e, int p = 0) { parts.push_back({e, p, nullptr}); }
+    void addPower(MExpression* base, MExpression* exponent)
+    {
+        parts.push_back({base, 0, exponent});
     }
     MTextSize lay(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly) const
     {
         MTextSize size;
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            size += layout(parts[i], painter, origin, font, parens[i], 0, 0, measureOnly, 0);
+        for (Part const& part : parts) {
+            if (part.exponent)
+                size += layoutPower(part.e, part.exponent, painter, origin, font, measureOnly);
+            else
+                size += layout(part.e, painter, origin, font, part.parens, 0, 0, measureOnly, 0);
+        }
         return size;
     }
 };
@@ -243,7 +254,9 @@ MTextSize MExpression::PDOutputDerivativeLeibniz(DvPainter* painter, CPoint& ori
 
     // Numerator and denominator as rows of parts; the storage lives here.
     std::vector<MExpression> store;
-    store.reserve(4);
+    store.reserve(3);
+    store.push_back(d);
+    MExpression* dNode = &store.back();
     Row num;
     Row den;
     char const fLetter = F->getVar();
@@ -251,8 +264,10 @@ MTextSize MExpression::PDOutputDerivativeLeibniz(DvPainter* painter, CPoint& ori
         store.emplace_back(MTerm('d', int(n)) * MTerm(fLetter, 1));
         num.add(&store.back());
     } else {
-        store.push_back(one ? d : (d ^ *order));
-        num.add(&store.back());
+        if (one)
+            num.add(dNode);
+        else
+            num.addPower(dNode, order);
         if (lone)
             num.add(F);
     }
@@ -261,14 +276,11 @@ MTextSize MExpression::PDOutputDerivativeLeibniz(DvPainter* painter, CPoint& ori
         store.emplace_back(MTerm('d', 1) * MTerm(xLetter, int(n)));
         den.add(&store.back());
     } else {
-        store.push_back(d);
-        den.add(&store.back());
-        if (one) {
+        den.add(dNode);
+        if (one)
             den.add(X);
-        } else {
-            store.push_back(*X ^ *order);
-            den.add(&store.back());
-        }
+        else
+            den.addPower(X, order);
     }
 
     CPoint scratch(0, 0);

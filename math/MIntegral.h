@@ -56,6 +56,11 @@ public:
 
     void Serialize(CArchive& ar) override;
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
+    // The sign, the integrand and the differential (MNotationMathJax.cpp).
+    // Limits are math lists, which cannot be written yet: an integral that
+    // holds one is refused.
+    bool canGetForMathJax(MMathJax::Type type) override;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
 
     MExpression* m_pIntegrand = nullptr;
     MExpression* m_pVariable = nullptr;

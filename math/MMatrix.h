@@ -13,7 +13,6 @@
 class CArchive;
 class CString;
 class MExpression;
-class MNumber;
 class MTerm;
 class QFont;
 class QPen;
@@ -167,7 +166,3 @@ MMatrix operator*(MExpression const& scalar, MMatrix const& m);
 // n x n with 1 on the diagonal; empty for n <= 0 (MMatrixReduce.cpp).
 MMatrix identityMatrix(int n);
 
-// The exact value of a tree of numbers joined by sums, products and
-// quotients, by exact number arithmetic; false for anything else (a
-// variable, a function, a zero denominator) (MMatrixReduce.cpp).
-bool exactNumericValue(MExpression const& e, MNumber& out);

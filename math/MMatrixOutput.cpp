@@ -36,8 +36,7 @@ int scaled(int k, QFont const* font)
 MTextSize layoutEntry(MExpression& e, DvPainter* painter, CPoint& at, QFont* font,
                       int measureOnly)
 {
-    (void)font;
-    return e.PDOutput(painter, at, measureOnly);
+    return e.PDOutput(painter, at, font, 0, 0, 0, measureOnly, 0);
 }
 
 // An augmented matrix of two or more columns is written as a TeX array
@@ -253,11 +252,11 @@ CString MMatrix::getForMathJaxInsideMathOnly(MMathJax::Type type)
 
     CString close;
     if (array) {
-        CString spec = "{";
+        CString alignment = "{";
         for (int c = 0; c < m_nColumns - 1; ++c)
-            spec += "r";
-        spec += ":r}";
-        s = CString(m_bDeterminant ? "\\left|\\begin{array}" : "\\left[\\begin{array}") + spec;
+            alignment += "r";
+        alignment += ":r}";
+        s = CString(m_bDeterminant ? "\\left|\\begin{array}" : "\\left[\\begin{array}") + alignment;
         close = m_bDeterminant ? "\\end{array}\\right|" : "\\end{array}\\right]";
     } else {
         s = m_bDeterminant ? "\\begin{vmatrix}" : "\\begin{bmatrix}";

@@ -1,89 +1,15 @@
 // Fraction-free Gauss elimination: a row is combined as pivot * row -
 // entry * pivot row and then divided by the common factor of its entries,
 // so integer matrices keep integer entries in their echelon form.
-//
-// Entries made only of numbers are combined with exact number arithmetic;
-// anything else goes through the simplifier in the caller's mode.
 #include "math/MMatrix.h"
 
 #include <utility>
 
+#include "math/MExactArithmetic.h"
 #include "math/MExpression.h"
 #include "math/MNumber.h"
 
-bool exactNumericValue(MExpression const& e, MNumber& out)
-{
-    switch (e.getType()) {
-    case MExpression::TypeTerm: {
-        if (!e.m_Term.isNumber(0, 0))
-            return false;
-        MTerm t(e.m_Term);
-        t.simplify(600);
-        if (!t.isNumber(0, 0))
-            return false;
-        out = t.getCoef();
-        break;
-    }
-    case MExpression::TypeSum:
-    case MExpression::TypeProduct: {
-        int const n = e.numChildren();
-        if (n == 0)
-            return false;
-        MNumber acc;
-        if (!exactNumericValue(*e.getChild(0), acc))
-            return false;
-        for (int i = 1; i < n; ++i) {
-            MNumber next;
-            if (!exactNumericValue(*e.getChild(i), next))
-                return false;
-            if (e.getType() == MExpression::TypeSum) {
-                MNumber sum;
-                if (!addNumbers(acc, next, sum))
-                    return false;
-                acc = sum;
-            } else {
-                acc *= next;
-            }
-            if (acc.isError())
-                return false;
-        }
-        out = acc;
-        break;
-    }
-    case MExpression::TypeQuotient: {
-        MNumber num;
-        MNumber den;
-        if (e.numChildren() != 2 || !exactNumericValue(*e.getChild(0), num)
-            || !exactNumericValue(*e.getChild(1), den) || den.isZero())
-            return false;
-        out = num / den;
-        break;
-    }
-    default:
-        return false;
-    }
-    if (out.isError())
-        return false;
-    out.simplify();
-    return true;
-}
-
 namespace {
-
-void simplifyEntry(MExpression& e, int mode)
-{
-    if (mode == 0)
-        return;
-    MNumber value;
-    if (exactNumericValue(e, value)) {
-        MExpression leaf(value);
-        leaf.m_Term.simplify(600);
-        leaf.setStatus(MExpression::StatusSimplified);
-        e = std::move(leaf);
-        return;
-    }
-    e.simplifyExpression(mode, nullptr, 0);
-}
 
 // Mathematical comparisons with a number; numeric trees are decided
 // exactly without simplifying.
@@ -130,7 +56,7 @@ void MMatrix::rowMultiply(int row, MExpression factor, int mode)
         return;
     for (int c = 0; c < m_nColumns; ++c) {
         m_pEntries[row][c] *= factor;
-        simplifyEntry(m_pEntries[row][c], mode);
+        simplifyNumbersExactly(m_pEntries[row][c], mode);
     }
 }
 
@@ -140,7 +66,7 @@ void MMatrix::rowDivide(int row, MExpression divisor, int mode)
         return;
     for (int c = 0; c < m_nColumns; ++c) {
         m_pEntries[row][c] /= divisor;
-        simplifyEntry(m_pEntries[row][c], mode);
+        simplifyNumbersExactly(m_pEntries[row][c], mode);
     }
 }
 
@@ -155,7 +81,7 @@ void MMatrix::rowCombine(int target, int source, MExpression kTarget, MExpressio
         MExpression const& t = m_pEntries[target][c];
         MExpression const& s = m_pEntries[source][c];
         MExpression combined = (plainTarget ? t : t * kTarget) + (plainSource ? s : s * kSource);
-        simplifyEntry(combined, mode);
+        simplifyNumbersExactly(combined, mode);
         m_pEntries[target][c] = std::move(combined);
     }
 }

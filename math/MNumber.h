@@ -37,6 +37,7 @@ public:
     MNumber(long num, long den, int mixed, int imaginary);
     constexpr MNumber(MNumber const&) = default;
     MNumber& operator=(MNumber const&) = default;
+    constexpr ~MNumber() override = default;
     // Becomes the real integer n.
     MNumber& operator=(long n);
 
@@ -111,6 +112,13 @@ public:
     MTextSize PDOutput(DvPainter* painter, CPoint& point, int measureOnly) override;
     MTextSize PDOutput(DvPainter* painter, CPoint& point, QFont* font, int noSign,
                        int asCoefficient, int measureOnly) const;
+
+    // MathJax text (MNumberMathJax.cpp). noSign leaves out the minus the
+    // caller writes as an operator; asCoefficient writes 1 and -1 as nothing
+    // and "-", for a coefficient in front of variables.
+    CString printToMathJax(MMathJax::Type type, int noSign, int asCoefficient) const;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    bool canGetForMathJax(MMathJax::Type type) override;
 
     friend bool addNumbers(MNumber const& a, MNumber const& b, MNumber& c);
     friend MNumber absReal(MNumber const& a);

@@ -11,6 +11,7 @@
 #include "helpers/RandomSelection.h"
 #include "helpers/RandomSource.h"
 #include "math/MExpression.h"
+#include "math/MMatrix.h"
 
 namespace {
 
@@ -90,6 +91,10 @@ void MExpression::randomlyChangeSigns(int percent)
         if (MExpression* base = m_Children.at(0))
             base->randomlyChangeSigns(percent);
         return;
+    case TypeMatrix:
+        if (m_pMatrix)
+            *m_pMatrix = m_pMatrix->randomlyChangeSigns(percent);
+        return;
     default:
         break;
     }
@@ -119,6 +124,11 @@ void MExpression::randomlyAlterValues(int range, int percent, int keepNonNegativ
             value = std::fabs(value);
         m_Term.setCoef(MNumber(value, 0));
         m_Term.simplify(604);
+        return;
+    }
+    if (m_nType == TypeMatrix) {
+        if (m_pMatrix)
+            *m_pMatrix = m_pMatrix->randomlyAlterValues(range, percent, keepNonNegative);
         return;
     }
     for (int i = 0; i < m_Children.count(); ++i) {

@@ -296,6 +296,12 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
         settle(*this, context, options, true);
         return 1;
     }
+    if (m_Children.count() == 1) {
+        // A sum of one quotient is that quotient.
+        becomeChild(0);
+        settle(*this, context, options, true);
+        return 1;
+    }
     q = -1;
     for (int i = 0; i < m_Children.count(); ++i) {
         MExpression* c = m_Children[i];

@@ -45,6 +45,9 @@ public:
 
     void Serialize(CArchive& ar) override;
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
+    // Sigma with its index equation and upper limit (MNotationMathJax.cpp).
+    bool canGetForMathJax(MMathJax::Type type) override;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
 
     MEquation* m_pIndex = nullptr;
     MExpression* m_pUpper = nullptr;

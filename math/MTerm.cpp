@@ -13,7 +13,7 @@
 constinit MTerm const g_TermNum_0(0L);
 constinit MTerm const g_TermNum_1(1L);
 constinit MTerm const g_TermNum_Neg_1(-1L);
-constinit MTerm const g_TermVar_i(MNumber(1L, 1));
+constinit MTerm const g_TermVar_i(MTerm::ImaginaryUnit{});
 MTerm const g_TermVar_e('e', 1);
 
 namespace {

@@ -33,6 +33,12 @@ public:
           m_nStatus(c.getType() == MNumber::TypeInteger ? StatusSimplified : StatusUnsimplified)
     {
     }
+    // The unit i, built in place so that its constant is constant-initialised
+    // (a temporary number would need a constant destructor call).
+    struct ImaginaryUnit
+    {
+    };
+    constexpr explicit MTerm(ImaginaryUnit) : m_Coef(1L, 1) {}
     MTerm(MVar const& v);
     MTerm(MNumber const& c, MVar const& v);
     // A letter to a power; the integer 0 for 'i' or anything but an ASCII
@@ -122,6 +128,13 @@ public:
     MTextSize PDOutput(DvPainter* painter, CPoint& point, int measureOnly) override;
     MTextSize PDOutput(DvPainter* painter, CPoint& point, QFont* font, int noSign,
                        int asCoefficient, int measureOnly);
+
+    // MathJax text (MTermMathJax.cpp): the coefficient, then the variables.
+    CString printToMathJax(MMathJax::Type type, int noSign, int asCoefficient) const;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    bool canGetForMathJax(MMathJax::Type type) override;
+    bool canBeSurroundedBySimpleTexParen() const;
+    bool hasShrinkingTeXCommand() const;
 
     // Operations that build expressions (MTermExpressions.cpp); none of the
     // results is simplified.

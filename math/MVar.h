@@ -8,6 +8,8 @@
 // refused with an archive exception rather than read without it.
 #pragma once
 
+#include "output/MMathJax.h"
+
 class CArchive;
 class CString;
 class MMathObject;
@@ -53,6 +55,15 @@ public:
     void simplify(int mode);
     int numSignificantDigits() const;
     int numDecimalPlaces() const;
+
+    // MathJax text (MVariableListMathJax.cpp): letter, subscript, exponent.
+    bool canGetForMathJax(MMathJax::Type type) const;
+    CString getMathJaxLetter(MMathJax::Type type) const;
+    CString getMathJaxSubscript(MMathJax::Type type) const;
+    CString getMathJaxExponent(MMathJax::Type type) const;
+    CString printToMathJax(MMathJax::Type type) const;
+    bool canBeSurroundedBySimpleTexParen() const;
+    bool hasShrinkingTeXCommand() const;
 };
 
 // Same letter and equal subscripts (both without, or equal objects); the

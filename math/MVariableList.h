@@ -77,6 +77,14 @@ public:
     MTextSize PDOutput(DvPainter* painter, CPoint& point, int measureOnly) override;
     MTextSize PDOutput(DvPainter* painter, CPoint& point, QFont* font, int measureOnly) const;
 
+    // MathJax text (MVariableListMathJax.cpp); empty for an empty list.
+    CString printToMathJax(MMathJax::Type type) const;
+    bool canGetForMathJax(MMathJax::Type type) override;
+    bool canBeSurroundedBySimpleTexParen() const;
+    bool hasShrinkingTeXCommand() const;
+    // Some variable other than the degree mark is present.
+    bool hasVariablesBesidesDegrees() const;
+
     friend void cancelGCF(MVariableList& a, MVariableList& b);
     friend CArchive& operator<<(CArchive& ar, MVariableList& list);
     friend CArchive& operator>>(CArchive& ar, MVariableList& list);

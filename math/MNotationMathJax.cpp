@@ -1,0 +1,68 @@
+// MathJax text of the notation objects that expression nodes own: the
+// equation of a summation's index, summations and integrals.
+#include "math/MEquation.h"
+#include "math/MIntegral.h"
+#include "math/MSummation.h"
+
+#include "foundation/CString.h"
+
+bool MEquation::canGetForMathJax(MMathJax::Type type)
+{
+    return m_Left.canGetForMathJax(type) && m_Right.canGetForMathJax(type);
+}
+
+CString MEquation::getForMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    return MMathJax::concat(type, m_Left.printToMathJax(type, 0, 0, 0, 0, 0), "=",
+                            m_Right.printToMathJax(type, 0, 0, 0, 0, 0));
+}
+
+bool MSummation::canGetForMathJax(MMathJax::Type type)
+{
+    return isValid() && isCompletelyValid() && m_pIndex->canGetForMathJax(type)
+           && m_pUpper->canGetForMathJax(type) && m_pFormula->canGetForMathJax(type);
+}
+
+CString MSummation::getForMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    if (!isValid())
+        return CString();
+    CString lower = m_pIndex->getForMathJaxInsideMathOnly(type);
+    CString upper = m_pUpper->printToMathJax(type, 0, 0, 0, 0, 0);
+    int const sum = m_pFormula->getType() == MExpression::TypeSum;
+    CString const body = m_pFormula->printToMathJax(type, sum, 0, 0, 0, 0);
+    if (type == MMathJax::AsciiMath) {
+        lower = "(" + lower + ")";
+        if (!MMathJax::isOneAsciiMathElement(upper, true, true))
+            upper = "(" + upper + ")";
+        return MMathJax::concat(type, "sum_" + lower + "^" + upper, body);
+    }
+    lower = "{" + lower + "}";
+    if (!MMathJax::isOneTexElement(upper))
+        upper = "{" + upper + "}";
+    return "\\sum_" + lower + "^" + upper + body;
+}
+
+bool MIntegral::canGetForMathJax(MMathJax::Type type)
+{
+    return isValid() && isCompletelyValid() && !m_pLower && !m_pUpper
+           && m_pIntegrand->canGetForMathJax(type) && m_pVariable->canGetForMathJax(type);
+}
+
+CString MIntegral::getForMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    if (!isValid() || m_pLower || m_pUpper)
+        return CString();
+    int const sum = m_pIntegrand->getType() == MExpression::TypeSum;
+    CString const body = m_pIntegrand->printToMathJax(type, sum, 0, 0, 0, 0);
+    CString out = type == MMathJax::AsciiMath ? MMathJax::concat(type, "int", body, "\\ ")
+                                              : MMathJax::concat(type, "\\int", body + "\\,");
+    if (m_pVariable->isLoneVariable(0, 1)) {
+        // d times a lone variable is the one term "dx".
+        MTerm differential('d', 1);
+        differential *= m_pVariable->m_Term;
+        return MMathJax::concat(type, out, differential.printToMathJax(type, 0, 0));
+    }
+    out = MMathJax::concat(type, out, "d");
+    return MMathJax::concat(type, out, m_pVariable->printToMathJax(type, 0, 0, 0, 0, 0));
+}

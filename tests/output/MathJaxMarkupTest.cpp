@@ -1,0 +1,155 @@
+// The shared MathJax helpers: joining fragments without merging tokens, the
+// one-element tests that decide grouping, and the small standard pieces.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/CString.h"
+#include "output/MMathJax.h"
+
+namespace {
+
+struct Join
+{
+    char const* a;
+    char const* b;
+    char const* joined;
+};
+
+std::string str(CString const& s)
+{
+    return s.data();
+}
+
+class MathJaxMarkup : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { MMathJax::initMathJaxData(); }
+};
+
+} // namespace
+
+TEST_F(MathJaxMarkup, ConcatAsciiMathKeepsTokensApart)
+{
+    Join const cases[] = {
+        {"2", "3", "2 3"},   {"2", ".5", "2 .5"}, {"x", "x", "x x"},  // "xx" is a command
+        {"s", "in", "s in"}, {"<", "=", "< ="},   {"x", "y", "xy"},
+        {"sin", "x", "sinx"}, {"", "x", "x"},     {"x", "", "x"},
+        {"-", ">", "- >"},   {"d", "x", "d x"},   {"a", "b", "ab"},
+    };
+    for (Join const& c : cases)
+        EXPECT_EQ(str(MMathJax::concat(MMathJax::AsciiMath, c.a, c.b)), c.joined) << c.a << "|" << c.b;
+}
+
+TEST_F(MathJaxMarkup, ConcatTexSeparatesControlWordsOnly)
+{
+    Join const cases[] = {
+        {"\\alpha", "x", "\\alpha x"}, {"2", "x", "2x"},         {"ab", "c", "abc"},
+        {"a\\\\", "b", "a\\\\b"},      {"\\alpha", "2", "\\alpha2"}, {"\\cdot", "\\pi", "\\cdot\\pi"},
+        {"", "\\pi", "\\pi"},          {"x", "", "x"},           {"\\\\\\to", "y", "\\\\\\to y"},
+    };
+    for (Join const& c : cases)
+        EXPECT_EQ(str(MMathJax::concat(MMathJax::TeX, c.a, c.b)), c.joined) << c.a << "|" << c.b;
+    // Shortest joins like TeX; longer forms join from the left.
+    EXPECT_EQ(str(MMathJax::concat(MMathJax::Shortest, "\\pi", "r")), "\\pi r");
+    EXPECT_EQ(str(MMathJax::concat(MMathJax::AsciiMath, "1", "2", "3", "x", "x", "")), "1 2 3x x");
+}
+
+TEST_F(MathJaxMarkup, OneElementTests)
+{
+    struct Case
+    {
+        char const* text;
+        bool sub;
+        bool pow;
+        bool one;
+    };
+    Case const ascii[] = {
+        {"x_1", true, true, true},       {"x_1", false, false, false}, {"x^2", true, false, false},
+        {"x^2", false, true, true},      {"text(ab)", false, false, true}, {"text(a)b", false, false, false},
+        {"(a+b)", false, false, true},   {"a+b", true, true, false},   {"12", false, false, true},
+        {"-.5", false, false, true},     {"5.", false, false, false},  {"-x", false, false, true},
+        {"frac(a)(b)", false, false, true}, {"color(red)(x)", false, false, true},
+        {"frac(a)b", false, false, false}, {"sin sqrt x", false, false, true},
+        {"sin 2x", false, false, false}, {"sin(x)", false, false, true}, {"pi", false, false, true},
+        {"x_1^2", true, true, true},     {"(a)+(b)", false, false, false}, {"", true, true, false},
+    };
+    for (Case const& c : ascii)
+        EXPECT_EQ(MMathJax::isOneAsciiMathElement(c.text, c.sub, c.pow), c.one)
+            << c.text << " " << c.sub << c.pow;
+
+    char const* const texOne[] = {"x", "7", "-", "{x^2}", "\\pi", "\\infty", "\\hat{x}",
+                                  "\\frac{1}{2}", "\\frac12", "\\sqrt2", "\\sqrt{x+1}",
+                                  "\\sqrt[3]{x}", "\\frac\\pi2"};
+    for (char const* t : texOne)
+        EXPECT_TRUE(MMathJax::isOneTexElement(t)) << t;
+    char const* const texMany[] = {"12", "x^2", "\\hat{x}^2", "\\cdot", "\\sqrt", "\\sqrt 2x",
+                                   "{a}{b}", "\\frac{1}{2}{3}", "}x{", ""};
+    for (char const* t : texMany)
+        EXPECT_FALSE(MMathJax::isOneTexElement(t)) << t;
+}
+
+TEST_F(MathJaxMarkup, NumberLiteralsAndParenScan)
+{
+    EXPECT_TRUE(MMathJax::isNumberLiteral("12", false));
+    EXPECT_TRUE(MMathJax::isNumberLiteral("2.5", false));
+    EXPECT_TRUE(MMathJax::isNumberLiteral(".5", false));
+    EXPECT_FALSE(MMathJax::isNumberLiteral("-12", false));
+    EXPECT_TRUE(MMathJax::isNumberLiteral("-12", true));
+    EXPECT_TRUE(MMathJax::isNumberLiteral("-.5", true));
+    EXPECT_TRUE(MMathJax::isNumberLiteral("-", true));
+    EXPECT_FALSE(MMathJax::isNumberLiteral("5.", true));
+    EXPECT_FALSE(MMathJax::isNumberLiteral("1.2.3", true));
+    EXPECT_FALSE(MMathJax::isNumberLiteral("", true));
+
+    EXPECT_EQ(MMathJax::firstCharOutsideParen("(a,b),c", ','), 5);
+    EXPECT_EQ(MMathJax::firstCharOutsideParen("a),b", ','), -1);
+    EXPECT_EQ(MMathJax::firstCharOutsideParen("(a)", '('), -1);
+}
+
+TEST_F(MathJaxMarkup, StandardPieces)
+{
+    EXPECT_EQ(str(MMathJax::makeTeXFracArgument(10L)), "{10}");
+    EXPECT_EQ(str(MMathJax::makeTeXFracArgument(-3L)), "{-3}");
+    EXPECT_EQ(str(MMathJax::makeTeXFracArgument(7L)), "7");
+    EXPECT_EQ(str(MMathJax::makeTeXFracArgument(CString("\\frac12"))), "{\\frac12}");
+    EXPECT_EQ(str(MMathJax::makeTeXFracArgument(CString("\\pi"))), "\\pi");
+    EXPECT_EQ(str(MMathJax::makeTeXFracArgument(CString("{x+1}"))), "{x+1}");
+    EXPECT_EQ(str(MMathJax::makeTeXFracArgument(CString("x"))), "x");
+    EXPECT_EQ(str(MMathJax::makeTeXFracArgument(CString("x+1"))), "{x+1}");
+
+    EXPECT_EQ(str(MMathJax::formatTextBlock(MMathJax::TeX, ",")), "\\text,");
+    EXPECT_EQ(str(MMathJax::formatTextBlock(MMathJax::TeX, "a")), "\\text a");
+    EXPECT_EQ(str(MMathJax::formatTextBlock(MMathJax::TeX, "ab")), "\\text{ab}");
+    EXPECT_EQ(str(MMathJax::formatTextBlock(MMathJax::TeX, "")), "\\text{}");
+    EXPECT_EQ(str(MMathJax::formatTextBlock(MMathJax::AsciiMath, "ab")), "text(ab)");
+
+    EXPECT_EQ(str(MMathJax::getInequalitySymbol(MMathJax::TeX, 40)), "\\lt");
+    EXPECT_EQ(str(MMathJax::getInequalitySymbol(MMathJax::AsciiMath, 60)), "lt=");
+    EXPECT_EQ(str(MMathJax::getInequalitySymbol(MMathJax::Shortest, 100)), "!=");
+    EXPECT_EQ(str(MMathJax::getInequalitySymbol(MMathJax::TeX, 70)), "\\ge");
+    EXPECT_EQ(str(MMathJax::getInequalitySymbol(MMathJax::TeX, 80)), "");
+
+    EXPECT_EQ(str(MMathJax::formatItalicText(MMathJax::AsciiMath, "sin")), "si n");
+    EXPECT_EQ(str(MMathJax::formatItalicText(MMathJax::AsciiMath, "dx")), "d x");
+    EXPECT_EQ(str(MMathJax::formatItalicText(MMathJax::Shortest, "dx")), "dx");
+    EXPECT_EQ(str(MMathJax::formatItalicText(MMathJax::TeX, "a b")), "\\textit{a b}");
+    EXPECT_EQ(str(MMathJax::formatItalicText(MMathJax::TeX, "{a}")), "");
+
+    EXPECT_TRUE(MMathJax::canBeTextSubscript(MMathJax::AsciiMath, "a{b}"));
+    EXPECT_FALSE(MMathJax::canBeTextSubscript(MMathJax::AsciiMath, "a(b"));
+    EXPECT_FALSE(MMathJax::canBeTextSubscript(MMathJax::TeX, "a{b"));
+    EXPECT_FALSE(MMathJax::canBeTextSubscript(MMathJax::TeX, "a\\)"));
+    EXPECT_TRUE(MMathJax::canBeTextSubscript(MMathJax::TeX, "a(b)"));
+}
+
+TEST_F(MathJaxMarkup, TextToHtmlBreaksMarkupAndDelimiters)
+{
+    EXPECT_EQ(str(MMathJax::textToHtml("a<b & c>d")), "a&lt;b &amp; c&gt;d");
+    EXPECT_EQ(str(MMathJax::textToHtml("`x`")), "'x'");
+    CString const broken = MMathJax::textToHtml("\\(x\\)");
+    EXPECT_LT(broken.Find("\\("), 0);
+    EXPECT_LT(broken.Find("\\)"), 0);
+    EXPECT_EQ(str(MMathJax::textToHtml("a   b")), "a &nbsp; b");
+    EXPECT_EQ(str(MMathJax::textToHtml("a    b")), "a &nbsp; &nbsp;b");
+}
