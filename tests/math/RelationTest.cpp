@@ -5,6 +5,7 @@
 #include "math/MApproximation.h"
 #include "math/MEquation.h"
 #include "math/MInequality.h"
+#include "math/MSolutionSet.h"
 #include "math/MathTestUtil.h"
 
 namespace {
@@ -255,4 +256,57 @@ TEST(Approximation, TextSignatureAndArchive)
     loadBytes(expected, back);
     EXPECT_TRUE(back == c);
     EXPECT_ANY_THROW(loadBytes(le32({2}) + storeBytes(inner), back));
+}
+
+TEST(Equation, CheckingCandidates)
+{
+    // A large solution that is right to the last digits stays: the sides
+    // differ by 3e16 in absolute terms but agree to 14 digits.
+    MSolutionSet candidates;
+    candidates.addSolution(MExpression(1e10 * (1 + 1e-14)), 1);
+    candidates.addSolution(MExpression(1.1e10), 1);
+    MSolutionSet rejected;
+    MEquation big(e("x^3"), MExpression(1e30));
+    ASSERT_EQ(big.checkSolutions(candidates, rejected), 1);
+    ASSERT_EQ(rejected.count(), 1);
+    EXPECT_TRUE(rejected.isSolution(MExpression(1.1e10)));
+
+    MSolutionSet four;
+    four.addSolution(e("4"), 1);
+    four.addSolution(e("0.5"), 1);
+    MEquation root(e("root(2, x)"), e("-2"));
+    ASSERT_EQ(root.checkSolutions(four, rejected), 1);
+    EXPECT_EQ(rejected.count(), 2);
+    MEquation half(e("2x"), e("1"));
+    ASSERT_EQ(half.checkSolutions(four, rejected), 1);
+    ASSERT_EQ(rejected.count(), 1);
+    EXPECT_TRUE(rejected.isSolution(e("4")));
+
+    // Two variables, or a set that is not a list, are not checked.
+    EXPECT_EQ(MEquation(e("x"), e("y")).checkSolutions(four, rejected), 0);
+    MSolutionSet all;
+    all.setMeaning(MSolutionSet::AllReals);
+    EXPECT_EQ(half.checkSolutions(all, rejected), 0);
+}
+
+TEST(Equation, SolvingForOneVariable)
+{
+    MEquation result;
+    ASSERT_EQ(MEquation(e("3x^2 + 5x^2"), e("7")).solveFor('x', result, 600), 1);
+    EXPECT_TRUE(result.m_Left == e("x^2")) << result.print().data();
+    double v = 0.0;
+    ASSERT_TRUE(result.m_Right.asDecimal(v, 0, 0.0));
+    EXPECT_DOUBLE_EQ(v, 7.0 / 8.0);
+
+    MEquation untouched(e("y"), e("1"));
+    result = untouched;
+    EXPECT_EQ(MEquation(e("x + x^2"), e("1")).solveFor('x', result, 600), 0);
+    EXPECT_TRUE(result == untouched);
+    EXPECT_EQ(MEquation(e("y"), e("1")).solveFor('x', result, 600), 0);
+
+    // a / x = b / 3 cross-multiplies to b x = 3a.
+    ASSERT_EQ(MEquation(e("2 / x"), e("5 / 3")).solveFor('x', result, 600), 1);
+    EXPECT_TRUE(result.m_Left == e("x"));
+    ASSERT_TRUE(result.m_Right.asDecimal(v, 0, 0.0));
+    EXPECT_DOUBLE_EQ(v, 6.0 / 5.0);
 }
