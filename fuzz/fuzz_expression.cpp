@@ -2,8 +2,9 @@
 // fuzz-seconds: 30
 // Expression text from arbitrary bytes. Every text must end in a tree or an
 // invalid expression, never a crash, hang or leak; a parsed tree must copy,
-// compare, hash and evaluate, and read back from its archive record with the
-// same plain text.
+// compare, hash and evaluate, read back from its archive record with the
+// same plain text, and simplify in the ordinary mode to a tree or an invalid
+// expression.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "foundation/CString.h"
 #include "foundation/MException.h"
 #include "math/MExpression.h"
+#include "math/MSimplificationModes.h"
 #include "math/MVariableList.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -63,5 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     }
     if (loaded.print() != plain)
         std::abort();
+
+    // Texts a teacher types are short; long ones only make each run slow.
+    if (size <= 512) {
+        MExpression simplified(e);
+        simplified.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        simplified.print();
+        simplified.isCompletelyValid();
+    }
     return 0;
 }

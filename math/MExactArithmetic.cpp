@@ -5,8 +5,17 @@
 #include "math/MExpression.h"
 #include "math/MNumber.h"
 
-bool exactNumericValue(MExpression const& e, MNumber& out)
+namespace {
+
+// Trees built in code (long sums of products) may nest deeper than trees
+// read from outside; deeper ones are left to the simplifier rather than
+// walked on the stack.
+constexpr int kMaxDepth = 4 * MExpression::kMaxNestingDepth;
+
+bool valueOf(MExpression const& e, MNumber& out, int depth)
 {
+    if (depth > kMaxDepth)
+        return false;
     switch (e.getType()) {
     case MExpression::TypeTerm: {
         if (!e.m_Term.isNumber(0, 0))
@@ -24,11 +33,11 @@ bool exactNumericValue(MExpression const& e, MNumber& out)
         if (n == 0)
             return false;
         MNumber acc;
-        if (!exactNumericValue(*e.getChild(0), acc))
+        if (!valueOf(*e.getChild(0), acc, depth + 1))
             return false;
         for (int i = 1; i < n; ++i) {
             MNumber next;
-            if (!exactNumericValue(*e.getChild(i), next))
+            if (!valueOf(*e.getChild(i), next, depth + 1))
                 return false;
             if (e.getType() == MExpression::TypeSum) {
                 MNumber sum;
@@ -47,8 +56,8 @@ bool exactNumericValue(MExpression const& e, MNumber& out)
     case MExpression::TypeQuotient: {
         MNumber num;
         MNumber den;
-        if (e.numChildren() != 2 || !exactNumericValue(*e.getChild(0), num)
-            || !exactNumericValue(*e.getChild(1), den) || den.isZero())
+        if (e.numChildren() != 2 || !valueOf(*e.getChild(0), num, depth + 1)
+            || !valueOf(*e.getChild(1), den, depth + 1) || den.isZero())
             return false;
         out = num / den;
         break;
@@ -59,6 +68,17 @@ bool exactNumericValue(MExpression const& e, MNumber& out)
     if (out.isError())
         return false;
     out.simplify();
+    return true;
+}
+
+} // namespace
+
+bool exactNumericValue(MExpression const& e, MNumber& out)
+{
+    MNumber value;
+    if (!valueOf(e, value, 0))
+        return false;
+    out = value;
     return true;
 }
 

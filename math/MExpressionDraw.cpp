@@ -28,7 +28,8 @@ namespace dvlayout {
 
 bool leadingCoefficient(MExpression const* e, MNumber& out)
 {
-    while (e && (e->m_nType == MExpression::TypeProduct || e->m_nType == MExpression::TypeQuotient)) {
+    while (e
+           && (e->m_nType == MExpression::TypeProduct || e->m_nType == MExpression::TypeQuotient)) {
         // A product or quotient without children has no leading coefficient.
         if (e->numChildren() == 0)
             return false;
@@ -111,12 +112,6 @@ MTextSize measure(MExpression* e, DvPainter* painter, QFont* font, int withParen
                   noNegativeParens);
 }
 
-MTextSize text(DvPainter* painter, QFont const& font, QString const& s, CPoint& origin,
-               int measureOnly)
-{
-    return appendToPD(painter, font, s, origin, measureOnly);
-}
-
 void advance(MTextSize& size, CPoint& origin, long dx, int measureOnly)
 {
     size.setWidth(size.width() + dx);
@@ -162,7 +157,8 @@ MTextSize MExpression::PDOutput(DvPainter* painter, CPoint& origin, QFont* font,
             || (m_nImaginaryStyle == ImaginaryInParentheses && m_Term.isImaginary());
         if (parens) {
             CPoint scratch(0, 0);
-            MTextSize const inner = m_Term.PDOutput(painter, scratch, font, omitMinus, dropUnitOne, 1);
+            MTextSize const inner =
+                m_Term.PDOutput(painter, scratch, font, omitMinus, dropUnitOne, 1);
             size = PDPrintParen(painter, origin, font, inner, 1, measureOnly);
             size += m_Term.PDOutput(painter, origin, font, omitMinus, dropUnitOne, measureOnly);
             size += PDPrintParen(painter, origin, font, inner, 0, measureOnly);
@@ -256,7 +252,8 @@ MTextSize MExpression::PDOutput(DvPainter* painter, CPoint& origin, QFont* font,
         size = PDOutputVector(painter, origin, font, measureOnly);
         break;
     default:
-        size = appendToPD(painter, *font, QStringLiteral("Illegal Expression"), origin, measureOnly);
+        size = appendToPD(painter, *font, QStringLiteral("Illegal Expression"), origin,
+                          measureOnly);
         break;
     }
 
@@ -297,7 +294,8 @@ MTextSize MExpression::PDOutputAddition(DvPainter* painter, CPoint& origin, QFon
         size += appendToPD(painter, op, QStringLiteral(" "), origin, measureOnly);
         if (c->m_nType == TypeQuotient)
             advance(size, origin, h, measureOnly);
-        QString const sign = isNegativeLed(children[std::size_t(i + 1)]) ? getChar(12) : getChar(11);
+        QString const sign =
+            isNegativeLed(children[std::size_t(i + 1)]) ? getChar(12) : getChar(11);
         size += appendToPD(painter, op, sign + QLatin1Char(' '), origin, measureOnly);
     }
     return size;
@@ -360,7 +358,10 @@ MTextSize MExpression::PDOutputVector(DvPainter* painter, CPoint& origin, QFont*
 
 int MExpression::isSimpleFraction() const
 {
-    return m_nType == TypeQuotient && isNumberTerm(m_Children.at(0)) && isNumberTerm(m_Children.at(1)) ? 1 : 0;
+    return m_nType == TypeQuotient && isNumberTerm(m_Children.at(0))
+            && isNumberTerm(m_Children.at(1))
+        ? 1
+        : 0;
 }
 
 int MExpression::isAnyFraction() const

@@ -105,7 +105,8 @@ MTextSize MExpression::PDOutputMultiply(DvPainter* painter, CPoint& origin, QFon
     for (int i = 0; i < n; ++i) {
         MExpression* fi = f[std::size_t(i)];
         int const passMinus = i == 0 && omitMinus
-            && (fi->m_nType == TypeProduct || fi->m_nType == TypeQuotient || fi->m_nType == TypeTerm);
+            && (fi->m_nType == TypeProduct || fi->m_nType == TypeQuotient
+                || fi->m_nType == TypeTerm);
         int unitHidden = 0;
         if (i == 0) {
             bool const minusOne = isUnitTerm(fi, -1);

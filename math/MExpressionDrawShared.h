@@ -4,7 +4,6 @@
 #include "math/MExpression.h"
 
 class QFont;
-class QString;
 
 namespace dvlayout {
 
@@ -28,8 +27,6 @@ MTextSize layout(MExpression* e, DvPainter* painter, CPoint& origin, QFont* font
 // Measured at a scratch point.
 MTextSize measure(MExpression* e, DvPainter* painter, QFont* font, int withParens, int omitMinus,
                   int dropUnitOne, int noNegativeParens);
-MTextSize text(DvPainter* painter, QFont const& font, QString const& s, CPoint& origin,
-               int measureOnly);
 // B raised to E, as a power node lays it out.
 MTextSize layoutPower(MExpression* B, MExpression* E, DvPainter* painter, CPoint& origin,
                       QFont* font, int measureOnly);

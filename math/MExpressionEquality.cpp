@@ -20,6 +20,7 @@
 #include "math/MExpressionWalk.h"
 #include "math/MIntegral.h"
 #include "math/MMatrix.h"
+#include "math/MSimplificationOptions.h"
 #include "math/MSummation.h"
 #include "math/MVariableList.h"
 #include "math/MVectorVar.h"
@@ -855,10 +856,14 @@ int MExpression::isValue(long n)
 {
     if (m_nType == TypeTerm && m_Term.isValueUnsimplified(n))
         return 1;
-    if (m_nType == TypeTerm || m_nStatus == StatusSimplified)
+    if (m_nStatus == StatusSimplified)
         return 0;
     MExpression copy(*this);
-    copy.simplify(nullptr);
+    copy.changeFractionsToDivision();
+    MSimplificationOptions options;
+    copy.simplify(&options);
+    copy.checkForNumberDivision();
+    copy.writeWithExponents(&options);
     return copy.m_nType == TypeTerm && copy.m_Term.isValueUnsimplified(n) ? 1 : 0;
 }
 

@@ -29,6 +29,14 @@ void deliver(MMatrix&& built, MMatrix& result)
     result = built;
 }
 
+// sum + addend as a new sum node that takes the old sum over instead of
+// copying it, so a long row of products is built in linear time.
+void addOn(MExpression& sum, MExpression&& addend)
+{
+    sum = MExpression(MExpression::TypeSum, new MExpression(std::move(sum)),
+                      new MExpression(std::move(addend)));
+}
+
 template <class Combine>
 bool entrywise(MMatrix const& a, MMatrix const& b, MMatrix& result, Combine combine)
 {
@@ -65,7 +73,7 @@ bool multiply(MMatrix const& a, MMatrix const& b, MMatrix& result)
         for (int j = 1; j <= built.getNumColumns(); ++j) {
             MExpression e = *a.getAt(i, 1) * *b.getAt(1, j);
             for (int k = 2; k <= inner; ++k)
-                e += *a.getAt(i, k) * *b.getAt(k, j);
+                addOn(e, *a.getAt(i, k) * *b.getAt(k, j));
             *built.getAt(i, j) = std::move(e);
         }
     }
@@ -220,7 +228,7 @@ bool MMatrix::determinant(MExpression& det, int column) const
         if (!getSubMatrix(i, c, minor) || !minor.determinant(d, 1))
             return false;
         MExpression const sign(((i + c) % 2 == 0) ? 1 : -1);
-        det += (sign * a(i, c)) * d;
+        addOn(det, (sign * a(i, c)) * d);
     }
     return true;
 }

@@ -252,11 +252,11 @@ CString MMatrix::getForMathJaxInsideMathOnly(MMathJax::Type type)
 
     CString close;
     if (array) {
-        CString spec = "{";
+        CString alignment = "{";
         for (int c = 0; c < m_nColumns - 1; ++c)
-            spec += "r";
-        spec += ":r}";
-        s = CString(m_bDeterminant ? "\\left|\\begin{array}" : "\\left[\\begin{array}") + spec;
+            alignment += "r";
+        alignment += ":r}";
+        s = CString(m_bDeterminant ? "\\left|\\begin{array}" : "\\left[\\begin{array}") + alignment;
         close = m_bDeterminant ? "\\end{array}\\right|" : "\\end{array}\\right]";
     } else {
         s = m_bDeterminant ? "\\begin{vmatrix}" : "\\begin{bmatrix}";

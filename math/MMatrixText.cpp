@@ -52,6 +52,8 @@ MMatrix::MMatrix(char const* text)
 
 void MMatrix::preprocessString(char* text)
 {
+    if (!text)
+        return;
     char* out = text;
     for (char const* in = text; *in; ++in) {
         if (*in != ' ')
@@ -62,6 +64,8 @@ void MMatrix::preprocessString(char* text)
 
 bool MMatrix::parseDimensions(char* text, int& rows, int& columns)
 {
+    if (!text)
+        return false;
     int const length = int(std::strlen(text));
     if (length < 5 || text[0] != '[' || text[1] != '[')
         return false;
@@ -113,6 +117,8 @@ bool MMatrix::parseDimensions(char* text, int& rows, int& columns)
 
 bool MMatrix::parseMatrix(char* text)
 {
+    if (!text)
+        return false;
     std::string const body = inner(text);
     std::vector<std::string> const rowTexts = cutAtTopCommas(body.c_str());
     // The shape was checked first; a text that disagrees with it is refused
@@ -130,7 +136,7 @@ bool MMatrix::parseMatrix(char* text)
 
 bool MMatrix::parseRow(char const* text, int row)
 {
-    if (row < 0 || row >= m_nRows)
+    if (!text || row < 0 || row >= m_nRows)
         return false;
     std::string const body = inner(text);
     std::vector<std::string> const entries = cutAtTopCommas(body.c_str());
@@ -147,6 +153,8 @@ bool MMatrix::parseRow(char const* text, int row)
 
 int MMatrix::findComma(char const* text, int start)
 {
+    if (!text)
+        return 0;
     int const length = int(std::strlen(text));
     int depth = 0;
     for (int i = start < 0 ? 0 : start; i < length; ++i) {

@@ -33,7 +33,9 @@ MTextSize MNumber::PDOutput(DvPainter* painter, CPoint& point, QFont* font, int 
 {
     QFont const symbol = getSymbolFont(font, false);
     MTextSize total;
-    auto const minus = [&] { total += appendToPD(painter, symbol, getChar(12), point, measureOnly); };
+    auto const minus = [&] {
+        total += appendToPD(painter, symbol, getChar(12), point, measureOnly);
+    };
 
     switch (m_nType) {
     case TypeDecimal:
@@ -89,6 +91,7 @@ MTextSize MNumber::PDOutput(DvPainter* painter, CPoint& point, QFont* font, int 
         break;
     }
     if (isImaginary())
-        total += appendToPD(painter, getVariableFont(font), QStringLiteral("i"), point, measureOnly);
+        total +=
+            appendToPD(painter, getVariableFont(font), QStringLiteral("i"), point, measureOnly);
     return total;
 }

@@ -299,6 +299,20 @@ int MExpression::applySimpleExponent(int context, MSimplificationOptions* option
         return 0;
     if (base->m_nType == TypeAbs || n < 1 || n > kMaxRepeatedFactors)
         return 0;
+    if (isTerm(base) && n > 1) {
+        // An integer coefficient whose power does not fit in 64 bits would
+        // multiply out to the error number: the power stays as it is.
+        MNumber const c = base->m_Term.getCoef();
+        long value = 0;
+        MNumber real = c;
+        real.makeReal();
+        if (c.getType() == MNumber::TypeInteger && real.asLong(value)) {
+            long power = 1;
+            for (long i = 0; i < n; ++i)
+                if (__builtin_mul_overflow(power, value, &power))
+                    return 0;
+        }
+    }
     if (base->m_nType == TypeSum && n > 1) {
         // A power of a sum of k terms has up to C(n + k - 1, n) terms.
         long const terms = numberCombinations(n + base->m_Children.count() - 1, n);

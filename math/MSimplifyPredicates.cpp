@@ -3,6 +3,7 @@
 // the conjugate factor that rationalizes a denominator. The answers that
 // depend on the written form are taken from simplified copies; the tree asked
 // about never changes.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -248,6 +249,19 @@ int MExpression::getNumTerms() const
     return countTerms(copy);
 }
 
+int MExpression::isStudentFactorable() const
+{
+    MExpression const copy = simplifiedCopy(*this, SISUMOFQUOTIENTS);
+    int const degree = copy.getDegree(0, 0);
+    int lowest = 99;
+    for (int i = 0; i < copy.m_Children.count(); ++i) {
+        if (copy.m_Children[i])
+            lowest = std::min(lowest, copy.m_Children[i]->getDegree(0, 0));
+    }
+    // After taking out the lowest power at most a quadratic remains.
+    return lowest >= degree - 2 ? 1 : 0;
+}
+
 int MExpression::getDenominator(MExpression& out)
 {
     if (m_nType != TypeQuotient || !m_Children.at(1))
@@ -305,6 +319,12 @@ int MExpression::outputWillLoseDigit()
     std::snprintf(a, sizeof a, "%.12g", v);
     std::snprintf(b, sizeof b, "%.14g", v);
     return std::strcmp(a, b) != 0 ? 1 : 0;
+}
+
+int MExpression::containsNumberExceeding(double const& bound)
+{
+    double largest = 0;
+    return getMaxValue(largest) && largest > bound ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------

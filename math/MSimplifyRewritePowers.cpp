@@ -8,6 +8,7 @@
 #include "math/MTerm.h"
 #include "math/MVar.h"
 
+#include <numeric>
 #include <vector>
 
 using namespace simplify_rules;
@@ -170,6 +171,27 @@ int MExpression::changePowerToRootEx()
     MExpression* base = m_Children[0];
     MExpression* p = exponent->m_Children[0];
     MExpression* q = exponent->m_Children[1];
+    long pn = 0;
+    long qn = 0;
+    if (isIntegerTerm(p, pn) && isIntegerTerm(q, qn) && qn != 0) {
+        // x^(2/2) is x, not the square root of x^2: lowest terms first.
+        long const g = std::gcd(pn, qn);
+        if (g > 1) {
+            delete exponent->m_Children.replace(0, newInt(pn / g));
+            delete exponent->m_Children.replace(1, newInt(qn / g));
+            p = exponent->m_Children[0];
+            q = exponent->m_Children[1];
+            qn /= g;
+        }
+        if (qn == 1) {
+            m_Children.replace(1, exponent->m_Children[0]);
+            exponent->m_Children.remove(0);
+            delete exponent;
+            m_nStatus = StatusUnsimplified;
+            m_bSizeCached = 0;
+            return 0;
+        }
+    }
     exponent->m_Children.emptyList();
     delete exponent;
     m_Children.emptyList();

@@ -284,9 +284,21 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
     }
     if (q < 0)
         return 0;
+    if (m_Children.count() == 1) {
+        // A sum of one quotient is that quotient.
+        becomeChild(0);
+        settle(*this, context, options, true);
+        return 1;
+    }
     while (checkSumOfDivFast(options)) {
     }
     if (m_nType != TypeSum) {
+        settle(*this, context, options, true);
+        return 1;
+    }
+    if (m_Children.count() == 1) {
+        // A sum of one quotient is that quotient.
+        becomeChild(0);
         settle(*this, context, options, true);
         return 1;
     }

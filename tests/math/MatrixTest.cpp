@@ -393,6 +393,26 @@ TEST(MatrixOps, SumsAndProductsCheckSizes)
     EXPECT_EQ(values(c), "[[14, 20], [30, 44]]");
 }
 
+TEST(MatrixOps, LongRowsMultiplyWithoutCopyingTheSums)
+{
+    // Each product is added on to the sum built so far; copying that sum
+    // at every step took seconds for a row of a thousand entries.
+    int const n = 2000;
+    MMatrix row(1, n);
+    MMatrix column(n, 1);
+    for (int k = 1; k <= n; ++k) {
+        *row.getAt(1, k) = MExpression(k % 3);
+        *column.getAt(k, 1) = MExpression(2);
+    }
+    MMatrix product;
+    ASSERT_TRUE(multiply(row, column, product));
+    EXPECT_EQ(value(*product.getAt(1, 1)), "4002");
+    MExpression const& sum = *product.getAt(1, 1);
+    ASSERT_EQ(sum.getType(), MExpression::TypeSum);
+    EXPECT_EQ(sum.numChildren(), 2);
+    EXPECT_TRUE(sum.getChild(1)->treeEqualExact(MExpression(n % 3) * MExpression(2)));
+}
+
 TEST(MatrixOps, ScalarsPutTheScalarOnTheirSide)
 {
     MMatrix m("[[1,x]]");
@@ -559,4 +579,32 @@ TEST(MatrixOps, WrongAnswerVariants)
         }
     }
     EXPECT_EQ(values(numbers.randomlyAlterValues(3, 0, 0)), values(numbers));
+}
+
+TEST(MatrixModel, EntrywiseOperations)
+{
+    MMatrix m("[[1+1, x+x], [3/6, 2*y*y]]");
+    m.simplify(600);
+    EXPECT_TRUE(m == MMatrix("[[2, 2x], [1/2, 2y^2]]"));
+    EXPECT_EQ(value(*m.getAt(1, 1)), "2");
+    EXPECT_EQ(value(*m.getAt(2, 1)), "1/2");
+    EXPECT_EQ(m.getAt(1, 2)->getType(), MExpression::TypeTerm);
+    EXPECT_TRUE(m.containsTerm(MTerm("2x")));
+    EXPECT_FALSE(m.containsTerm(MTerm("z")));
+    EXPECT_TRUE(m.isCompletelyValid());
+
+    double top = 0;
+    MMatrix numbers("[[3, -12], [x^7, 2]]");
+    ASSERT_TRUE(numbers.getMaxValue(top));
+    EXPECT_EQ(top, 12);
+    top = -1;
+    EXPECT_FALSE(MMatrix().getMaxValue(top));
+    EXPECT_EQ(top, -1);
+    EXPECT_FALSE(MMatrix().isCompletelyValid());
+    EXPECT_FALSE(MMatrix().containsExpressionType(MExpression::TypeTerm));
+    EXPECT_TRUE(numbers.containsExpressionType(MExpression::TypePower));
+
+    MMatrix options("[[1/x]]");
+    options.setOutputOption(MExpression::DivisionSign);
+    EXPECT_EQ(options.getAt(1, 1)->m_nDivisionStyle, MExpression::DivisionSign);
 }

@@ -11,6 +11,7 @@
 #include "foundation/CString.h"
 #include "helpers/RandomSource.h"
 #include "math/MExpression.h"
+#include "math/MMatrix.h"
 #include "math/MSimplificationModes.h"
 
 namespace {
@@ -252,4 +253,29 @@ TEST(RandomVariation, SwapAbsoluteValuesKeepSigns)
     EXPECT_EQ(swapAbsoluteValuesKeepSigns(x, two, SIQUOTIENTOFSUMS), 0);
     EXPECT_EQ(str(x), "x");
     EXPECT_EQ(str(two), "2");
+}
+
+TEST(RandomVariation, MatrixEntries)
+{
+    MExpression const m(MMatrix(MExpression(1), MExpression(-2), MExpression(3), MExpression(4)));
+    MExpression flipped = MExpression(2) * m;
+    flipped.randomlyChangeSigns(100);
+    MMatrix const* fm = flipped.m_Children[1]->m_pMatrix;
+    ASSERT_NE(fm, nullptr);
+    double const expected[] = {-1, 2, -3, -4};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_DOUBLE_EQ(valueOf(*fm->getAt(k / 2 + 1, k % 2 + 1)), expected[k]) << k;
+    EXPECT_DOUBLE_EQ(valueOf(*flipped.m_Children[0]), -2.0);
+
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        seedAll(seed);
+        MExpression altered = m;
+        altered.randomlyAlterValues(1, 100, 1, 0);
+        for (int k = 0; k < 4; ++k) {
+            double const before = valueOf(*m.m_pMatrix->getAt(k / 2 + 1, k % 2 + 1));
+            double const after = valueOf(*altered.m_pMatrix->getAt(k / 2 + 1, k % 2 + 1));
+            EXPECT_GE(after, 0.0);
+            EXPECT_LE(std::fabs(after - std::fabs(before)), 2.0);
+        }
+    }
 }

@@ -42,6 +42,15 @@ TEST(CleanupPasses, FractionCoefficientsBecomeQuotients)
     negative.changeFractionsToDivision();
     EXPECT_TRUE(keepsValue(fractionTerm(-7, 2, 0, true), negative));
 
+    // A mixed number 3 1/2 as the quotient 7x / 2.
+    MTerm mixedTerm(MNumber(7, 2, 1, 0));
+    mixedTerm *= MTerm('x', 1);
+    MExpression const mixedBefore(mixedTerm);
+    MExpression mixed(mixedTerm);
+    EXPECT_EQ(mixed.changeFractionsToDivision(), 1);
+    EXPECT_EQ(text(mixed), "7x / 2");
+    EXPECT_TRUE(keepsValue(mixedBefore, mixed));
+
     MExpression whole("5x");
     EXPECT_EQ(whole.changeFractionsToDivision(), 0);
 }

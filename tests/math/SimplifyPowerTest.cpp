@@ -140,3 +140,16 @@ TEST(PowerRules, MultinomialMatchesRepeatedProduct)
         EXPECT_TRUE(keepsValue(before, expanded)) << input;
     }
 }
+
+// A whole power too large for 64 bits stays a power instead of becoming the
+// error number.
+TEST(PowerRules, LargeWholePowers)
+{
+    EXPECT_EQ(text(simplified("2^62")), "4611686018427387904");
+    for (char const* input : {"16^36", "(16x)^36", "(-3)^41"}) {
+        MExpression const before(input);
+        MExpression const after = simplified(input);
+        EXPECT_TRUE(after.isCompletelyValid()) << input;
+        EXPECT_TRUE(keepsValue(before, after, {{{'x', 1.5}}})) << input << " -> " << text(after);
+    }
+}

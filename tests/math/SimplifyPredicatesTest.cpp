@@ -82,6 +82,12 @@ TEST(Predicates, StructureAndSigns)
     EXPECT_FALSE(e("0.5").outputWillLoseDigit());
     EXPECT_FALSE(e("1/3").outputWillLoseDigit());
 
+    EXPECT_TRUE(e("3x^5-12").containsNumberExceeding(11.5));
+    EXPECT_FALSE(e("3x^5-12").containsNumberExceeding(12));
+    EXPECT_TRUE(e("x^3+x^2").isStudentFactorable());   // x^2(x + 1)
+    EXPECT_TRUE(e("x^4+3x^3+2x^2").isStudentFactorable());
+    EXPECT_FALSE(e("x^4+3x+2").isStudentFactorable());
+
     MExpression den = e("y");
     EXPECT_FALSE(e("x+1").getDenominator(den));
     EXPECT_EQ(text(den), "y");
@@ -177,4 +183,21 @@ TEST(Predicates, RationalAndConjugates)
     MExpression cubed = e("root(3,2)") * out;
     ASSERT_TRUE(cubed.asDecimal(v, 0, 0));
     EXPECT_NEAR(v, 2.0, 1e-12);
+}
+
+TEST(Predicates, LikeTermsAndTermCounts)
+{
+    EXPECT_TRUE(areLike(e("3x*x"), e("-x^2")));
+    EXPECT_TRUE(areLike(e("2x+x"), e("x")));
+    EXPECT_FALSE(areLike(e("3x"), e("3i*x")));
+    EXPECT_FALSE(areLike(e("x+1"), e("x+1")));   // a sum is no term
+
+    EXPECT_TRUE(e("(2x)(3x)").isMonomial());
+    EXPECT_TRUE(e("x^2-1").isBinomial());
+    EXPECT_TRUE(e("(x+1)^2").isTrinomial());
+    EXPECT_FALSE(e("(x+1)^2").isBinomial());
+    EXPECT_FALSE(e("1/x+1").isBinomial());
+
+    EXPECT_TRUE(e("x^2+1").isGuaranteedGreaterThanOrEqualTo(e("1")));
+    EXPECT_FALSE(e("x").isGuaranteedGreaterThanOrEqualTo(e("1")));
 }

@@ -38,6 +38,15 @@ TEST(RewritePowers, RootsToPowersAndBack)
 
     auto back = [](MExpression& e) { e.changeAllPowersToRootsEx(); };
     checkPass({"x^(1/2)*(x+1)^(2/3)", "root(2, x) * root(3, ((x + 1) ^ 2))"}, back);
+    // Exponents in lowest terms first: x^(2/2) is x everywhere, the square
+    // root of x^2 is not.
+    for (char const* input : {"x^(2/2)", "x^(6/2)", "x^(2/6)"}) {
+        MExpression const before(input);
+        MExpression e(input);
+        e.changeAllPowersToRootsEx();
+        EXPECT_TRUE(keepsValue(before, e, {{{'x', -1.5}}, {{'x', -0.5}}, {{'x', 2.0}}}))
+            << input << " -> " << text(e);
+    }
 }
 
 TEST(RewritePowers, CombinePowersInAProduct)
@@ -108,8 +117,9 @@ TEST(RewritePowers, FinishingStepPutsTermsFirst)
     ASSERT_EQ(e.getType(), MExpression::TypeSum);
     for (int i = 0; i < e.numChildren(); ++i) {
         MExpression const* c = e.m_Children[i];
-        if (c->getType() == MExpression::TypeProduct)
+        if (c->getType() == MExpression::TypeProduct) {
             EXPECT_EQ(c->m_Children[0]->getType(), MExpression::TypeTerm) << text(*c);
+        }
     }
 }
 

@@ -49,6 +49,13 @@ TEST(RootRules, AbsoluteValuesOnlyWhereTheyAreNeeded)
     EXPECT_TRUE(keepsValue(before, after, {{{'x', -1.5}}, {{'x', 2.0}}}));
 }
 
+TEST(RootRules, AbsoluteValueOfAbsoluteValue)
+{
+    MExpression e("abs(abs(x-1))");
+    e.checkForAbsOfAbs();
+    EXPECT_EQ(text(e), "|(x - 1)|");
+}
+
 TEST(RootRules, IndexZeroIsInvalid)
 {
     EXPECT_EQ(simplified("root(0,x)").getType(), MExpression::TypeInvalid);

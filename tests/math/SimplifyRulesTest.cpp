@@ -122,6 +122,22 @@ TEST(SimplifySum, QuotientTermsComeOverOneDenominator)
     EXPECT_TRUE(*child(r, 1) == MExpression("xy")) << text(r);
 }
 
+TEST(SimplifySum, ForceAddAllTermsDirectly)
+{
+    // Outside factoring, (R*d + n)/d is built and simplified.
+    MExpression s(MExpression::TypeSum, new MExpression("x"), new MExpression("1/y"));
+    EXPECT_EQ(s.forceAddAllTerms(0, nullptr), 1);
+    EXPECT_EQ(s.getType(), MExpression::TypeQuotient);
+    expectSameValue("x+1/y", s);
+
+    MExpression one(MExpression::TypeSum, new MExpression("a/b"), nullptr);
+    EXPECT_EQ(one.forceAddAllTerms(0, nullptr), 1);
+    EXPECT_EQ(text(one), "a / b");
+
+    MExpression none("x+y");
+    EXPECT_EQ(none.forceAddAllTerms(801, nullptr), 0);
+}
+
 TEST(SimplifySum, ZeroChildRule)
 {
     // One zero addend per call, the last one in list order.
@@ -226,6 +242,10 @@ TEST(SimplifyProduct, RootsAbsoluteValuesAndPowersCombine)
         {"2^x*2^y", "2 ^ (x + y)"},
         {"x^y*3*x^(2y)", "3 ((x) ^ 3y)"},
     });
+    // Odd roots of negative numbers: the merged root keeps the sign.
+    for (char const* input : {"root(3,x)*root(5,x)", "root(3,x)*root(3,x)", "root(3,x)*root(3,2x)",
+                              "root(3,x)*sqrt(x)*root(3,x)"})
+        expectSameValue(input, simplified(input));
     // x^3 with x = -1.6 and friends: odd counts keep the sign through |x|.
     expectSameValue("abs(x)*abs(x)*abs(x)*abs(x)*abs(x)", simplified("abs(x)*abs(x)*abs(x)*abs(x)*abs(x)"));
 }

@@ -96,3 +96,43 @@ TEST(SimplifyValues, ImpossibleResultsAreInvalid)
         EXPECT_FALSE(x.isValid()) << in << " gave " << text(x);
     }
 }
+
+// Deep or adversarial trees end in a result or an invalid expression, on a
+// thread's stack, in bounded time.
+TEST(SimplifyValues, DeepAndAdversarialTreesEnd)
+{
+    std::string deepSin;
+    std::string deepSum;
+    // Parsing deep texts is slow; 200 levels already nest far deeper than
+    // any question does.
+    for (int i = 0; i < 200; ++i) {
+        deepSin += "sin(";
+        deepSum += "(1+";
+    }
+    deepSin += "x";
+    deepSum += "x";
+    for (int i = 0; i < 200; ++i) {
+        deepSin += ")";
+        deepSum += ")";
+    }
+    std::string chain = "x";
+    for (int i = 0; i < 40; ++i)
+        chain += "/2";
+
+    MExpression sines(deepSin.c_str());
+    ASSERT_TRUE(sines.isValid());
+    sines.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    EXPECT_TRUE(sines.isValid());
+
+    MExpression sums(deepSum.c_str());
+    sums.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    EXPECT_TRUE(sums == MExpression("x+200"));
+
+    for (std::string const& in : {chain, std::string("(a+b+c+d+f+g+h)^12"),
+                                  std::string("2^2^2^2^2^2^2"), std::string("(x+1)^12^12"),
+                                  std::string("factorial(100000)+comb(1000000000,500000000)")}) {
+        MExpression x(in.c_str());
+        x.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        EXPECT_EQ(x.getStatus() == MExpression::StatusSimplified || !x.isValid(), true) << in;
+    }
+}
