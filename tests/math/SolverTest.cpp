@@ -171,8 +171,8 @@ TEST(SolverPolynomial, CoefficientOfADegree)
     EXPECT_TRUE(p.getSumOfTerms(5, 0, 0) == MExpression(0L));
     EXPECT_TRUE(p.getSumOfTerms(-1, 0, 0) == MExpression(0L));
     // pi counted as a constant stays in the coefficient.
-    MExpression const q = e("pi x + 2");
-    EXPECT_TRUE(q.getSumOfTerms(1, 1, 1) == e("pi"));
+    MExpression const q = e("PI*x + 2");
+    EXPECT_TRUE(q.getSumOfTerms(1, 1, 1) == e("PI"));
 }
 
 TEST(SolverPolynomial, FactorsAndPredicates)
@@ -285,6 +285,15 @@ TEST(SolverRadical, RadicalFactorDirectly)
     MExpression f = e("sqrt(x + 2) - 3");
     EXPECT_EQ(f.solveRadical(s), 1);
     expectValues(values(s), {7}, "sqrt(x + 2) - 3");
+    // The even power under the root, as the factor reaches the solver:
+    // both x + 1 = 4 and x + 1 = -4.
+    MExpression const square(MExpression::TypePower, new MExpression(e("x + 1")),
+                             new MExpression(2L));
+    MExpression even = root(MExpression(4L), square) - MExpression(2L);
+    MSolutionSet b;
+    EXPECT_EQ(even.solveRadical(b), 1);
+    expectValues(sorted(values(b)), {-5, 3}, "fourth root of (x + 1)^2 = 2");
+
     MSolutionSet t;
     MExpression none = e("x + 2");
     EXPECT_EQ(none.solveRadical(t), 0);
