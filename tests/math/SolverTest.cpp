@@ -345,6 +345,9 @@ TEST(SolverExpLog, Equations)
         {"5^(x - 1)", "125", {4}},
         {"2^x", "-8", {}},
         {"e^x", "5", {std::log(5.0)}},
+        // Large sides differ by far more than 1e-11 in absolute terms.
+        {"2^x", "1000000000000000", {std::log2(1e15)}},
+        {"3^x", "7", {std::log(7.0) / std::log(3.0)}},
         {"log(2, x)", "3", {8}},
         {"log(2, x) + log(2, x - 2)", "3", {4}},
         {"log(3, x + 1) - log(3, x - 1)", "1", {2}},
