@@ -102,8 +102,9 @@ TEST(Driver, OrdinaryAndMinimalForms)
         EXPECT_LE(minimal.size(), ordinary.size()) << in;
         EXPECT_LE(minimal.size(), inMode(in, SISUMOFQUOTIENTS).size()) << in;
         EXPECT_LE(minimal.size(), inMode(in, SIQUOTIENTOFPRODUCTS).size()) << in;
-        if (minimal.size() == ordinary.size())
+        if (minimal.size() == ordinary.size()) {
             EXPECT_TRUE(minimal.treeEqualExact(ordinary)) << in;
+        }
     }
 }
 
