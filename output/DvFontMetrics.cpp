@@ -42,12 +42,35 @@ unsigned char const* dv_faceBytes(char const*, int* size, int* flags)
     return nullptr;
 }
 
-DvFaceRecord const* DvFontMetrics::matchFace(QString const& family, bool bold, bool italic)
+namespace {
+
+DvFaceRecord const* findFace(QString const& family, bool bold, bool italic)
 {
     for (int i = 0; i < dv_FaceCount; ++i) {
         DvFaceRecord const& f = dv_FaceData[i];
         if ((f.bold != 0) == bold && (f.italic != 0) == italic && family == QLatin1String(f.family))
             return &f;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DvFaceRecord const* DvFontMetrics::matchFace(QString const& family, bool bold, bool italic)
+{
+    if (DvFaceRecord const* f = findFace(family, bold, italic))
+        return f;
+    // Typesetting always asks for the system families; the bundled faces
+    // share their advance widths. Without this every formula sent to the
+    // SVG and PDF writers would measure, and in PDF draw, nothing.
+    static char const* const kStandIns[][2] = {
+        {"Times New Roman", "dravo-zephra-1"},
+        {"Symbol", "Symbol Dravo"},
+        {"Arial", "Arimo"},
+    };
+    for (auto const& s : kStandIns) {
+        if (family == QLatin1String(s[0]))
+            return findFace(QLatin1String(s[1]), bold, italic);
     }
     return nullptr;
 }

@@ -127,12 +127,29 @@ TEST(DvFontMetrics, DefaultIgnorables)
 
 TEST(DvFontMetrics, NoFaceMeasuresNothing)
 {
-    DvFontMetrics m(QStringLiteral("Times New Roman"), false, false, 240);
+    DvFontMetrics m(QStringLiteral("Courier New"), false, false, 240);
     EXPECT_EQ(m.face(), nullptr);
     EXPECT_EQ(m.horizontalAdvance("AV"), 0);
     EXPECT_EQ(m.ascent(), 0);
     EXPECT_TRUE(m.shape("AV").isEmpty());
     EXPECT_TRUE(m.boundingRect(QString("AV")).isNull());
+}
+
+// The system families typesetting asks for measure with the bundled faces
+// that stand in for them.
+TEST(DvFontMetrics, SystemFamiliesUseTheirStandIns)
+{
+    struct Case { char const* family; char const* face; bool bold; bool italic; };
+    for (Case c : {Case{"Times New Roman", "dravo-zephra-1", false, true},
+                   Case{"Symbol", "Symbol Dravo", false, false},
+                   Case{"Arial", "Arimo", true, false}}) {
+        DvFontMetrics const m(QString::fromLatin1(c.family), c.bold, c.italic, 240);
+        DvFontMetrics const direct(QString::fromLatin1(c.face), c.bold, c.italic, 240);
+        ASSERT_NE(m.face(), nullptr) << c.family;
+        EXPECT_EQ(m.face(), direct.face()) << c.family;
+        EXPECT_GT(m.horizontalAdvance("x+1"), 0) << c.family;
+    }
+    EXPECT_EQ(DvFontMetrics(QStringLiteral("times new roman"), false, false, 240).face(), nullptr);
 }
 
 // The generated table of the embedded fonts.

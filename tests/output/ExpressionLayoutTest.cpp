@@ -1,8 +1,11 @@
 // Expression layout: the two passes agree, drawing stays inside the measured
 // box, and the output options and sign rules show in what is drawn.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <cmath>
@@ -364,20 +367,23 @@ TEST(ExpressionLayout, FractionsAndThePulledMinus)
     CPoint o(0, 0);
     MTextSize const s = q.PDOutput(&p, o, 0);
     ASSERT_EQ(sink.count("drawLine"), 1);
-    MTextSize const num = MExpression("x").PDOutput(&p, o, 1);
+    long long const wider = std::max(MExpression("x").PDOutput(&p, o, 1).width(),
+                                     MExpression("2").PDOutput(&p, o, 1).width());
     for (SinkCall const& c : sink.calls)
         if (c.op == QLatin1String("drawLine")) {
-            EXPECT_DOUBLE_EQ(c.line.length(), double(num.width() + 40));
-            EXPECT_EQ(s.width(), num.width() + 40);
+            EXPECT_DOUBLE_EQ(c.line.length(), double(wider + 40));
+            EXPECT_EQ(s.width(), wider + 40);
         }
     QFont big(*setBaseFont());
     big.setPixelSize(480);
     MExpression q2("x/2");
     CPoint o2(0, 0);
     MTextSize const s2 = q2.PDOutput(&p, o2, &big, 0, 0, 0, 1, 0);
-    MExpression x("x");
     CPoint o3(0, 0);
-    EXPECT_EQ(s2.width(), x.PDOutput(&p, o3, &big, 0, 0, 0, 1, 0).width() + 80);
+    long long const widerBig =
+        std::max(MExpression("x").PDOutput(&p, o3, &big, 0, 0, 0, 1, 0).width(),
+                 MExpression("2").PDOutput(&p, o3, &big, 0, 0, 0, 1, 0).width());
+    EXPECT_EQ(s2.width(), widerBig + 80);
 }
 
 TEST(ExpressionLayout, ProductSignsAndParentheses)
@@ -747,4 +753,23 @@ TEST(ExpressionLayout, DeeplyNestedNotationsLayOut)
         EXPECT_EQ(measureOn(*e), drawn) << kind;
         ++kind;
     }
+}
+
+// The program's own SVG writer measures with the bundled faces: a formula in
+// the system families typesetting uses must come out laid out, not piled up
+// at one point.
+TEST(ExpressionLayout, FormulasReachTheVectorWriters)
+{
+    QByteArray const svg = MExpression("(x+1)^2/sqrt(3)").dvSvgBytes(4);
+    QRegularExpression const width(QStringLiteral("<svg width=\"([0-9.]+)\""));
+    QRegularExpressionMatch const m = width.match(QString::fromUtf8(svg));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_GT(m.captured(1).toDouble(), 30.0);
+    QSet<QString> xs;
+    QRegularExpression const text(QStringLiteral("<text[^>]* x=\"([0-9.]+)\""));
+    for (auto it = text.globalMatch(QString::fromUtf8(svg)); it.hasNext();)
+        xs.insert(it.next().captured(1));
+    EXPECT_GE(xs.size(), 5) << svg.constData();
+    EXPECT_TRUE(svg.contains(">(</text>"));
+    EXPECT_TRUE(svg.contains(">)</text>"));
 }

@@ -203,7 +203,7 @@ TEST(PdfPages, TextRuns)
 TEST(PdfPages, TextThatCantBeShownWritesNothing)
 {
     Page t;
-    QFont font(QStringLiteral("Times New Roman"));
+    QFont font(QStringLiteral("Courier New"));
     font.setPixelSize(240);
     t.p->setFont(font);
     t.p->drawText(QPointF(0, 0), QStringLiteral("abc"));
