@@ -5,6 +5,8 @@
 #include "math/MInequality.h"
 #include "math/MSolutionSet.h"
 
+#include <vector>
+
 namespace {
 
 // A real solution set holds real values only: constants that are imaginary

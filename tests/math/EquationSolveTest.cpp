@@ -2,7 +2,9 @@
 // solution is put back into the equation and checked numerically.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "math/MEquation.h"
 #include "math/MInequality.h"
