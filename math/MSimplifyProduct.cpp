@@ -13,6 +13,13 @@
 
 using namespace simplify_support;
 
+namespace {
+
+// Most products a product of sums is multiplied out into.
+constexpr long kMaxDistributedTerms = 2000;
+
+} // namespace
+
 void MExpression::simplifyMultiplication(MSimplificationOptions* options)
 {
     if (m_nType != TypeProduct)
@@ -165,6 +172,10 @@ void MExpression::multiplyTermChildren()
         MExpression* c = m_Children[j];
         if (isTermLeaf(c)) {
             t->m_Term *= c->m_Term;
+            if (hasLostValue(t)) {
+                destroyTree();
+                return;
+            }
             m_Children.deleteAt(j);
             merged = true;
         } else {
@@ -365,6 +376,28 @@ void MExpression::distribute(int context, MSimplificationOptions* options, int s
     else
         cursorySimplify();
 
+    if (m_nType == TypeInvalid) {
+        delete sum;
+        return;
+    }
+    int const restTerms = m_nType == TypeSum ? m_Children.count() : 1;
+    if (static_cast<long>(restTerms) * sum->m_Children.count() > kMaxDistributedTerms) {
+        // Multiplied out, the product would have more terms than anyone
+        // reads; it stays a product with the sum as its last factor.
+        if (m_nType != TypeProduct) {
+            auto* rest = new MExpression();
+            rest->becomeExpression(this);
+            resetLeafPointers();
+            m_nType = TypeProduct;
+            m_Term = MTerm(0L);
+            m_Children.emptyList();
+            m_Children.append(rest);
+        }
+        m_Children.append(sum);
+        m_nStatus = StatusUnsimplified;
+        m_bSizeCached = 0;
+        return;
+    }
     auto* rest = new MExpression();
     rest->becomeExpression(this);
     MChildList terms(std::move(sum->m_Children));

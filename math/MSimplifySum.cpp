@@ -54,6 +54,10 @@ int MExpression::addLikeChildren()
                 continue;
             if (!addOptimized(a->m_Term, b->m_Term))
                 continue;
+            if (hasLostValue(a)) {
+                destroyTree();
+                return 1;
+            }
             delete b;
             m_Children.makeChildNull(j);
             a->m_bSizeCached = 0;

@@ -45,6 +45,13 @@ inline bool isZeroLeaf(MExpression const* e)
     return isTermLeaf(e) && e->m_Term.isValueUnsimplified(0);
 }
 
+// A coefficient that left the exact 64-bit range has no value: a node whose
+// term arithmetic produced one can only be invalid.
+inline bool hasLostValue(MExpression const* e)
+{
+    return isTermLeaf(e) && e->m_Term.getCoef().isError();
+}
+
 // A sum or product left with one child becomes that child.
 inline void collapseSingleChild(MExpression& e)
 {

@@ -39,6 +39,11 @@ bool valueAt(MExpression const& e, std::vector<double> const& values, double& ou
     MExpression copy(e);
     for (size_t i = 0; i < values.size() && letters[i]; ++i)
         copy.substitute(letters[i], MExpression(values[i]), 0);
+    // Further letters get values of their own, with the sign of the point.
+    static char const more[] = "dfghjkmnpqrstuvw";
+    double const sign = values.empty() || values[0] > 0 ? 1 : -1;
+    for (int k = 0; more[k]; ++k)
+        copy.substitute(more[k], MExpression(sign * (0.55 + 0.07 * k)), 0);
     return copy.asDecimal(out, 0, 0) && std::isfinite(out);
 }
 
@@ -246,6 +251,12 @@ TEST(SimplifyProduct, RootsAbsoluteValuesAndPowersCombine)
     for (char const* input : {"root(3,x)*root(5,x)", "root(3,x)*root(3,x)", "root(3,x)*root(3,2x)",
                               "root(3,x)*sqrt(x)*root(3,x)"})
         expectSameValue(input, simplified(input));
+    // Roots merged or divided keep their value wherever the input has one,
+    // at negative points too.
+    for (char const* input : {"sqrt(-x)/sqrt(-y)", "sqrt(x*y)/sqrt(y)", "sqrt(x^2*y)/sqrt(y)",
+                              "root(4,x*y)/root(4,y)", "sqrt(x)*sqrt(y)", "root(3,x*y)/root(3,y)",
+                              "1/(sqrt(x)+sqrt(y))"})
+        expectSameValue(input, simplified(input));
     // x^3 with x = -1.6 and friends: odd counts keep the sign through |x|.
     expectSameValue("abs(x)*abs(x)*abs(x)*abs(x)*abs(x)", simplified("abs(x)*abs(x)*abs(x)*abs(x)*abs(x)"));
 }
@@ -267,6 +278,27 @@ TEST(SimplifyProduct, MatricesAndVectorsMultiply)
     };
     for (Row const& r : rows)
         EXPECT_EQ(text(simplified(r.input)), r.expected) << r.input;
+}
+
+TEST(SimplifyProduct, LostCoefficientsAndHugeExpansionsEnd)
+{
+    // Coefficients beyond the exact range leave no exact value.
+    for (char const* input : {"(1+sqrt(2))^211", "x^(4x1/7(1+sqron t(2))^(211)/x^2x^2X/2)/x-42"})
+        EXPECT_EQ(simplified(input).getType(), MExpression::TypeInvalid) << input;
+    // 50 x 50 distinct products: more than anyone reads, so the product of
+    // the two sums stays, with its value.
+    std::string a = "1";
+    std::string b = "1";
+    for (int k = 1; k < 50; ++k) {
+        a += "+a^" + std::to_string(k);
+        b += "+b^" + std::to_string(k);
+    }
+    std::string const wide = "(" + a + ")(" + b + ")";
+    MExpression const r = simplified(wide.c_str());
+    ASSERT_EQ(r.getType(), MExpression::TypeProduct);
+    EXPECT_EQ(child(r, 0)->getType(), MExpression::TypeSum);
+    EXPECT_EQ(child(r, 1)->getType(), MExpression::TypeSum);
+    expectSameValue(wide.c_str(), r);
 }
 
 TEST(SimplifyProduct, FactorOrder)
