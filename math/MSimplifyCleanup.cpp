@@ -156,6 +156,7 @@ void MExpression::calculusBasicSimplify(MSimplificationOptions*)
 {
     changeAllRootsToPowersEx(643, nullptr, 1);
     combinePowersInAProduct(643, nullptr);
+    recombinePowersInAQuotient(643, 1, nullptr);
     rearrangePowers(643, 1, nullptr);
     recursiveSetStatus(StatusUnsimplified, 0);
     basicSimplify();
@@ -239,6 +240,32 @@ void MExpression::proofStepSimplify()
     default:
         break;
     }
+}
+
+int MExpression::orderSumNicely()
+{
+    if (m_nType != TypeSum || m_Children.count() == 0)
+        return 0;
+    // The main letter: the one of highest power in the first term, else in
+    // the last.
+    char letter = 0;
+    if (isTerm(m_Children[0]))
+        letter = m_Children[0]->m_Term.getMaxPower(0);
+    if (!letter && isTerm(m_Children[m_Children.count() - 1]))
+        letter = m_Children[m_Children.count() - 1]->m_Term.getMaxPower(0);
+    MExpression descending(*this);
+    MExpression ascending(*this);
+    descending.orderTerms(letter, 501);
+    ascending.orderTerms(letter, 500);
+    auto positiveLead = [](MExpression const& e) {
+        MExpression const* first = e.m_Children.at(0);
+        return isTerm(first) && first->m_Term.getCoef().hasPositiveRealValue();
+    };
+    if (!positiveLead(descending) && positiveLead(ascending))
+        *this = std::move(ascending);
+    else
+        *this = std::move(descending);
+    return 1;
 }
 
 void MExpression::prepareForEvaluation()

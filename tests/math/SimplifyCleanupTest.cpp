@@ -160,3 +160,31 @@ TEST(CleanupPasses, PrepareForEvaluationSpreadsAngleUnit)
     ASSERT_TRUE(e.asDecimal(v, 'x', 1.0));
     EXPECT_NEAR(v, 0.5 + std::sin(1.0), 1e-12);
 }
+
+TEST(CleanupPasses, SumsInPleasantOrder)
+{
+    struct Case
+    {
+        char const* input;
+        char const* expected;
+    } const cases[] = {
+        {"-xx+3", "3 - xx"},
+        {"2-3x+xx", "xx - 3x + 2"},
+        {"xx-3x+2", "xx - 3x + 2"},
+        {"1+x^3+2x", "xxx + 2x + 1"},
+    };
+    for (Case const& c : cases) {
+        MExpression e = simplified(c.input);
+        MExpression const before(e);
+        EXPECT_EQ(e.orderSumNicely(), 1) << c.input;
+        EXPECT_EQ(text(e), c.expected) << c.input;
+        EXPECT_TRUE(keepsValue(before, e)) << c.input;
+    }
+    // A term that is not a leaf leaves the order alone.
+    MExpression withPower(MExpression::TypeSum, new MExpression("(x+1)^2"), new MExpression("x^3"));
+    std::string const order = text(withPower);
+    EXPECT_EQ(withPower.orderSumNicely(), 1);
+    EXPECT_EQ(text(withPower), order);
+    MExpression notSum("x");
+    EXPECT_EQ(notSum.orderSumNicely(), 0);
+}
