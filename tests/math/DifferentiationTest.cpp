@@ -412,3 +412,26 @@ TEST(DerivativeNodes, FactorTheFunction)
     bare.factorDerivativeLagrange(nullptr);
     EXPECT_EQ(bare.numChildren(), 1);
 }
+
+TEST(DerivativeNodes, SimplifierCarriesOutSmallOrders)
+{
+    MExpression const f = e("x^3");
+    MExpression const x(MTerm('x', 1));
+    MExpression second = derivativeLeibniz(f, x, 2L);
+    second.simplify(nullptr);
+    EXPECT_TRUE(second == e("6x")) << text(second);
+    EXPECT_EQ(second.getType(), MExpression::TypeTerm) << text(second);
+
+    // Nested nodes in one letter merge first: d/dx (d^2/dx^2 x^3) = 6.
+    MExpression nested = derivativeLeibniz(derivativeLeibniz(f, x, 2L), x, 1L);
+    nested.simplify(nullptr);
+    EXPECT_TRUE(nested == MExpression(6L)) << text(nested);
+
+    std::vector<MExpression> const orders{MExpression(10L), MExpression(0L),
+                                          MExpression(MNumber(1L, 2L, 0, 0))};
+    for (MExpression const& order : orders) {
+        MExpression kept = derivativeLeibniz(f, x, order);
+        kept.simplify(nullptr);
+        EXPECT_EQ(kept.getType(), MExpression::TypeLeibniz) << text(kept);
+    }
+}
