@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
+
+#include "common/TestPaths.h"
 #include "math/MExpression.h"
 #include "math/MNumber.h"
 
@@ -433,5 +436,21 @@ TEST(DerivativeNodes, SimplifierCarriesOutSmallOrders)
         MExpression kept = derivativeLeibniz(f, x, order);
         kept.simplify(nullptr);
         EXPECT_EQ(kept.getType(), MExpression::TypeLeibniz) << text(kept);
+    }
+}
+
+// The seed corpus of the differentiation fuzz target: a mode byte, then text.
+TEST(DifferentiationFuzzSeeds, WriteCorpus)
+{
+    char const* const texts[] = {"x^3-2x+7", "(x^2+1)/(x-3)", "x^x", "sqrt(x^3)+ln(x)",
+                                 "log(x, x^2+1)", "sin(x)cos(2x)", "asec(x+2)", "e^(sin(x))",
+                                 "2/(3x^2)", "abs(x)+x"};
+    int i = 0;
+    for (char const* t : texts) {
+        QFile file(dvTestOutputDir("corpus-fuzz_differentiate") + "/seed"
+                   + QString::number(i));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1, char(i * 3)) + t);
+        ++i;
     }
 }
