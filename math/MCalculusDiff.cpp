@@ -32,14 +32,24 @@ MExpression derivativeOf(MExpression const& e, char letter, int mode)
     return d;
 }
 
+// Equality with a constant simplifies a copy, which on large derivatives (of
+// power towers, say) costs more at every level. A large tree counts as no
+// constant: the rules then take their general row, which is still the
+// derivative, only written longer.
+constexpr int kMaxComparedTreeSize = 40;
+
 bool isConst(MExpression const& e, long n)
 {
-    return e == MExpression(n);
+    if (e.m_nType == MExpression::TypeTerm)
+        return e == MExpression(n);
+    return e.getTreeSize() <= kMaxComparedTreeSize && e == MExpression(n);
 }
 
 // -1 is compared as the unary minus of 1.
 bool isMinusOne(MExpression const& e)
 {
+    if (e.m_nType != MExpression::TypeTerm && e.getTreeSize() > kMaxComparedTreeSize)
+        return false;
     return e == -num(1);
 }
 

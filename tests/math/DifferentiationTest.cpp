@@ -454,3 +454,16 @@ TEST(DifferentiationFuzzSeeds, WriteCorpus)
         ++i;
     }
 }
+
+// A power tower differentiates quickly and to the right value: large
+// sub-derivatives are not simplified just to compare them with constants.
+TEST(Differentiation, PowerTowersStayFast)
+{
+    MExpression const f = radians("(x^x)^(x^(x^x))");
+    MExpression d = derivativeOf(f);
+    ASSERT_NE(d.getType(), MExpression::TypeInvalid);
+    for (double at : {0.8, 1.2}) {
+        double const expected = centralDifference(f, at);
+        EXPECT_NEAR(valueAt(d, at), expected, 1e-4 * std::max(1.0, std::fabs(expected)));
+    }
+}
