@@ -31,7 +31,9 @@ class MExpVector3D;
 class MIntegerPolynomial;
 class MIntegral;
 class MMatrix;
+class MRealInterval;
 class MSimplificationOptions;
+class MSolutionSet;
 class MSummation;
 class MVar;
 class MVariableList;
@@ -813,6 +815,55 @@ public:
     void changeAllFractionsToMixedNumbers(int percent);
 
     // -----------------------------------------------------------------------
+    // Equation solvers (MSolve*.cpp)
+    // [solve: members]
+    // Each solver writes its solutions into the set through addSolution and
+    // answers 1 solved, 0 not solved (a factor of the wrong shape).
+    // Zeros of the expression, excluded values removed.
+    int getZeros(MSolutionSet& set, MRealInterval* interval) const;
+    // The values at which the expression is undefined.
+    MSolutionSet getExcludedValues(MRealInterval* interval);
+    // Linear factor: 2 when solved and the variable's coefficient is negative.
+    int solveDegree1(MSolutionSet& set);
+    int solveDegree2(MSolutionSet& set);
+    // Two-term factor a x^n + c.
+    int solveDegreeN(MSolutionSet& set);
+    // The coefficient of the given degree.
+    MExpression getSumOfTerms(int degree, int piIsConstant, int eIsConstant) const;
+    void removeAllVariables(int keepE, int keepPi);
+    int countFactors();
+    // The array holds countFactors() elements.
+    void getFactors(MExpression* array);
+    // Powers with positive integer exponents become products of copies.
+    void applyAllSimpleExponents(MSimplificationOptions* options);
+    // No variable (e and pi not counted) and not imaginary.
+    bool isNumeric();
+    // A real integer term leaf.
+    bool isInteger();
+    bool isInteger(long& value);
+    bool usingDegrees() const;
+
+    // Absolute-value and radical equations, isolation (MSolveRadical.cpp).
+    int solveAbs(MSolutionSet& set);
+    int solveRadical(MSolutionSet& set);
+    // Solves (this) = value for target, which occurs only as a factor of
+    // terms; value receives the result. 1 on success.
+    int isolate(MExpression const& target, MExpression& value);
+
+    // Exponential and logarithmic equations (MSolveExpLog.cpp).
+    int solveExponential(MSolutionSet& set);
+    // Simplifies and merges the logarithms of the expression itself first.
+    int solveLog(MSolutionSet& set);
+    // c log_b(A) becomes log_b(A^c); log_b(A) + log_b(B) becomes log_b(AB).
+    int combineLogs();
+
+    // Trigonometric equations (MSolveTrig.cpp): periodic families; degrees
+    // non-zero gives the angles in degrees.
+    int solveTrig(MSolutionSet& set, int degrees);
+    // The first node of the type, or power of such a node, in pre-order.
+    int findFunctionOrPowerOf(int type, MExpression& found) const;
+
+    // -----------------------------------------------------------------------
     // Fields, in record order.
     int m_nType = TypeTerm;
     MTerm m_Term;
@@ -963,6 +1014,11 @@ MExpression vector(char letter);
 // Exchanges the magnitudes of two values while each keeps its sign; 0 and no
 // change when either has no value.
 int swapAbsoluteValuesKeepSigns(MExpression& a, MExpression& b, int mode);
+
+// Equation solvers (MSolve*.cpp).
+// [solve: free functions]
+// root(2, radicand).
+MExpression sqrt(MExpression const& radicand);
 
 // Read-only constants, built before main.
 extern MExpression const g_ExpNum_0;

@@ -90,6 +90,43 @@ bool isWritableType(int t)
     return (t >= MExpression::TypeSum && t <= MExpression::TypeNorm);
 }
 
+// The first n children are present.
+bool hasChildren(MExpression const& e, int n)
+{
+    if (e.numChildren() < n)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        if (!e.m_Children[i])
+            return false;
+    }
+    return true;
+}
+
+// Whether the node has what its writer reads. A writer given less writes an
+// empty or an error text, which would leave a hole or stray markup in the
+// formula, so the check refuses such nodes (trees the parser builds always
+// have this shape; archives may not).
+bool hasWriterShape(MExpression const& e)
+{
+    switch (e.m_nType) {
+    case MExpression::TypeProduct:
+        return e.m_nMultiplicationStyle >= MExpression::MultiplicationDot
+               && e.m_nMultiplicationStyle <= MExpression::MultiplicationJuxtapose;
+    case MExpression::TypeQuotient:
+    case MExpression::TypePower:
+    case MExpression::TypeRoot:
+    case MExpression::TypeLog:
+    case MExpression::TypeLagrange:
+    case MExpression::TypePermutations:
+    case MExpression::TypeCombinations: return hasChildren(e, 2);
+    case MExpression::TypeLimit:
+    case MExpression::TypeLeibniz: return hasChildren(e, 3);
+    case MExpression::TypeSum:
+    case MExpression::TypeComposition: return true;
+    default: return hasChildren(e, 1);
+    }
+}
+
 bool isIntegralOrSummation(MExpression const* e)
 {
     return isType(e, MExpression::TypeIntegral) || isType(e, MExpression::TypeSummation);
@@ -134,7 +171,7 @@ bool MExpression::canGetForMathJax(MMathJax::Type type)
         return object && object->canGetForMathJax(type);
     }
     // Anything the writer has no form for would come out as an error text.
-    if (!isWritableType(m_nType))
+    if (!isWritableType(m_nType) || !hasWriterShape(*this))
         return false;
     if (type == MMathJax::AsciiMath) {
         switch (m_nType) {
@@ -143,17 +180,17 @@ bool MExpression::canGetForMathJax(MMathJax::Type type)
                 return false;
             break;
         case TypeQuotient:
-            if (useDivisionLine() && numChildren() >= 2
+            if (useDivisionLine()
                 && (isIntegralOrSummation(m_Children[0]) || isIntegralOrSummation(m_Children[1])))
                 return false;
             break;
-        case TypePower:
-            if (MExpression const* e = numChildren() > 1 ? m_Children[1] : nullptr) {
-                MExpression found;
-                if (e->findFunction(TypeIntegral, found, 0) || e->findFunction(TypeSummation, found, 0))
-                    return false;
-            }
+        case TypePower: {
+            MExpression found;
+            if (m_Children[1]->findFunction(TypeIntegral, found, 0)
+                || m_Children[1]->findFunction(TypeSummation, found, 0))
+                return false;
             break;
+        }
         case TypePermutations:
         case TypeCombinations:
             if (g.m_prefs.m_combinatoricsStyle == MCombinatoricsStyle::Subscript) {

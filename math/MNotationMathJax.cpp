@@ -6,7 +6,7 @@
 
 #include "foundation/CString.h"
 
-bool MEquation::canGetForMathJax(MMathJax::Type type)
+bool MBinaryRelation::canGetForMathJax(MMathJax::Type type)
 {
     return m_Left.canGetForMathJax(type) && m_Right.canGetForMathJax(type);
 }

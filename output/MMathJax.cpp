@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 #include "foundation/CString.h"
@@ -148,7 +149,7 @@ bool straddlesSeam(QString const& a, QString const& b)
 {
     QString const joined = a + b;
     qsizetype const la = a.size();
-    for (QString const& name : g_AsciiMathCommandsSorted) {
+    for (QString const& name : std::as_const(g_AsciiMathCommandsSorted)) {
         qsizetype const n = name.size();
         if (n > joined.size())
             break;

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -280,13 +281,30 @@ TEST_F(ExpressionMathJax, InvalidNodesAndWrongWriters)
     EXPECT_EQ(std::string(x.printToMathJaxLog(TeX).data()), "");
     EXPECT_EQ(std::string(x.printToMathJaxDerivativeLeibniz(TeX).data()), "");
     EXPECT_EQ(std::string(x.printToMathJaxTrigFunction(TeX, nullptr, 0).data()), "");
+    // Nodes the writers cannot complete are refused by the check, so no
+    // formula is written with a hole or an error text in it.
     MExpression product("3*4");
     product.m_nMultiplicationStyle = 250;
     EXPECT_EQ(tex(product), "");
+    EXPECT_FALSE(product.canGetForMathJax(TeX));
+    EXPECT_FALSE((MExpression("x") + product).canGetForMathJax(Ascii));
+    MExpression shortRoot("sqrt(x)");
+    shortRoot.m_Children.deleteAt(1);
+    EXPECT_FALSE(shortRoot.canGetForMathJax(TeX));
+    EXPECT_EQ(tex(shortRoot), "");
+    MExpression nullLog("ln(x)");
+    delete nullLog.m_Children.replace(1, nullptr);
+    EXPECT_FALSE(nullLog.canGetForMathJax(TeX));
+    EXPECT_EQ(tex(nullLog), "");
+    MExpression shortLeibniz("leibniz(1,y,x)");
+    shortLeibniz.m_Children.deleteAt(2);
+    EXPECT_FALSE(shortLeibniz.canGetForMathJax(TeX));
+    EXPECT_EQ(tex(shortLeibniz), "");
 
     // A limit without its expression writes the error text, not a crash.
     MExpression broken("lim(x,0,1/x)");
     broken.m_Children.deleteAt(2);
+    EXPECT_FALSE(broken.canGetForMathJax(TeX));
     EXPECT_NE(std::string(broken.getForMathJaxInsideMathOnly(TeX).data()).find("Invalid Limit"),
               std::string::npos);
 }
@@ -342,43 +360,55 @@ TEST_F(ExpressionMathJax, DelimitedFormsThroughThePrintable)
     EXPECT_EQ(std::string(bad.getForMathJax(MMathJax::Shortest).data()), "");
 }
 
-// Runs last in this file: every TeX text above goes through KaTeX, which
-// must parse it. The service renders with MathJax; the hollow-bracket
-// commands are its own macros and are defined here for the check.
-TEST_F(ExpressionMathJax, ZzEveryTexTextParsesInKaTeX)
+// Every TeX text the tests of this file produced goes through KaTeX, which
+// must parse it; the check runs once per test process, after its tests. The
+// service renders with MathJax; the hollow-bracket commands are its own
+// macros and are defined here for the check.
+class KatexCheck : public ::testing::Environment
 {
-    QString const node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    QString const katex = QStringLiteral("/usr/share/nodejs/katex/dist/katex.js");
-    if (node.isEmpty() || !QFile::exists(katex))
-        GTEST_SKIP() << "node or KaTeX is not installed (apt-get install katex)";
-    ASSERT_FALSE(texSeen().empty()) << "run the whole suite";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile script(dir.filePath(QStringLiteral("check.js")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("const k = require(process.argv[2]);\n"
-                 "const lines = require('fs').readFileSync(0, 'utf8').split('\\n');\n"
-                 "const macros = {'\\\\llbracketstr': '\\\\llbracket', '\\\\rrbracketstr': '\\\\rrbracket'};\n"
-                 "let bad = 0;\n"
-                 "for (const t of lines) { if (!t) continue;\n"
-                 "  try { k.renderToString(t, {throwOnError: true, macros: {...macros}}); }\n"
-                 "  catch (e) { bad++; console.log(t + '  <-- ' + e.message); } }\n"
-                 "process.exit(bad ? 1 : 0);\n");
-    script.close();
-    QByteArray input;
-    for (std::string const& t : texSeen()) {
-        // KaTeX cannot raise a mark on the negative space "\!" that MathJax
-        // and TeX accept after an exponent.
-        if (t.find("\\!^") != std::string::npos)
-            continue;
-        input += QByteArray::fromStdString(t) + '\n';
+public:
+    void TearDown() override
+    {
+        if (texSeen().empty())
+            return;
+        QString const node = QStandardPaths::findExecutable(QStringLiteral("node"));
+        QString const katex = QStringLiteral("/usr/share/nodejs/katex/dist/katex.js");
+        if (node.isEmpty() || !QFile::exists(katex)) {
+            std::printf("KaTeX check skipped: node or KaTeX is not installed (apt-get install katex)\n");
+            return;
+        }
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QFile script(dir.filePath(QStringLiteral("check.js")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("const k = require(process.argv[2]);\n"
+                     "const lines = require('fs').readFileSync(0, 'utf8').split('\\n');\n"
+                     "const macros = {'\\\\llbracketstr': '\\\\llbracket', '\\\\rrbracketstr': '\\\\rrbracket'};\n"
+                     "let bad = 0;\n"
+                     "for (const t of lines) { if (!t) continue;\n"
+                     "  try { k.renderToString(t, {throwOnError: true, macros: {...macros}}); }\n"
+                     "  catch (e) { bad++; console.log(t + '  <-- ' + e.message); } }\n"
+                     "process.exit(bad ? 1 : 0);\n");
+        script.close();
+        QByteArray input;
+        for (std::string const& t : texSeen()) {
+            // KaTeX cannot raise a mark on the negative space "\!" that
+            // MathJax and TeX accept after an exponent.
+            if (t.find("\\!^") != std::string::npos)
+                continue;
+            input += QByteArray::fromStdString(t) + '\n';
+        }
+        QProcess p;
+        p.start(node, {script.fileName(), katex});
+        ASSERT_TRUE(p.waitForStarted());
+        p.write(input);
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << "TeX that KaTeX rejects:\n"
+                                   << p.readAllStandardOutput().toStdString()
+                                   << p.readAllStandardError().toStdString();
     }
-    QProcess p;
-    p.start(node, {script.fileName(), katex});
-    ASSERT_TRUE(p.waitForStarted());
-    p.write(input);
-    p.closeWriteChannel();
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString()
-                               << p.readAllStandardError().toStdString();
-}
+};
+
+[[maybe_unused]] ::testing::Environment* const g_katexCheck =
+    ::testing::AddGlobalTestEnvironment(new KatexCheck);
