@@ -56,6 +56,16 @@ bool twoTermDegrees(MExpression const& e, int& low, int& high)
     return true;
 }
 
+// The degree of a part of a sum. A part without a variable is a constant
+// even where the degree test cannot read it (log(e, 5) with e set to 1).
+int partDegree(MExpression const& part, int piIsConstant, int eIsConstant)
+{
+    int const degree = part.getDegree(piIsConstant, eIsConstant);
+    if (degree < 0 && !hasVariable(part))
+        return 0;
+    return degree;
+}
+
 } // namespace
 
 MExpression MExpression::getSumOfTerms(int degree, int piIsConstant, int eIsConstant) const
@@ -72,7 +82,7 @@ MExpression MExpression::getSumOfTerms(int degree, int piIsConstant, int eIsCons
     if (c.m_nType == TypeSum) {
         for (int i = 0; i < c.numChildren(); ++i) {
             MExpression* child = c.m_Children[i];
-            if (!child || child->getDegree(piIsConstant, eIsConstant) != degree)
+            if (!child || partDegree(*child, piIsConstant, eIsConstant) != degree)
                 continue;
             child->removeAllVariables(eIsConstant, piIsConstant);
             sum = any ? sum + *child : *child;
@@ -80,7 +90,7 @@ MExpression MExpression::getSumOfTerms(int degree, int piIsConstant, int eIsCons
         }
         c.m_nStatus = StatusUnsimplified;
     }
-    if (c.getDegree(piIsConstant, eIsConstant) == degree)
+    if (partDegree(c, piIsConstant, eIsConstant) == degree)
         return c;
     return sum;
 }
