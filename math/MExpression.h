@@ -1054,10 +1054,6 @@ MExpression sqrt(MExpression const& radicand);
 // [calculus-B: free functions]
 MExpression integral(MExpression const& integrand);
 MExpression integral(MExpression const& integrand, MExpression const& variable);
-MExpression integral(MExpression const& integrand, MExpression const& lower,
-                     MExpression const& upper);
-MExpression integral(MExpression const& integrand, MExpression const& variable,
-                     MExpression const& lower, MExpression const& upper);
 
 // Read-only constants, built before main.
 extern MExpression const g_ExpNum_0;
