@@ -1082,6 +1082,9 @@ MSummation::MSummation(char const* text)
     if (!blockAfter(s, "from", from) || !blockAfter(s, "to", to) || !blockAfter(s, "of", of))
         return;
     setSummation(equationFromText(from), MExpression(to.data()), MExpression(of.data()));
+    m_pIndex->simplify(605, nullptr);
+    m_pUpper->simplifyExpression(605, nullptr, 0);
+    m_pFormula->simplifyExpression(605, nullptr, 0);
 }
 
 MIntegral::MIntegral(char const* text)
