@@ -11,6 +11,7 @@ class CString;
 class MEquation;
 class MExpression;
 class MTerm;
+class QFont;
 
 class MSummation : public CObject, public MPrintable
 {
@@ -65,6 +66,12 @@ public:
 
     void Serialize(CArchive& ar) override;
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
+    // Sigma with the index equation under it and the upper limit over it,
+    // then the formula (MSummationDraw.cpp).
+    MTextSize PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    static QFont getSigmaFont(QFont* font);
+    static QFont getLimitFont(QFont* font);
+    bool ruleNeedsParen() const;
     // Sigma with its index equation and upper limit (MNotationMathJax.cpp).
     bool canGetForMathJax(MMathJax::Type type) override;
     CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
