@@ -251,6 +251,12 @@ TEST(SimplifyProduct, RootsAbsoluteValuesAndPowersCombine)
     for (char const* input : {"root(3,x)*root(5,x)", "root(3,x)*root(3,x)", "root(3,x)*root(3,2x)",
                               "root(3,x)*sqrt(x)*root(3,x)"})
         expectSameValue(input, simplified(input));
+    // Roots merged or divided keep their value wherever the input has one,
+    // at negative points too.
+    for (char const* input : {"sqrt(-x)/sqrt(-y)", "sqrt(x*y)/sqrt(y)", "sqrt(x^2*y)/sqrt(y)",
+                              "root(4,x*y)/root(4,y)", "sqrt(x)*sqrt(y)", "root(3,x*y)/root(3,y)",
+                              "1/(sqrt(x)+sqrt(y))"})
+        expectSameValue(input, simplified(input));
     // x^3 with x = -1.6 and friends: odd counts keep the sign through |x|.
     expectSameValue("abs(x)*abs(x)*abs(x)*abs(x)*abs(x)", simplified("abs(x)*abs(x)*abs(x)*abs(x)*abs(x)"));
 }
