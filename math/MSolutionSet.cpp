@@ -426,8 +426,7 @@ void MSolutionSet::purgeRealSolutions()
 bool MSolutionSet::containsAllIntegers() const
 {
     for (MSolutionNode* n = m_pFirst; n; n = n->m_pNext) {
-        int v = 0;
-        if (!n->m_Expression.isInteger(v))
+        if (!n->m_Expression.isInteger())
             return false;
     }
     return true;

@@ -156,12 +156,11 @@ int firstIsSubsequenceOfSecond(MExpression a, MExpression b)
         return ca == cb ? 1 : 0;
     MExpression q = (ca - cb) / kb;
     q.simplifyExpression(600, nullptr, 0);
-    int whole = 0;
-    if (!q.isInteger(whole) || kb == zero)
+    if (!q.isInteger() || kb == zero)
         return 0;
     MExpression r = ka / kb;
     r.simplifyExpression(600, nullptr, 0);
-    return r.isInteger(whole) ? 1 : 0;
+    return r.isInteger() ? 1 : 0;
 }
 
 void MSolutionSet::removeRedundantSequences()

@@ -56,6 +56,9 @@ int combineProduct(MExpression& product)
 int MExpression::solveExponential(MSolutionSet& set)
 {
     set.resetAll();
+    NestingGuard const guard;
+    if (!guard.allowed())
+        return 0;
     MExpression p;
     if (!findFunction(TypePower, p, 0) || p.numChildren() != 2)
         return 0;
@@ -76,6 +79,9 @@ int MExpression::solveExponential(MSolutionSet& set)
 int MExpression::solveLog(MSolutionSet& set)
 {
     set.resetAll();
+    NestingGuard const guard;
+    if (!guard.allowed())
+        return 0;
     simplify(nullptr);
     if (combineLogs())
         simplify(nullptr);

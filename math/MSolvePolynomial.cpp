@@ -36,6 +36,32 @@ bool hasVariable(MExpression const& e)
     return e.countVars(1, 1) > 0;
 }
 
+thread_local int NestingGuard::s_nDepth = 0;
+thread_local int NestingGuard::s_nRadicalDepth = 0;
+
+NestingGuard::NestingGuard(bool radical) : m_bRadical(radical)
+{
+    ++s_nDepth;
+    if (m_bRadical)
+        ++s_nRadicalDepth;
+}
+
+NestingGuard::~NestingGuard()
+{
+    --s_nDepth;
+    if (m_bRadical)
+        --s_nRadicalDepth;
+}
+
+bool NestingGuard::allowed() const
+{
+    // Two radicals in a sum, or a root under a root, need two levels; three
+    // roots in a sum square out to ever larger equations.
+    constexpr int kMaxNesting = 8;
+    constexpr int kMaxRadicalNesting = 3;
+    return s_nDepth <= kMaxNesting && s_nRadicalDepth <= kMaxRadicalNesting;
+}
+
 } // namespace solve_support
 
 using namespace solve_support;

@@ -31,24 +31,33 @@ bool integerValue(MExpression const& e, long& value)
 
 int MExpression::solveAbs(MSolutionSet& set)
 {
+    NestingGuard const guard;
+    if (!guard.allowed())
+        return 0;
     MExpression a;
     if (!findFunction(TypeAbs, a, 0) || a.numChildren() != 1)
         return 0;
     MExpression const argument = *a.m_Children[0];
     int const multiplicities = set.usesMultiplicities();
 
+    // Both cases must be solved to listed values: a case that fails would
+    // silently drop its solutions, and a case true for all reals holds only
+    // on its side of the fold (|x| = x for x >= 0), which a listed set
+    // cannot say.
     MSolutionSet result;
-    result.useMultiplicities(multiplicities);
     MExpression positive(*this);
     positive.substitute(a, argument);
-    MSolutionSet cases;
-    if (solveZero(positive, cases, multiplicities, 1))
-        result = cases;
+    if (!solveZero(positive, result, multiplicities, 1)
+        || result.getMeaning() != MSolutionSet::Listed)
+        return 0;
 
     MExpression negative(*this);
     negative.substitute(a, -argument);
-    if (solveZero(negative, cases, multiplicities, 1))
-        result += cases;
+    MSolutionSet cases;
+    if (!solveZero(negative, cases, multiplicities, 1)
+        || cases.getMeaning() != MSolutionSet::Listed)
+        return 0;
+    result += cases;
 
     set = result;
     return 1;
@@ -57,6 +66,9 @@ int MExpression::solveAbs(MSolutionSet& set)
 int MExpression::solveRadical(MSolutionSet& set)
 {
     set.resetAll();
+    NestingGuard const guard(true);
+    if (!guard.allowed())
+        return 0;
     MExpression r;
     if (!findFunction(TypeRoot, r, 0) || r.numChildren() != 2)
         return 0;

@@ -187,6 +187,10 @@ TEST(SolutionSet, FiltersWorkOnListedSetsOnly)
     MSolutionSet ex = except({"i"});
     ex.purgeImaginarySolutions();
     EXPECT_EQ(ex.count(), 1);
+
+    EXPECT_TRUE(listed({"1", "-20"}).containsAllIntegers());
+    EXPECT_FALSE(listed({"1", "1/2"}).containsAllIntegers());
+    EXPECT_TRUE(MSolutionSet().containsAllIntegers());
 }
 
 TEST(SolutionSet, ArchiveRecordIsByteExactAndRoundTrips)

@@ -265,6 +265,7 @@ TEST(SolverRadical, EquationsWithExtraneousCandidates)
         {"sqrt((x + 1)^3)", "8", {3}},
         {"sqrt(x + 7)", "x + 1", {2}},
         {"sqrt(2x + 3)", "x", {3}},
+        {"sqrt(x) + sqrt(x + 5)", "5", {4}},
         // Even powers under the root keep both branches.
         {"root(4, (x + 1)^2)", "2", {-5, 3}},
         {"sqrt((x - 2)^2)", "3", {-1, 5}},
@@ -277,6 +278,23 @@ TEST(SolverRadical, EquationsWithExtraneousCandidates)
         expectValues(sorted(values(s)), c.want, c.left);
         expectSatisfies(c.left, c.right, s);
     }
+}
+
+TEST(SolverRadical, UnsolvableIsNotNoSolution)
+{
+    // |x| = x holds for every x >= 0, which a listed set cannot say: the
+    // solve fails rather than answering all reals.
+    MSolutionSet s;
+    EXPECT_EQ(MEquation(e("abs(x)"), e("x")).solve(s, nullptr, 1), 0);
+    // A square root and a cube root square out to ever larger equations:
+    // the solve gives up instead of running on or answering "no solution".
+    MSolutionSet t;
+    EXPECT_EQ(MEquation(e("sqrt(x) + root(3, x)"), e("5")).solve(t, nullptr, 1), 0);
+    // Nested roots within the bound are solved.
+    MSolutionSet u;
+    EXPECT_EQ(MEquation(e("sqrt(1 + sqrt(1 + sqrt(x)))"), e("5")).solve(u, nullptr, 1), 1);
+    expectValues(values(u), {330625}, "nested roots");
+    expectSatisfies("sqrt(1 + sqrt(1 + sqrt(x)))", "5", u);
 }
 
 TEST(SolverRadical, RadicalFactorDirectly)
@@ -327,6 +345,9 @@ TEST(SolverExpLog, Equations)
         {"5^(x - 1)", "125", {4}},
         {"2^x", "-8", {}},
         {"e^x", "5", {std::log(5.0)}},
+        // Large sides differ by far more than 1e-11 in absolute terms.
+        {"2^x", "1000000000000000", {std::log2(1e15)}},
+        {"3^x", "7", {std::log(7.0) / std::log(3.0)}},
         {"log(2, x)", "3", {8}},
         {"log(2, x) + log(2, x - 2)", "3", {4}},
         {"log(3, x + 1) - log(3, x - 1)", "1", {2}},
