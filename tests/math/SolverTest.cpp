@@ -227,6 +227,11 @@ TEST(SolverPolynomial, ZerosRemoveExcludedValues)
     MSolutionSet t;
     EXPECT_EQ(MExpression("x - x^(-1)").getZeros(t, nullptr), 1);
     expectValues(sorted(values(t)), {-1, 1}, "x - 1/x");
+    // 0 would solve x^2 x^(-1) = 0 once simplified, but the left side is
+    // undefined there.
+    MSolutionSet u;
+    EXPECT_EQ(MExpression("x^2 * x^(-1)").getZeros(u, nullptr), 1);
+    EXPECT_TRUE(u.isNoSolution());
 }
 
 // ---------------------------------------------------------------------------
