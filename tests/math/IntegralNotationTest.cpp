@@ -26,8 +26,9 @@ TEST(IntegralNotation, TextFormsParseOrStayEmpty)
     for (auto const& c : cases) {
         MIntegral const i(c.text);
         ASSERT_EQ(i.isValid(), c.valid) << c.text;
-        if (c.variable)
+        if (c.variable) {
             EXPECT_TRUE(*i.m_pVariable == MExpression(c.variable)) << c.text;
+        }
     }
 }
 

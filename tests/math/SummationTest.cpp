@@ -180,13 +180,15 @@ TEST(Summation, QueriesAndArchive)
             MSummation copy(original);
             copy.Serialize(ar);
         }
-        if (!original.isValid())
+        if (!original.isValid()) {
             EXPECT_EQ(bytes, QByteArray::fromHex("0100000000000000"));
+        }
         CArchive ar(&bytes, CArchive::load);
         MSummation loaded = sum("1", "2", "k");
         loaded.Serialize(ar);
         EXPECT_EQ(loaded.isValid(), original.isValid());
-        if (original.isValid())
+        if (original.isValid()) {
             EXPECT_TRUE(loaded == original && loaded.getSignature() == original.getSignature());
+        }
     }
 }
