@@ -864,6 +864,34 @@ public:
     int findFunctionOrPowerOf(int type, MExpression& found) const;
 
     // -----------------------------------------------------------------------
+    // Limits, integration and closed forms of sums (MCalculusLimit.cpp,
+    // MCalculusIntegrate.cpp, MCalculusSums.cpp)
+    // [calculus-B: members]
+    // Resolves the absolute values of a limit node from the side of approach:
+    // 1 when one was replaced, 0 when none was, -1 when an absolute value
+    // takes different signs on the two sides of a two-sided limit (nothing
+    // is replaced then and the limit must stay as written).
+    int removeAbsoluteValueInLimit();
+    int removeAbsoluteValueInLimitHelper(char var, double point);
+    // Replaces a limit node by its function at the value approached when
+    // that is defined; context 800 factors, 801 simplifies the result.
+    // 1 when replaced, 0 when the node stays a limit.
+    int evaluateLimit(int context, MSimplificationOptions* options, int unused);
+    // Result: the tree with var replaced by value; answers whether it is
+    // defined there.
+    int isDefinedAtValue(MExpression const& var, MExpression const& value,
+                         MExpression& result) const;
+    // Antiderivative in the letter, without the constant. 1 when the
+    // integrand is a sum of c x^r terms (other letters are constants); 0 and
+    // the result 0 otherwise. The tree is unchanged.
+    int integrate(char var, MExpression& result);
+    int integrateWork(char* name, MExpression& result);
+    // The first exponent in the tree: a power's exponent, or a term's whole
+    // degree (every letter but e counted).
+    int findExponent(MExpression& r);
+    // Sum over k = 1..n of this summand (monomials in k of degree 0 to 3,
+    // possibly over powers of n) as standard sums and in closed form.
+    int summation1NHelper(MExpression& sums, MExpression& closed);
     // Differentiation and derivative nodes (MCalculusDiff*.cpp)
     // [calculus-A: members]
     // Replaces the tree by its derivative. letter 0 means the tree's only
@@ -1049,6 +1077,11 @@ int swapAbsoluteValuesKeepSigns(MExpression& a, MExpression& b, int mode);
 // [solve: free functions]
 // root(2, radicand).
 MExpression sqrt(MExpression const& radicand);
+
+// Calculus: integral nodes (MCalculusLimit.cpp).
+// [calculus-B: free functions]
+MExpression integral(MExpression const& integrand);
+MExpression integral(MExpression const& integrand, MExpression const& variable);
 
 // Differentiation and derivative nodes (MCalculusDiff*.cpp).
 // [calculus-A: free functions]

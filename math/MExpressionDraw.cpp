@@ -312,12 +312,12 @@ MTextSize MExpression::PDOutputMatrix(DvPainter* painter, CPoint& origin, QFont*
     return m_pMatrix->PDOutput(painter, origin, font, measureOnly);
 }
 
-MTextSize MExpression::PDOutputSummation(DvPainter* painter, CPoint& origin, QFont*,
+MTextSize MExpression::PDOutputSummation(DvPainter* painter, CPoint& origin, QFont* font,
                                          int measureOnly)
 {
     if (m_nType != TypeSummation || !m_pSummation)
         return MTextSize();
-    return m_pSummation->PDOutput(painter, origin, measureOnly);
+    return m_pSummation->PDOutput(painter, origin, font, measureOnly);
 }
 
 MTextSize MExpression::PDOutputEvaluation(DvPainter* painter, CPoint& origin, QFont* font,
@@ -328,12 +328,12 @@ MTextSize MExpression::PDOutputEvaluation(DvPainter* painter, CPoint& origin, QF
     return m_pEvaluation->PDOutput(painter, origin, font, measureOnly);
 }
 
-MTextSize MExpression::PDOutputIntegral(DvPainter* painter, CPoint& origin, QFont*,
+MTextSize MExpression::PDOutputIntegral(DvPainter* painter, CPoint& origin, QFont* font,
                                         int measureOnly)
 {
     if (m_nType != TypeIntegral || !m_pIntegral)
         return MTextSize();
-    return m_pIntegral->PDOutput(painter, origin, measureOnly);
+    return m_pIntegral->PDOutput(painter, origin, font, measureOnly);
 }
 
 MTextSize MExpression::PDOutputVectorVar(DvPainter* painter, CPoint& origin, QFont*,

@@ -10,6 +10,7 @@
 #include "foundation/CString.h"
 #include "math/MExpVector.h"
 #include "math/MExpression.h"
+#include "math/MSummation.h"
 #include "math/MVectorVar.h"
 #include "output/TypesetFonts.h"
 
@@ -143,6 +144,10 @@ void MExpression::substitute(char letter, MExpression const& value, int dropUnit
             e->m_nStatus = StatusUnsimplified;
             continue;
         }
+        // A summation's limits and formula may hold the letter too (nested
+        // sums).
+        if (e->m_nType == TypeSummation && e->m_pSummation)
+            e->m_pSummation->substitute(letter, v, dropUnit);
         e->m_nStatus = StatusUnsimplified;
         for (int i = e->m_Children.count() - 1; i >= 0; --i) {
             if (e->m_Children[i])

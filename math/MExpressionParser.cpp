@@ -1082,6 +1082,9 @@ MSummation::MSummation(char const* text)
     if (!blockAfter(s, "from", from) || !blockAfter(s, "to", to) || !blockAfter(s, "of", of))
         return;
     setSummation(equationFromText(from), MExpression(to.data()), MExpression(of.data()));
+    m_pIndex->simplify(605, nullptr);
+    m_pUpper->simplifyExpression(605, nullptr, 0);
+    m_pFormula->simplifyExpression(605, nullptr, 0);
 }
 
 MIntegral::MIntegral(char const* text)
@@ -1106,8 +1109,13 @@ MIntegral::MIntegral(char const* text)
     rest.ReplaceNoCase("respect to", "####### ##");
     if (blockAfter(rest, "to", bound))
         return;
-    if (hasVariable)
-        set(new MExpression(of.data()), new MExpression(variable.data()));
-    else
-        *this = MIntegral(MExpression(of.data()));
+    MExpression integrand(of.data());
+    integrand.simplifyExpression(605, nullptr, 0);
+    if (hasVariable) {
+        MExpression v(variable.data());
+        v.simplifyExpression(605, nullptr, 0);
+        set(new MExpression(std::move(integrand)), new MExpression(std::move(v)));
+    } else {
+        *this = MIntegral(integrand);
+    }
 }

@@ -6,6 +6,8 @@
 #include "foundation/CString.h"
 #include "foundation/MException.h"
 #include "math/MExpression.h"
+#include "math/MTerm.h"
+#include "math/MVar.h"
 
 DV_IMPLEMENT_SERIAL(MIntegral, "CObject", 1)
 
@@ -96,18 +98,88 @@ void MIntegral::resetObject()
     m_pUpper = nullptr;
 }
 
+// The variable is the integrand's only one (e and pi not counted), so the
+// text forms may leave it out.
+static bool hasDefaultVariable(MIntegral const& i)
+{
+    MVar var;
+    if (!i.m_pIntegrand->getVarEx(var, 1, 1, 0))
+        return false;
+    return MExpression(MTerm(var)) == *i.m_pVariable;
+}
+
 CString MIntegral::print() const
 {
     if (!isValid())
         return "Invalid integral (AM77)";
     CString s;
     s.Format("Integral of %s", bracketed(*m_pIntegrand).data());
-    // Whether the variable is the integrand's own is decided with the
-    // variable queries; the plain text always names it for now.
-    CString v;
-    v.Format(" with respect to %s", bracketed(*m_pVariable).data());
-    s += v;
+    if (!hasDefaultVariable(*this)) {
+        CString v;
+        v.Format(" with respect to %s", bracketed(*m_pVariable).data());
+        s += v;
+    }
     return s;
+}
+
+CString MIntegral::getManualEditFormat() const
+{
+    if (!isValid() || m_pLower || m_pUpper)
+        return "[" + print() + "]";
+    CString s;
+    if (hasDefaultVariable(*this))
+        s.Format("integral(%s)", m_pIntegrand->print().data());
+    else
+        s.Format("integral(%s, %s)", m_pIntegrand->print().data(), m_pVariable->print().data());
+    return s;
+}
+
+void MIntegral::set(MExpression const& integrand, MExpression const& variable)
+{
+    set(new MExpression(integrand), new MExpression(variable));
+}
+
+void MIntegral::autoDetectVar()
+{
+    if (!m_pIntegrand)
+        return;
+    MExpression variable = m_pIntegrand->selectDefaultVariable(MVar('x', 1, nullptr));
+    delete m_pVariable;
+    m_pVariable = new MExpression(std::move(variable));
+}
+
+bool MIntegral::eliminateDoubleNegatives()
+{
+    if (!isValid())
+        return false;
+    bool changed = m_pIntegrand->eliminateDoubleNegatives() != 0;
+    changed = (m_pVariable->eliminateDoubleNegatives() != 0) || changed;
+    return changed;
+}
+
+bool MIntegral::getMaxValue(double& out)
+{
+    // Limits cannot be held yet; the variable takes no part.
+    if (!m_pIntegrand)
+        return false;
+    double v = 0;
+    if (!m_pIntegrand->getMaxValue(v))
+        return false;
+    out = v;
+    return true;
+}
+
+QList<MExpression*> MIntegral::collectExpressions() const
+{
+    QList<MExpression*> list;
+    if (isValid())
+        list << m_pIntegrand << m_pVariable;
+    return list;
+}
+
+bool MIntegral::functionNeedsParen() const
+{
+    return m_pIntegrand && m_pIntegrand->getType() == MExpression::TypeSum;
 }
 
 void MIntegral::resetSizeData()
@@ -157,8 +229,3 @@ void MIntegral::Serialize(CArchive& ar)
         throw MArchiveException(CString("An integral with limits cannot be read by this version"));
 }
 
-MTextSize MIntegral::PDOutput(DvPainter*, CPoint&, int)
-{
-    // Laid out by the notation output code; nothing to draw until it exists.
-    return MTextSize();
-}

@@ -15,6 +15,7 @@ class CString;
 class MExpression;
 class MMathList;
 class MTerm;
+class QFont;
 
 class MIntegral : public CObject, public MPrintable
 {
@@ -37,8 +38,25 @@ public:
 
     // Takes ownership of a new integrand and variable.
     void set(MExpression* integrand, MExpression* variable);
+    // Stores copies.
+    void set(MExpression const& integrand, MExpression const& variable);
+    // The variable becomes the integrand's first variable, or x.
+    void autoDetectVar();
     void initObject();
     void resetObject();
+
+    int canManualEdit() const { return isValid() ? 1 : 0; }
+    // The function form integral(f) or integral(f, v) where it reads back.
+    CString getManualEditFormat() const;
+    bool eliminateDoubleNegatives();
+    bool getMaxValue(double& out);
+    void substitute(char, MExpression const&, int) {}
+    QList<MExpression*> collectExpressions() const override;
+    bool functionNeedsParen() const;
+    static QFont getIntegralFontNoRotation(QFont* font);
+    // The size of a box of size in turned by angle degrees.
+    static void adjustIntegralSignSize(MTextSize& out, MTextSize in, double angle);
+    MTextSize PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
 
     bool isValid() const { return m_pIntegrand && m_pVariable; }
     CString print() const;

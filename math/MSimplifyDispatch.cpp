@@ -244,6 +244,11 @@ void MExpression::simplifyEvaluation(MSimplificationOptions*)
 void MExpression::simplifyLimit(MSimplificationOptions* options)
 {
     simplifyChildren(options);
+    if (m_nType != TypeLimit)
+        return;
+    if (removeAbsoluteValueInLimit() == 1 && m_Children.count() > 2 && m_Children[2])
+        m_Children[2]->simplify(options);
+    evaluateLimit(801, options, 0);
 }
 
 void MExpression::simplifyDerivativeLeibniz(MSimplificationOptions* options)

@@ -143,8 +143,3 @@ void MSummation::Serialize(CArchive& ar)
     ar >> *m_pFormula;
 }
 
-MTextSize MSummation::PDOutput(DvPainter*, CPoint&, int)
-{
-    // Laid out by the notation output code; nothing to draw until it exists.
-    return MTextSize();
-}

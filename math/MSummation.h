@@ -11,6 +11,7 @@ class CString;
 class MEquation;
 class MExpression;
 class MTerm;
+class QFont;
 
 class MSummation : public CObject, public MPrintable
 {
@@ -43,8 +44,34 @@ public:
     bool containsTerm(MTerm const& term) const;
     bool containsExpressionType(int type);
 
+    void setLowerLimit(MEquation const& index);
+    void setUpperLimit(MExpression const& upper);
+    void setFormula(MExpression const& formula);
+
+    int canManualEdit() const { return 1; }
+    CString getManualEditFormat() const;
+    bool getMaxValue(double& out);
+    void substitute(char letter, MExpression const& value, int dropUnit);
+
+    // Expansion into terms (MSummationEvaluate.cpp). At most kMaxTerms terms
+    // are written out: a longer sum is not evaluated.
+    static constexpr long kMaxTerms = 200;
+    bool canEvaluate();
+    bool evaluate(MExpression& out, int mode, int grouping);
+    // Variants: 1 first and last term only, 2 starting at 1, 3 n terms from
+    // the start.
+    bool evaluateIncorrectly(MExpression& out, int variant, int mode, int grouping);
+    // Upper limit minus start when an integer, else 0.
+    long getTermCount();
+
     void Serialize(CArchive& ar) override;
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
+    // Sigma with the index equation under it and the upper limit over it,
+    // then the formula (MSummationDraw.cpp).
+    MTextSize PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    static QFont getSigmaFont(QFont* font);
+    static QFont getLimitFont(QFont* font);
+    bool ruleNeedsParen() const;
     // Sigma with its index equation and upper limit (MNotationMathJax.cpp).
     bool canGetForMathJax(MMathJax::Type type) override;
     CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;

@@ -1,0 +1,130 @@
+// Layout of integral notation: the integral sign stretched to the integrand
+// and turned 12 degrees, the integrand, and the differential.
+#include "math/MIntegral.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "foundation/CRect.h"
+#include "helpers/NumericUtils.h"
+#include "math/MExpression.h"
+#include "math/MTerm.h"
+#include "output/DvPainter.h"
+#include "output/TextOutput.h"
+#include "output/TypesetFonts.h"
+
+namespace {
+
+// a * b / c to the nearest integer.
+long mulDiv(long a, long b, long c)
+{
+    return std::lround(double(a) * double(b) / double(c));
+}
+
+} // namespace
+
+QFont MIntegral::getIntegralFontNoRotation(QFont* font)
+{
+    return scaleGivenFont(font, 29, 12);
+}
+
+void MIntegral::adjustIntegralSignSize(MTextSize& out, MTextSize in, double angle)
+{
+    double const t = angle * std::numbers::pi / 180.0;
+    double const w = double(in.width());
+    double const h = double(in.height());
+    out.setWidth(roundToInt(w * std::cos(t) + h * std::sin(t)));
+    out.setHeight(roundToInt(w * std::sin(t) + h * std::cos(t)));
+}
+
+MTextSize MIntegral::PDOutput(DvPainter* painter, CPoint& origin, int measureOnly)
+{
+    return PDOutput(painter, origin, setBaseFont(), measureOnly);
+}
+
+MTextSize MIntegral::PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly)
+{
+    if (!isValid()) {
+        QPen const previous = painter->pen();
+        if (!measureOnly)
+            painter->setPen(QColor(255, 0, 0));
+        MTextSize const s = appendToPD(painter, *font, QStringLiteral("Invalid Integral (XN2)"),
+                                       origin, measureOnly);
+        painter->setPen(previous);
+        return s;
+    }
+    CPoint const start(origin);
+    QFont signFont = getIntegralFontNoRotation(font);
+    int const paren = functionNeedsParen() ? 1 : 0;
+    long const sp = getSpaceWidth(painter, *font);
+
+    CPoint scratch(origin);
+    MTextSize const B = m_pIntegrand->PDOutput(painter, scratch, font, paren, 0, 0, 1, 0);
+    // The differential: "dx" as one term for a lone variable.
+    bool const lone = m_pVariable->isLoneVariable(0, 1) != 0;
+    MExpression differential;
+    MExpression const d(MTerm('d', 1));
+    if (lone) {
+        differential = d * *m_pVariable;
+        differential.simplifyExpression(600, nullptr, 0);
+    }
+    // Reference height: a fraction over x, a tenth taller.
+    MExpression reference = MExpression(1L) / MExpression(MTerm('x', 1));
+    scratch = origin;
+    MTextSize Q = reference.PDOutput(painter, scratch, font, 0, 0, 0, 1, 0);
+    Q.changeSize(0, Q.height() / 10, Q.descent() / 10);
+    long const A = std::max(B.ascent(), Q.ascent());
+    long const Dd = std::max(B.descent(), Q.descent());
+    long const V = A + Dd;
+
+    QString const sign = getChar(79);
+    scratch = origin;
+    MTextSize const G =
+        appendToPDStretched(painter, &signFont, sign, scratch, MTextSize(0, V, Dd), 0, 1, 5, 0.0);
+    MTextSize R(G);
+    adjustIntegralSignSize(R, G, 12);
+    long const Ds = Dd + (R.height() - V) / 2;
+    R.setDescent(Ds);
+    MTextSize const T(R.width(), mulDiv(R.height(), 104, 100), Ds);
+
+    long x = origin.x;
+    long const y = origin.y;
+    CPoint signAt(int(x + (R.width() - G.width()) / 2), int(y - R.height() / 40));
+    MTextSize const drawn =
+        appendToPDStretched(painter, &signFont, sign, signAt, T, 0, measureOnly, 5, 12.0);
+    x += drawn.width() + (R.width() - G.width()) / 2;
+    long const top = y + R.ascent();
+    long const bottom = y - Ds;
+    x += sp / 4;
+
+    CPoint at{int(x), int(y)};
+    if (measureOnly)
+        x += B.width();
+    else {
+        m_pIntegrand->PDOutput(painter, at, font, paren, 0, 0, 0, 0);
+        x = at.x;
+    }
+    x += sp;
+    at = CPoint(int(x), int(y));
+    if (lone) {
+        MTextSize const s = differential.PDOutput(painter, at, font, 0, 0, 0, measureOnly, 0);
+        x = measureOnly ? x + s.width() : at.x;
+    } else {
+        MExpression dCopy(d);
+        MTextSize s = dCopy.PDOutput(painter, at, font, 0, 0, 0, measureOnly, 0);
+        long next = measureOnly ? x + s.width() : at.x;
+        at = CPoint(int(next), int(y));
+        MTextSize const v = m_pVariable->PDOutput(painter, at, font, 0, 0, 0, measureOnly, 0);
+        x = measureOnly ? next + v.width() : at.x;
+    }
+    MTextSize const size(x - start.x, top - bottom, y - bottom);
+    if (measureOnly)
+        origin = start;
+    else
+        origin.x = int(x);
+    return size;
+}

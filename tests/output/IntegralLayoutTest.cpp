@@ -1,0 +1,60 @@
+// Layout of integral notation: the sign spans the integrand, measuring leaves
+// the point alone, drawing moves it by the measured width.
+#include <gtest/gtest.h>
+
+#include <QFont>
+
+#include "foundation/CRect.h"
+#include "math/MExpression.h"
+#include "math/MIntegral.h"
+#include "output/DvPainter.h"
+#include "output/TypesetFonts.h"
+#include "tests/output/RecordingSink.h"
+
+TEST(IntegralLayout, SignIntegrandAndDifferential)
+{
+    QFont* font = setBaseFont();
+    RecordingSink sink;
+    DvPainter painter(&sink, 10000, 10000);
+    for (MIntegral integral : {MIntegral(MExpression("x^2 + 1")),
+                               MIntegral(MExpression("(x + 1)/(x^2 + 4)")),
+                               MIntegral(MExpression("2xy"), MExpression("y"))}) {
+        CPoint scratch(1000, 2000);
+        MTextSize const size = integral.PDOutput(&painter, scratch, font, 1);
+        EXPECT_EQ(scratch, CPoint(1000, 2000));
+        CPoint at(0, 0);
+        MTextSize const f =
+            integral.m_pIntegrand->PDOutput(&painter, at, font, 0, 0, 0, 1, 0);
+        // The sign reaches about as high and as low as the integrand.
+        EXPECT_GE(size.height(), f.height());
+        EXPECT_GT(size.width(), f.width());
+
+        sink.calls.clear();
+        CPoint origin(1000, 2000);
+        EXPECT_EQ(integral.PDOutput(&painter, origin, font, 0), size);
+        EXPECT_EQ(origin, CPoint(1000 + int(size.width()), 2000));
+        // The differential comes last.
+        QString last;
+        for (SinkCall const& c : sink.calls)
+            if (c.op.startsWith(QLatin1String("drawText")))
+                last = c.text;
+        EXPECT_TRUE(last.endsWith(integral.m_pVariable->print().data())) << last.toStdString();
+    }
+}
+
+TEST(IntegralLayout, IncompleteIntegralDrawsItsErrorInRed)
+{
+    QFont* font = setBaseFont();
+    RecordingSink sink;
+    DvPainter painter(&sink, 10000, 10000);
+    CPoint origin(0, 0);
+    MIntegral().PDOutput(&painter, origin, font, 0);
+    bool found = false;
+    for (SinkCall const& c : sink.calls) {
+        if (c.text == QLatin1String("Invalid Integral (XN2)")) {
+            found = true;
+            EXPECT_EQ(c.pen.color(), QColor(255, 0, 0));
+        }
+    }
+    EXPECT_TRUE(found);
+}
