@@ -864,6 +864,12 @@ public:
     int findFunctionOrPowerOf(int type, MExpression& found) const;
 
     // -----------------------------------------------------------------------
+    // [queries: members]
+    // A quotient gives copies of its two children; anything else a copy of
+    // itself over the integer 1.
+    void separateQuotient(MExpression& numerator, MExpression& denominator) const;
+
+    // -----------------------------------------------------------------------
     // Fields, in record order.
     int m_nType = TypeTerm;
     MTerm m_Term;
