@@ -922,6 +922,12 @@ public:
     void factorDerivativeLeibniz(MSimplificationOptions* options);
 
     // -----------------------------------------------------------------------
+    // [queries: members]
+    // A quotient gives copies of its two children; anything else a copy of
+    // itself over the integer 1.
+    void separateQuotient(MExpression& numerator, MExpression& denominator) const;
+
+    // -----------------------------------------------------------------------
     // Fields, in record order.
     int m_nType = TypeTerm;
     MTerm m_Term;

@@ -449,6 +449,7 @@ void MExpression::rationalizeDenominator(int context, MSimplificationOptions* op
     MExpression conjugate;
     if (!den->getConjugate(conjugate, options))
         return;
+    MExpression const unchanged(*this);
     if (options && options->m_bRationalExponents) {
         conjugate.removeAllAbs();
         conjugate.changeAllRootsToPowers();
@@ -465,8 +466,10 @@ void MExpression::rationalizeDenominator(int context, MSimplificationOptions* op
     }
     m_nStatus = StatusUnsimplified;
     if (!den->isRational(1)) {
-        // A denominator the conjugate cannot clear has no exact form here.
-        destroyTree();
+        // The conjugate did not clear the denominator (a power form that does
+        // not combine, an absolute value): the quotient still has its value,
+        // so it stays as it was rather than becoming invalid.
+        *this = unchanged;
         return;
     }
     settle(*this, context, options, true);

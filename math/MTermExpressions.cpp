@@ -39,6 +39,19 @@ void forEachPrimePower(long v, Visit visit)
         visit(static_cast<long>(p), static_cast<long>(k));
 }
 
+// Whether the variables' product is known to be positive: even powers, or
+// the constants pi and e.
+bool hasKnownSign(MVariableList const& vars)
+{
+    for (int i = 0; i < vars.capacity(); ++i) {
+        MVar const v = vars[i];
+        if (v.m_cLetter == 0 || v.m_nPower % 2 == 0 || v.m_cLetter == 1 || v.m_cLetter == 'e')
+            continue;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void MTerm::reduceRoot(int n, MExpression& outside, MExpression& inside,
@@ -58,7 +71,12 @@ void MTerm::reduceRoot(int n, MExpression& outside, MExpression& inside,
         s.makeImaginary();
     outside = MExpression(o);
     inside = MExpression(s);
-    if (negative) {
+    MVariableList const vars = simplifiedVars(m_Vars);
+    if (negative && n % 2 == 0 && !hasKnownSign(vars)) {
+        // The sign of -x is not known: only a radicand known to be negative
+        // gives i outside, so the sign stays under the root.
+        inside *= g_ExpNum_Neg_1;
+    } else if (negative) {
         if (n == 2)
             outside *= g_ExpVar_i;
         else if (n % 2 == 0)
@@ -69,7 +87,6 @@ void MTerm::reduceRoot(int n, MExpression& outside, MExpression& inside,
     if (n < 1)
         return;
     bool const absForEven = !options || options->m_bAbsForEvenRoots;
-    MVariableList const vars = simplifiedVars(m_Vars);
     for (int i = 0; i < vars.capacity(); ++i) {
         MVar const v = vars[i];
         if (v.m_cLetter == 0)

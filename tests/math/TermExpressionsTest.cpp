@@ -25,9 +25,15 @@ double at(MExpression const& e, double x)
 TEST(TermExpressions, ReduceRoot)
 {
     MExpression outside, inside;
+    // The sign of -x^3 is not known: it stays under the root, no i.
     MTerm("-8xxx").reduceRoot(2, outside, inside, nullptr);
-    EXPECT_EQ(text(outside), "2 * i * |x|");
-    EXPECT_EQ(text(inside), "2 * x");
+    EXPECT_EQ(text(outside), "2 * |x|");
+    EXPECT_EQ(text(inside), "2 * -1 * x");
+
+    // -x^2 is never positive: i comes out.
+    MTerm("-9xx").reduceRoot(2, outside, inside, nullptr);
+    EXPECT_EQ(text(outside), "3 * i * |x|");
+    EXPECT_EQ(text(inside), "1");
 
     MTerm("-8xxx").reduceRoot(3, outside, inside, nullptr);
     EXPECT_EQ(text(outside), "2 * -1 * x");
