@@ -71,9 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     if (size <= 512 && e.getType() != MExpression::TypeInvalid && e.isCompletelyValid()) {
         MExpression edited(e);
         CString const editText = edited.getManualEditFormat(0, 0);
-        MExpression const back(editText.data());
-        if (!(back == e))
+        MExpression back(editText.data());
+        if (back.getType() == MExpression::TypeInvalid)
             std::abort();
+        // What the text cannot say (a limit side other than -1 or 1, which
+        // means two-sided) may differ in the tree, never in the text.
+        if (!(back == e)) {
+            MExpression again(back);
+            if (again.getManualEditFormat(0, 0) != editText)
+                std::abort();
+        }
     }
     if (size <= 512) {
         MExpression simplified(e);

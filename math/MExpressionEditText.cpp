@@ -255,8 +255,7 @@ CString MExpression::getManualEditFormat(int bracket, int depth)
         int const xt = exponent->m_nType;
         bool const bareExponent = xt == TypeSum || xt == TypeFactorial || xt == TypePermutations
             || xt == TypeCombinations
-            || (xt == TypeTerm && x.Find('/') < 0 && x.Find('*') < 0 && x.Find(' ') < 0
-                && !(x.GetLength() > 0 && x[0] == '-'));
+            || (xt == TypeTerm && x.Find('/') < 0 && x.Find('*') < 0 && x.Find(' ') < 0);
         s = "(" + (bareBase ? b : "(" + b + ")") + " ^ " + (bareExponent ? x : "(" + x + ")") + ")";
         break;
     }

@@ -9,6 +9,7 @@
 #include "math/MExpression.h"
 #include "math/MInequality.h"
 #include "math/MOrderedPair.h"
+#include "math/MSimplificationModes.h"
 #include "math/MSolutionSet.h"
 
 namespace {
@@ -85,6 +86,22 @@ TEST(EditText, EveryNodeTypeParsesBack)
     };
     for (char const* text : texts) {
         MExpression const e(text);
+        ASSERT_NE(e.getType(), MExpression::TypeInvalid) << text;
+        expectRoundTrip(e, text);
+    }
+}
+
+TEST(EditText, SimplifiedTreesParseBack)
+{
+    // Simplifying leaves fractions and decimals in term coefficients, which
+    // the editable text must write in a form the parser reads.
+    char const* const texts[] = {
+        "3x/4+1/2", "x/3-2/3", "0.1x+0.25", "0.0000001x", "1/(2x)", "(x+1)/(2x-1)",
+        "2sqrt(3)/3", "x^2/4-y/9", "-5/7", "1.5pi", "3i/4+1/2", "sin(x/2)^2",
+    };
+    for (char const* text : texts) {
+        MExpression e(text);
+        e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
         ASSERT_NE(e.getType(), MExpression::TypeInvalid) << text;
         expectRoundTrip(e, text);
     }
