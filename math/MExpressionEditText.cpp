@@ -1,6 +1,6 @@
 // Editable text of expressions and of the relations built on them: the text
 // a teacher edits, which the expression parser reads back to an equal tree.
-#include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -196,6 +196,19 @@ bool isNonNegativeRealTerm(MExpression const& e)
     return t.getCoef().asDecimal() >= 0;
 }
 
+bool isWholeBaseRun(CString const& text)
+{
+    int const n = text.GetLength();
+    if (n == 1 && std::isalpha(static_cast<unsigned char>(text[0])))
+        return true;
+    if (n == 0)
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i])) && text[i] != '.')
+            return false;
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -247,11 +260,11 @@ CString MExpression::getManualEditFormat(int bracket, int depth)
         }
         CString const b = base->getManualEditFormat(0, depth + 1);
         CString const x = exponent->getManualEditFormat(0, depth + 1);
-        // A term leaf is bare only when its text is one unsigned number or
-        // letter run; the parser binds "^" tighter than the sign.
+        // The parser takes as the base of "^" only the run of digits or the
+        // one letter right before it, so a real number term such as 2e or
+        // 4.5PI is bare only when it is such a run.
         bool const bareBase = writesOwnDelimiters(base->m_nType)
-            || (isNonNegativeRealTerm(*base) && b.Find(' ') < 0 && b.Find('/') < 0
-                && b.Find('(') < 0 && b.Find('*') < 0);
+            || (isNonNegativeRealTerm(*base) && isWholeBaseRun(b));
         int const xt = exponent->m_nType;
         bool const bareExponent = xt == TypeSum || xt == TypeFactorial || xt == TypePermutations
             || xt == TypeCombinations
