@@ -75,10 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
         if (back.getType() == MExpression::TypeInvalid)
             std::abort();
         // What the text cannot say (a limit side other than -1 or 1, which
-        // means two-sided) may differ in the tree, never in the text.
+        // means two-sided; where an i stands among a term's letters) may
+        // differ in the tree; the text read back must then be stable.
         if (!(back == e)) {
             MExpression again(back);
-            if (again.getManualEditFormat(0, 0) != editText)
+            CString const text2 = again.getManualEditFormat(0, 0);
+            MExpression third(text2.data());
+            if (third.getManualEditFormat(0, 0) != text2)
                 std::abort();
         }
     }
