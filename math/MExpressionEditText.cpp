@@ -144,7 +144,16 @@ CString termEditText(MTerm const& t)
         if (vars[i].m_nPower < 1)
             plain = false;
     CString const letters = plain ? vars.print() : CString();
-    CString s = numberEditText(t.getCoef(), !letters.IsEmpty() || !plain);
+    MNumber const coef = t.getCoef();
+    // An i among plain letters goes last, as the term syntax reads it: the
+    // product "i*x" would come back as a product node.
+    if (plain && coef.isImaginary() && !letters.IsEmpty() && letters.Find('*') < 0
+        && !coef.isError()) {
+        MNumber real = coef;
+        real.makeReal();
+        return numberEditText(real, 1) + letters + "i";
+    }
+    CString s = numberEditText(coef, !letters.IsEmpty() || !plain);
     if (plain) {
         if (letters.IsEmpty() && (s.IsEmpty() || s == "-"))
             s += "1";
