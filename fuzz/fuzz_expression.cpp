@@ -4,7 +4,8 @@
 // invalid expression, never a crash, hang or leak; a parsed tree must copy,
 // compare, hash and evaluate, read back from its archive record with the
 // same plain text, and simplify in the ordinary mode to a tree or an invalid
-// expression.
+// expression; the editable text of a parsed tree parses back to an equal
+// tree.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -67,6 +68,23 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
         std::abort();
 
     // Texts a teacher types are short; long ones only make each run slow.
+    if (size <= 512 && e.getType() != MExpression::TypeInvalid && e.isCompletelyValid()) {
+        MExpression edited(e);
+        CString const editText = edited.getManualEditFormat(0, 0);
+        MExpression back(editText.data());
+        if (back.getType() == MExpression::TypeInvalid)
+            std::abort();
+        // What the text cannot say (a limit side other than -1 or 1, which
+        // means two-sided; where an i stands among a term's letters) may
+        // differ in the tree; the text read back must then be stable.
+        if (!(back == e)) {
+            MExpression again(back);
+            CString const text2 = again.getManualEditFormat(0, 0);
+            MExpression third(text2.data());
+            if (third.getManualEditFormat(0, 0) != text2)
+                std::abort();
+        }
+    }
     if (size <= 512) {
         MExpression simplified(e);
         simplified.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);

@@ -17,6 +17,7 @@ public:
     ~MApproximation() override;
 
     CString print() const;
+    CString getManualEditFormat();
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly) override;
     CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;

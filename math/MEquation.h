@@ -85,6 +85,7 @@ public:
     void makeDefaultEquation();
     // left " = " right, each side's plain text.
     CString print() const;
+    CString getManualEditFormat();
 
     // Comparison (defined with the expression equality).
     bool operator==(MEquation const& other) const;

@@ -36,6 +36,7 @@ public:
 
     bool isValid() const { return m_pExpression && m_pLower && (m_nStyle == 1 || m_nStyle == 2); }
     CString print() const;
+    CString getManualEditFormat() const;
     void resetSizeData();
     // The value of the evaluated notation; 0 when it cannot be carried out.
     int asDecimal(double& out, char var, double value);

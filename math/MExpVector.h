@@ -24,6 +24,7 @@ public:
     MExpression const* getComponent(int k) const;
     // "<" components joined by ", " ">".
     CString print() const;
+    CString getManualEditFormat() const;
     // The square root of the sum of the squared components, not simplified.
     MExpression magnitude() const;
     // Component by component; a vector of another dimension changes nothing.

@@ -928,6 +928,16 @@ public:
     void separateQuotient(MExpression& numerator, MExpression& denominator) const;
 
     // -----------------------------------------------------------------------
+    // Editable text (MExpressionEditText.cpp)
+    // [edit: members]
+    // The text a user edits, which the parser reads back to an equal tree;
+    // bracket wraps it as "[ text ]", depth is 0 for the outermost call, which
+    // also turns fraction coefficients into quotient nodes in place.
+    CString getManualEditFormat(int bracket, int depth);
+    // 1 for a sum, a product or a trigonometric function.
+    int requiresParensWhenParameterToTrigFunction() const;
+
+    // -----------------------------------------------------------------------
     // Fields, in record order.
     int m_nType = TypeTerm;
     MTerm m_Term;

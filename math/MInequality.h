@@ -43,6 +43,7 @@ public:
     int getShadingRegion(int& side) const;
 
     CString print() const;
+    CString getManualEditFormat();
     CString getRelationSymbol() const;
 
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;

@@ -60,6 +60,7 @@ public:
 
     bool isValid() const { return m_pIntegrand && m_pVariable; }
     CString print() const;
+    CString getManualEditFormat() const;
     void resetSizeData();
 
     // Comparison and queries (defined with the expression equality and

@@ -30,6 +30,7 @@ public:
 
     // "(3, -2)".
     CString print() const;
+    CString getManualEditFormat();
 
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);

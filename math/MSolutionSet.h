@@ -98,6 +98,7 @@ public:
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
     MTextSize PDOutputSolutionList(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
     CString print() const;
+    CString getManualEditFormat();
     bool canGetForMathJax(MMathJax::Type type) override;
     CString getForMathJax(MMathJax::Type type) override;
     CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;

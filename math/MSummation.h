@@ -32,6 +32,7 @@ public:
 
     bool isValid() const { return m_pIndex && m_pUpper && m_pFormula; }
     CString print() const;
+    CString getManualEditFormat() const;
     void resetSizeData();
     QList<MExpression*> collectExpressions() const override;
 

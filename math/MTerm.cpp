@@ -302,11 +302,6 @@ CString MTerm::print() const
     return s;
 }
 
-CString MTerm::getManualEditFormat() const
-{
-    return print();
-}
-
 unsigned int MTerm::getSignature() const
 {
     unsigned int const c = m_Coef.getSignature();

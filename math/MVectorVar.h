@@ -30,6 +30,7 @@ public:
     bool hasSubscript() const;
     // The name, or the variable's plain text.
     CString print() const;
+    CString getManualEditFormat() const;
     void resetSizeData();
 
     // Comparison and queries (defined with the expression equality and
