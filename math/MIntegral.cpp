@@ -122,18 +122,6 @@ CString MIntegral::print() const
     return s;
 }
 
-CString MIntegral::getManualEditFormat() const
-{
-    if (!isValid() || m_pLower || m_pUpper)
-        return "[" + print() + "]";
-    CString s;
-    if (hasDefaultVariable(*this))
-        s.Format("integral(%s)", m_pIntegrand->print().data());
-    else
-        s.Format("integral(%s, %s)", m_pIntegrand->print().data(), m_pVariable->print().data());
-    return s;
-}
-
 void MIntegral::set(MExpression const& integrand, MExpression const& variable)
 {
     set(new MExpression(integrand), new MExpression(variable));

@@ -60,7 +60,6 @@ public:
 
     bool isValid() const { return m_pIntegrand && m_pVariable; }
     CString print() const;
-    CString getManualEditFormat() const;
     void resetSizeData();
 
     // Comparison and queries (defined with the expression equality and

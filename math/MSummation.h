@@ -50,7 +50,6 @@ public:
     void setFormula(MExpression const& formula);
 
     int canManualEdit() const { return 1; }
-    CString getManualEditFormat() const;
     bool getMaxValue(double& out);
     void substitute(char letter, MExpression const& value, int dropUnit);
 

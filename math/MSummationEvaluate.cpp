@@ -50,11 +50,6 @@ void MSummation::setFormula(MExpression const& formula)
     m_pFormula = copy;
 }
 
-CString MSummation::getManualEditFormat() const
-{
-    return "[" + print() + "]";
-}
-
 bool MSummation::getMaxValue(double& out)
 {
     if (!isValid())
