@@ -1,0 +1,69 @@
+// Drawing and word-wrap splitting of math-object holders (they measure text,
+// so they need the GUI application of this test folder).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "math/MExpression.h"
+#include "math/MMathObject.h"
+#include "output/DvPainter.h"
+#include "output/LogicalUnits.h"
+
+namespace {
+
+std::string text(MMathObject const& m)
+{
+    return m.print().data();
+}
+
+} // namespace
+
+TEST(MathObjectDraw, SizeFollowsFontSize)
+{
+    MMathObject normal("Wide text");
+    MMathObject big("Wide text");
+    big.setBaseFontSize(480);
+    MTextSize const n = normal.getSize(nullptr);
+    MTextSize const b = big.getSize(nullptr);
+    EXPECT_GT(n.width(), 0);
+    EXPECT_GT(b.width(), n.width());
+    EXPECT_GT(b.height(), n.height());
+}
+
+TEST(MathObjectDraw, SplitAndIsString)
+{
+    MMathObject t("alpha beta gamma");
+    int const whole = int(t.getSize(nullptr).width());
+    MMathObject* first = nullptr;
+    MMathObject* rest = nullptr;
+    ASSERT_EQ(t.split(whole + 1, first, rest, 0), 1);
+    EXPECT_EQ(text(*first), "alpha beta gamma");
+    EXPECT_EQ(rest, nullptr);
+    delete first;
+
+    int const twoWords = int(MMathObject("alpha beta").getSize(nullptr).width());
+    ASSERT_EQ(t.split(twoWords, first, rest, 0), 1);
+    EXPECT_EQ(text(*first), "alpha beta");
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(text(*rest), "gamma");
+    delete first;
+    delete rest;
+
+    MMathObject word("unbreakable");
+    EXPECT_EQ(word.split(5, first, rest, 0), 0);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(rest, nullptr);
+    ASSERT_EQ(word.split(5, first, rest, 1), 1);
+    EXPECT_EQ(text(*first), "unbreakable");
+    EXPECT_EQ(rest, nullptr);
+    delete first;
+
+    MMathObject e(MExpression("x^2+2x+1"), 0);
+    EXPECT_FALSE(e.canSplit());
+    EXPECT_EQ(e.split(1, first, rest, 1), 0);
+
+    EXPECT_TRUE(MMathObject("Next").isString("Next", 1));
+    EXPECT_FALSE(MMathObject("Next").isString("next", 1));
+    EXPECT_TRUE(MMathObject("Next").isString("next", 0));
+    EXPECT_FALSE(e.isString("x^2+2x+1", 0));
+}
