@@ -35,7 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     if (size > 200)
         return 0;
     QByteArray raw(reinterpret_cast<char const*>(data), int(size));
-    raw.replace('\0', ' ');
+    // Typed math is 7-bit text; bytes outside it go through the string
+    // layer's own encoding rules, which are not what is tested here.
+    for (char& c : raw) {
+        if (c != '\n' && c != '\t' && c != '\r' && (c < 0x20 || c > 0x7E))
+            c = char(0x20 + (static_cast<unsigned char>(c) % 0x5F));
+    }
     CString const text(raw.constData());
     MMathObject m;
     m.autoDetect(text);
