@@ -13,6 +13,7 @@
 #include "math/MMathObject.h"
 #include "math/MOrderedPair.h"
 #include "math/MSolutionSet.h"
+#include "math/MVar.h"
 #include "math/MathTestUtil.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
@@ -351,4 +352,72 @@ TEST(FuzzSeeds, WriteAutoDetectCorpus)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(s);
     }
+}
+
+TEST(MathObject, VariableSubscripts)
+{
+    MVar const x1('x', 1, MMathObject(MExpression(1), 0));
+    MVar const x1b('x', 3, MMathObject(MExpression("2-1"), 0));
+    MVar const x2('x', 2, MMathObject(MExpression(2), 0));
+    MVar const plain('x', 1, nullptr);
+    EXPECT_TRUE(areSameVariable(x1, x1b));
+    EXPECT_FALSE(areSameVariable(x1, x2));
+    EXPECT_FALSE(areSameVariable(x1, plain));
+    EXPECT_FALSE(areSameVariable(plain, x1));
+
+    struct Case {
+        MVar v;
+        char const* print;
+        char const* shortForm;
+        char const* text;
+    };
+    Case const cases[] = {
+        {MVar('x', 3, MMathObject(MExpression(2), 0)), "x_2^3", "2", "2"},
+        {MVar('a', 1, MMathObject(MExpression("n"), 0)), "a_n", "_n", "_n"},
+        {MVar('a', 1, MMathObject(MExpression("n+1"), 0)), "a_n + 1", "", ""},
+        {MVar('v', 1, MMathObject("ab")), "v_ab", "_\"ab\"", "_\"ab\""},
+        {MVar('v', 1, MMathObject("a\"b")), "v_a\"b", "", "_\"a\"b\""},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.print);
+        EXPECT_EQ(std::string(c.v.print().data()), c.print);
+        EXPECT_EQ(std::string(c.v.getSubscriptShortForm().data()), c.shortForm);
+        EXPECT_EQ(std::string(c.v.getSubscriptText().data()), c.text);
+
+        // Copies own their subscript; the archive carries it.
+        MVar copy(c.v);
+        ASSERT_NE(copy.m_pSubscript, nullptr);
+        EXPECT_NE(copy.m_pSubscript, c.v.m_pSubscript);
+        EXPECT_TRUE(areSameVariable(copy, c.v));
+        QByteArray bytes;
+        {
+            CArchive out(&bytes, CArchive::store);
+            out << copy;
+        }
+        MVar back('q', 1, MMathObject("old"));
+        CArchive in(&bytes, CArchive::load);
+        in >> back;
+        EXPECT_EQ(std::string(back.print().data()), c.print);
+        EXPECT_TRUE(areSameVariable(back, c.v));
+    }
+
+    // A record without a subscript clears the one held before.
+    QByteArray bytes;
+    {
+        MVar y('y', 2, nullptr);
+        CArchive out(&bytes, CArchive::store);
+        out << y;
+    }
+    MVar held('q', 1, MMathObject("old"));
+    CArchive in(&bytes, CArchive::load);
+    in >> held;
+    EXPECT_EQ(held.m_pSubscript, nullptr);
+    EXPECT_EQ(std::string(held.print().data()), "y^2");
+
+    MVar const sq('x', 2, MMathObject(MExpression(1), 0));
+    EXPECT_EQ(std::string(sq.printToMathJax(MMathJax::TeX).data()), "x_1^2");
+    EXPECT_EQ(std::string(sq.printToMathJax(MMathJax::AsciiMath).data()), "x_1^2");
+    MVar const sum('a', 1, MMathObject(MExpression("n+1"), 0));
+    EXPECT_TRUE(sum.canGetForMathJax(MMathJax::TeX));
+    EXPECT_EQ(std::string(sum.getMathJaxSubscript(MMathJax::TeX).data()), "_{n+1}");
 }
