@@ -6,6 +6,8 @@
 
 #include "math/MExpression.h"
 #include "math/MMathObject.h"
+#include "math/MVar.h"
+#include "math/MVariableList.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
 
@@ -66,4 +68,24 @@ TEST(MathObjectDraw, SplitAndIsString)
     EXPECT_FALSE(MMathObject("Next").isString("next", 1));
     EXPECT_TRUE(MMathObject("Next").isString("next", 0));
     EXPECT_FALSE(e.isString("x^2+2x+1", 0));
+}
+
+TEST(MathObjectDraw, SubscriptWidensAndDeepensAVariable)
+{
+    auto measure = [](MVar const& v) {
+        MVariableList list;
+        list.append(v);
+        return list.getSize();
+    };
+    MTextSize const x = measure(MVar('x', 1, nullptr));
+    MTextSize const x1 = measure(MVar('x', 1, MMathObject(MExpression(10), 0)));
+    EXPECT_GT(x1.width(), x.width());
+    EXPECT_GT(x1.descent(), x.descent());
+    // With a power the exponent and the subscript share one slot: the wider
+    // of the two decides.
+    MTextSize const x1sq = measure(MVar('x', 2, MMathObject(MExpression(10), 0)));
+    MTextSize const xsq = measure(MVar('x', 2, nullptr));
+    EXPECT_GE(x1sq.width(), x1.width());
+    EXPECT_GE(x1sq.width(), xsq.width());
+    EXPECT_LT(x1sq.width(), x1.width() + (xsq.width() - x.width()));
 }
