@@ -15,6 +15,8 @@
 #include "math/MInequality.h"
 #include "math/MOrderedPair.h"
 #include "math/MSolutionSet.h"
+#include "math/MTerm.h"
+#include "math/MVar.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
 #include "output/TextOutput.h"
@@ -677,4 +679,9 @@ bool MMathObject::containsMExpression() const
     case SolutionSet: return m_pSolutionSet && m_pSolutionSet->count() > 0;
     default: return false;
     }
+}
+
+MExpression::MExpression(char letter, MExpression const& subscript, int power)
+    : MExpression(MTerm(MVar(letter, power, MMathObject(subscript, 1))))
+{
 }

@@ -421,3 +421,18 @@ TEST(MathObject, VariableSubscripts)
     EXPECT_TRUE(sum.canGetForMathJax(MMathJax::TeX));
     EXPECT_EQ(std::string(sum.getMathJaxSubscript(MMathJax::TeX).data()), "_{n+1}");
 }
+
+TEST(MathObject, SubscriptedTermExpression)
+{
+    MExpression const a(char('a'), MExpression("n"), 1);
+    EXPECT_EQ(std::string(a.print().data()), "a_n");
+    EXPECT_EQ(std::string(MExpression(char('x'), MExpression(2), 1).print().data()), "x2");
+    MExpression const same(char('a'), MExpression("1+n"), 1);
+    MExpression const other(char('a'), MExpression("n"), 1);
+    EXPECT_TRUE(same == MExpression(char('a'), MExpression("1+n"), 1));
+    EXPECT_FALSE(same == other);
+    // The holder compares subscripts by value.
+    MMathObject h1(same, 0);
+    MMathObject h2(MExpression(char('a'), MExpression("n+1"), 1), 0);
+    EXPECT_TRUE(h1 == h2);
+}
