@@ -432,7 +432,7 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         break;
     case Text:
         if (m_pString)
-            size = appendToPD(painter, *font, QString::fromLatin1(static_cast<char const*>(*m_pString)), origin, measureOnly);
+            size = appendToPD(painter, *font, m_pString->toUnicode(), origin, measureOnly);
         break;
     case OrderedPair:
         if (m_pOrderedPair)

@@ -197,7 +197,7 @@ int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, in
     for (;;) {
         int const e = nextBreak(t, pos + 1);
         CPoint at(0, 0);
-        MTextSize const size = appendToPD(&measure, font, QString::fromLatin1(static_cast<char const*>(t.Left(e))), at, 1);
+        MTextSize const size = appendToPD(&measure, font, t.Left(e).toUnicode(), at, 1);
         if (size.width() > maxWidth || e >= t.GetLength())
             break;
         pos = e;

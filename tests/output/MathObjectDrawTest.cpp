@@ -4,6 +4,12 @@
 
 #include <string>
 
+#include <QColor>
+#include <QImage>
+#include <QPen>
+
+#include "foundation/CRect.h"
+
 #include "math/MExpression.h"
 #include "math/MMathObject.h"
 #include "math/MVar.h"
@@ -88,4 +94,46 @@ TEST(MathObjectDraw, SubscriptWidensAndDeepensAVariable)
     EXPECT_GE(x1sq.width(), x1.width());
     EXPECT_GE(x1sq.width(), xsq.width());
     EXPECT_LT(x1sq.width(), x1.width() + (xsq.width() - x.width()));
+}
+
+namespace {
+
+// Counts the inked pixels that lean to red and to blue after drawing the
+// holder with the given pen colour (0x00BBGGRR).
+std::pair<int, int> inkColours(MMathObject& m, unsigned pen)
+{
+    QImage image(200, 60, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        DvPainter painter(&image);
+        prepareOutputPD(&painter, pen, 1.0);
+        CPoint origin(20, -600);
+        m.PDOutput(&painter, origin, 0);
+    }
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            QColor const c = image.pixelColor(x, y);
+            if (c.alpha() < 128)
+                continue;
+            red += c.red() > c.blue() + 60;
+            blue += c.blue() > c.red() + 60;
+        }
+    }
+    return {red, blue};
+}
+
+} // namespace
+
+TEST(MathObjectDraw, OwnColourOnlyUnderABlackPen)
+{
+    MMathObject m("MMMM");
+    m.setTextColor(0xFF0000);
+    auto const black = inkColours(m, 0);
+    EXPECT_GT(black.second, 0);
+    EXPECT_EQ(black.first, 0);
+    auto const red = inkColours(m, 0x0000FF);
+    EXPECT_GT(red.first, 0);
+    EXPECT_EQ(red.second, 0);
 }
