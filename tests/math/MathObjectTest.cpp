@@ -283,8 +283,9 @@ TEST(MathObject, AutoDetect)
         MMathObject m;
         m.autoDetect(bad);
         EXPECT_NE(m.getKind(), MMathObject::Empty);
-        if (m.getKind() == MMathObject::Text)
+        if (m.getKind() == MMathObject::Text) {
             EXPECT_EQ(text(m), bad);
+        }
     }
     MMathObject* made = autoMathObject("y=2x");
     EXPECT_EQ(made->getKind(), MMathObject::Equation);
@@ -332,8 +333,9 @@ TEST(MathObject, GraphingExpression)
         EXPECT_EQ(m.determineGraphingExpression(out, role, &error), c.result);
         EXPECT_EQ(role, c.role);
         EXPECT_EQ(std::string(error.data()), c.error);
-        if (c.result)
+        if (c.result) {
             EXPECT_TRUE(out == simplified(c.out)) << out.print().data();
+        }
     }
     MMathObject t("y=2x");
     MExpression out;
