@@ -7,28 +7,37 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
+#include "math/MExpression.h"
+#include "math/MMathObject.h"
 #include "math/MNumber.h"
+#include "helpers/TextFormat.h"
 
 namespace {
 
-// Subscript payloads arrive with the math-object holder. Until then no
-// variable can hold one, and these are the only places that would touch one.
 MMathObject* cloneSubscript(MMathObject const* s)
 {
-    Q_ASSERT(!s);
-    (void)s;
-    return nullptr;
+    return s ? new MMathObject(*s) : nullptr;
 }
 
 void deleteSubscript(MMathObject* s)
 {
-    Q_ASSERT(!s);
-    (void)s;
+    delete s;
 }
 
 bool subscriptsEqual(MMathObject const* a, MMathObject const* b)
 {
-    return a == b;
+    if (!a || !b)
+        return a == b;
+    // Comparing caches simplified copies inside the holders; that changes
+    // nothing they show.
+    return *const_cast<MMathObject*>(a) == *const_cast<MMathObject*>(b);
+}
+
+MExpression* expressionSubscript(MMathObject* s)
+{
+    return s && s->getKind() == MMathObject::Expression
+        ? static_cast<MExpression*>(s->getObject())
+        : nullptr;
 }
 
 constexpr int kRecordVersion = 1;
@@ -59,6 +68,19 @@ constexpr SymbolInfo kSymbols[31] = {
 MVar::MVar(char letter, long power, MMathObject* subscript)
     : m_cLetter(letter), m_nPower(power), m_pSubscript(subscript)
 {
+}
+
+MVar::MVar(char letter, long power, MMathObject const& subscript)
+    : m_cLetter(letter), m_nPower(power), m_pSubscript(new MMathObject(subscript))
+{
+}
+
+void MVar::setSubscript(MMathObject* subscript)
+{
+    if (subscript == m_pSubscript)
+        return;
+    deleteSubscript(m_pSubscript);
+    m_pSubscript = subscript;
 }
 
 MVar::MVar(MVar const& other)
@@ -108,7 +130,8 @@ CString MVar::print() const
         s = kSymbols[m_cLetter - 1].name;
     else
         s = CString(m_cLetter);
-    // A subscript would follow here as "_" and its own text.
+    if (m_pSubscript)
+        s += CString("_") + m_pSubscript->print();
     if (m_nPower != 1) {
         CString p;
         p.Format("^%li", m_nPower);
@@ -126,11 +149,37 @@ QString MVar::getLetterText() const
 
 CString MVar::getSubscriptShortForm() const
 {
+    if (!m_pSubscript)
+        return CString();
+    if (m_pSubscript->getKind() == MMathObject::Expression) {
+        MExpression e = m_pSubscript->extractExpression();
+        int value = 0;
+        if (e.isInteger(value) && value >= 0)
+            return formatString("%i", value);
+        CString const text = e.print();
+        if (text.FindOneOf(" +-/^*()[]") < 0)
+            return CString("_") + text;
+        return CString();
+    }
+    if (m_pSubscript->getKind() == MMathObject::Text) {
+        CString const text = m_pSubscript->extractString();
+        if (text.FindOneOf("\"'") < 0)
+            return CString("_\"") + text + "\"";
+    }
     return CString();
 }
 
 CString MVar::getSubscriptText() const
 {
+    if (!m_pSubscript)
+        return CString();
+    CString const shortForm = getSubscriptShortForm();
+    if (!shortForm.IsEmpty())
+        return shortForm;
+    if (m_pSubscript->getKind() == MMathObject::Text)
+        return CString("_\"") + m_pSubscript->print() + "\"";
+    // The editable form of other subscripts comes with the editable text of
+    // holders.
     return CString();
 }
 
@@ -146,21 +195,28 @@ CString MVar::getManualEditFormat() const
 
 bool MVar::eliminateDoubleNegatives()
 {
-    return false;
+    MExpression* e = expressionSubscript(m_pSubscript);
+    return e && e->eliminateDoubleNegatives() != 0;
 }
 
-bool MVar::containsExpressionType(int) const
+bool MVar::containsExpressionType(int type) const
 {
-    return false;
+    return m_pSubscript && m_pSubscript->containsExpressionType(type);
 }
 
-void MVar::simplify(int)
+void MVar::simplify(int mode)
 {
+    if (MExpression* e = expressionSubscript(m_pSubscript))
+        e->simplifyExpression(mode, nullptr, 0);
 }
 
 int MVar::numSignificantDigits() const
 {
     int digits = 0;
+    if (m_pSubscript) {
+        for (MExpression* e : m_pSubscript->collectExpressions())
+            digits = qMax(digits, e->digitsInLongestNumber());
+    }
     if (m_nPower != 1) {
         int const p = MNumber::numSignificantDigits(m_nPower);
         if (p > digits)
@@ -171,7 +227,12 @@ int MVar::numSignificantDigits() const
 
 int MVar::numDecimalPlaces() const
 {
-    return 0;
+    int places = 0;
+    if (m_pSubscript) {
+        for (MExpression* e : m_pSubscript->collectExpressions())
+            places = qMax(places, e->maxNumDecimalPlaces());
+    }
+    return places;
 }
 
 bool areSameVariable(MVar const& a, MVar const& b)
@@ -194,6 +255,8 @@ CArchive& operator<<(CArchive& ar, MVar& v)
     ar << static_cast<unsigned char>(v.m_cLetter);
     ar << v.m_nPower;
     ar << static_cast<int>(v.m_pSubscript ? 1 : 0);
+    if (v.m_pSubscript)
+        v.m_pSubscript->Serialize(ar);
     return ar;
 }
 
@@ -210,9 +273,11 @@ CArchive& operator>>(CArchive& ar, MVar& v)
     ar >> letter;
     ar >> power;
     ar >> hasSubscript;
-    if (hasSubscript != 0)
-        throw MArchiveException(CString("A subscripted variable cannot be read by this version"));
     v.m_cLetter = static_cast<char>(letter);
     v.m_nPower = power;
+    if (hasSubscript != 0) {
+        v.m_pSubscript = new MMathObject;
+        v.m_pSubscript->Serialize(ar);
+    }
     return ar;
 }

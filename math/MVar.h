@@ -1,11 +1,8 @@
 // MVar: one factor of a monomial: a letter or a special symbol (codes 1 to
 // 31) raised to an integer power, with an optional owned subscript.
 //
-// Subscripts are math objects (an expression or a piece of text). Until the
-// math-object holder exists no subscript can be made, so every variable here
-// has none; the operations that would reach into a subscript answer as for a
-// variable without one, and an archived variable that carries a subscript is
-// refused with an archive exception rather than read without it.
+// Subscripts are math objects (an expression or a piece of text), owned and
+// deep-copied by the variable.
 #pragma once
 
 #include "output/MMathJax.h"
@@ -22,6 +19,7 @@ public:
     MVar() = default;
     // Takes ownership of the subscript (null: none).
     MVar(char letter, long power, MMathObject* subscript);
+    MVar(char letter, long power, MMathObject const& subscript);
     MVar(MVar const& other);
     MVar& operator=(MVar const& other);
     ~MVar();
@@ -29,6 +27,8 @@ public:
     // Forgets the subscript pointer without deleting it.
     void initObject();
     void resetAll();
+    // Deletes the current subscript and owns the new one (null: none).
+    void setSubscript(MMathObject* subscript);
 
     char m_cLetter = 0;
     long m_nPower = 0;

@@ -3,6 +3,8 @@
 // depends on the letter.
 #include "math/MVariableList.h"
 
+#include "math/MMathObject.h"
+
 #include <QFont>
 #include <QPen>
 #include <QRectF>
@@ -110,9 +112,18 @@ MTextSize MVariableList::PDOutput(DvPainter* painter, CPoint& point, QFont* font
                 point.x += trail;
         }
 
-        // A subscript needs the math-object holder; no variable carries one
-        // until it exists (see MVar.h), so only its width slot is kept here.
-        long const subscriptWidth = 0;
+        // The subscript hangs from g above the baseline in the subscript size.
+        long subscriptWidth = 0;
+        if (v.m_pSubscript) {
+            v.m_pSubscript->setBaseFontSize(getSubscriptTwipSize(font));
+            MTextSize const s = v.m_pSubscript->getSize(nullptr);
+            CPoint q = measureOnly ? CPoint(point.x + int(total.width()), point.y) : point;
+            q.y += int(g - s.ascent());
+            if (!measureOnly)
+                v.m_pSubscript->PDOutput(painter, q, 0);
+            total += MTextSize(0, 0, s.height() - g);
+            subscriptWidth = s.width();
+        }
 
         if (v.m_nPower != 1) {
             QString const text = QString::number(int(v.m_nPower));
@@ -127,6 +138,10 @@ MTextSize MVariableList::PDOutput(DvPainter* painter, CPoint& point, QFont* font
             total.setWidth(total.width() + a);
             if (!measureOnly)
                 point.x += int(a - e.width());
+        } else if (v.m_pSubscript) {
+            total.setWidth(total.width() + subscriptWidth);
+            if (!measureOnly)
+                point.x += int(subscriptWidth);
         }
     }
     return total;

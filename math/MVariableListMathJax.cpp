@@ -1,5 +1,8 @@
 #include "math/MVariableList.h"
 
+#include "math/MExpression.h"
+#include "math/MMathObject.h"
+
 #include "foundation/CString.h"
 #include "helpers/TextFormat.h"
 
@@ -30,12 +33,21 @@ constexpr SymbolMarkup kSymbols[31] = {
 
 } // namespace
 
-// Subscripts are math objects, which cannot be made yet: a variable that
-// somehow holds one answers as one MathJax cannot express.
-
-bool MVar::canGetForMathJax(MMathJax::Type) const
+bool MVar::canGetForMathJax(MMathJax::Type type) const
 {
-    return m_pSubscript == nullptr;
+    if (!m_pSubscript)
+        return true;
+    if (m_pSubscript->getKind() == MMathObject::Text)
+        return MMathJax::canBeTextSubscript(type, m_pSubscript->extractString());
+    if (m_pSubscript->getKind() == MMathObject::Expression) {
+        auto* e = static_cast<MExpression const*>(
+            static_cast<MMathObject const*>(m_pSubscript)->getObject());
+        // AsciiMath has no form for an integral or a sum in a subscript.
+        if (type == MMathJax::AsciiMath && (e->findFunction(37) || e->findFunction(19)))
+            return false;
+        return MExpression(*e).canGetForMathJax(type);
+    }
+    return false;
 }
 
 CString MVar::getMathJaxLetter(MMathJax::Type type) const
@@ -47,9 +59,28 @@ CString MVar::getMathJaxLetter(MMathJax::Type type) const
     return CString(m_cLetter);
 }
 
-CString MVar::getMathJaxSubscript(MMathJax::Type) const
+CString MVar::getMathJaxSubscript(MMathJax::Type type) const
 {
-    return m_pSubscript ? CString("ERROR") : CString();
+    if (!m_pSubscript)
+        return CString();
+    if (m_pSubscript->getKind() == MMathObject::Text) {
+        CString const text = m_pSubscript->extractString();
+        if (!text.IsEmpty() && MMathJax::canBeTextSubscript(type, text))
+            return CString("_") + MMathJax::formatTextBlock(type, text);
+        return "ERROR";
+    }
+    if (m_pSubscript->getKind() == MMathObject::Expression) {
+        MExpression e = m_pSubscript->extractExpression();
+        if (!e.canGetForMathJax(type))
+            return "ERROR";
+        CString const s = e.printToMathJax(type, 0, 0, 0, 0, 0);
+        if (type == MMathJax::AsciiMath && !MMathJax::isOneAsciiMathElement(s, false, false))
+            return CString("_(") + s + ")";
+        if (type != MMathJax::AsciiMath && !MMathJax::isOneTexElement(s))
+            return CString("_{") + s + "}";
+        return CString("_") + s;
+    }
+    return "ERROR";
 }
 
 CString MVar::getMathJaxExponent(MMathJax::Type type) const

@@ -98,8 +98,11 @@ TEST(VarArchive, RefusesWhatItCannotHold)
     EXPECT_THROW(loadBytes(le32({2}) + QByteArray(1, 'x') + le32({1, 0}), v),
                  MLoadingFutureVersionException);
     EXPECT_EQ(v.m_cLetter, 0);
-    // A subscript cannot be read yet: refused, never dropped.
-    EXPECT_THROW(loadBytes(le32({1}) + QByteArray(1, 'x') + le32({1, 1}), v), MArchiveException);
+    // A subscript follows its flag as the holder's own record.
+    loadBytes(le32({1}) + QByteArray(1, 'x') + le32({1, 1, 3, 508}) + QByteArray(1, 1)
+                  + QByteArray(1, 'k') + le32({0, 0, 400, 0, 0}),
+              v);
+    EXPECT_EQ(std::string(v.print().data()), "x_k");
     // A power the 32-bit record cannot hold is not saved as another power.
     MVar wide('x', 1L << 33, nullptr);
     EXPECT_THROW(storeBytes(wide), MArchiveException);
