@@ -227,7 +227,7 @@ void MSciNumber::getVariant()
             m_dMantissa *= 10;
         else
             m_dMantissa /= 10;
-    } else if (!meetsChance(70)) {
+    } else if (meetsChance(30)) {
         if (m_nExponent != INT_MIN)
             m_nExponent = -m_nExponent;
     } else if (meetsChance(40)) {

@@ -14,7 +14,8 @@ class MSciNumber : public CObject
     DV_DECLARE_SERIAL(MSciNumber)
 public:
     MSciNumber() = default;
-    // Non-finite mantissas are refused (the number becomes 0 x 10^0).
+    // A non-finite mantissa makes an invalid number (isValid false), which
+    // never normalises, compares equal or writes a value.
     MSciNumber(double mantissa, int exponent, int normalizeNow);
     MSciNumber(MSciNumber const& other);
     MSciNumber& operator=(MSciNumber const& other);
