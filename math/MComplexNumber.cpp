@@ -56,6 +56,16 @@ MExpression powerOf(MExpression const& x, long long k)
     return MExpression(MExpression::TypePower, new MExpression(x), new MExpression(long(k)));
 }
 
+// Ten decimal places, halves away from zero; the shared round() takes a
+// scale in an int, which cannot hold 10^10.
+double roundToTenPlaces(double x)
+{
+    double whole;
+    double const g = std::modf(x, &whole) * 1e10;
+    double const r = x < 0 ? std::ceil(g - 0.500001) : std::floor(g + 0.500001);
+    return r / 1e10 + whole;
+}
+
 bool isZero(MExpression const& e)
 {
     return (e == g_ExpNum_0) != 0;
@@ -207,7 +217,7 @@ MExpression MComplexNumber::angle(int unit) const
         return MExpression(0);
     if (areEqual(a, 0, 4) && areEqual(b, 0, 4))
         return MExpression(0);
-    double const degrees = standardizeAngle360(round(std::atan2(b, a) * 180 / kPi, 10));
+    double const degrees = ::standardizeAngle360(roundToTenPlaces(std::atan2(b, a) * 180 / kPi));
     if (unit == 90)
         return MExpression(degrees);
     return degreesToRadiansExp(degrees);
@@ -277,6 +287,8 @@ MComplexNumber MComplexNumber::operator^(int n) const
 {
     if (n == 1)
         return *this;
+    if (n == 0 && !isAnAngleRadiusForm())
+        return rectangular(MExpression(1), MExpression(0));
     if (isAnAngleRadiusForm())
         return MComplexNumber(simplified(powerOf(*m_pRadius, n)),
                               simplified(MExpression(n) * *m_pAngle), ComplexNumberForm::Polar);

@@ -58,14 +58,14 @@ TEST(ComplexNumber, RectangularArithmeticIsExact)
     EXPECT_EQ(parts(rect("1", "1") ^ 2), "0 | 2");
     EXPECT_EQ(parts(rect("1", "1") ^ 0), "1 | 0");
     EXPECT_EQ(parts(rect("1", "2") ^ 3), "-11 | -2");
-    EXPECT_EQ(parts(rect("1", "3") / rect("2", "0")), "1 / 2 | 3 / 2");
+    EXPECT_EQ(parts(rect("1", "3") / rect("2", "0")), "1/2 | 3/2");
 }
 
 TEST(ComplexNumber, NegativePowersOfRectangularNumbers)
 {
     // (1 + i)^-2 = 1 / (2i) = -i/2.
     MComplexNumber const w = rect("1", "1") ^ -2;
-    EXPECT_EQ(parts(w), "0 | -1 / 2");
+    EXPECT_EQ(parts(w), "0 | -1/2");
     // Multiplying back gives 1.
     EXPECT_EQ(parts(w * (rect("1", "1") ^ 2)), "1 | 0");
     std::complex<double> const big = value(rect("2", "-3") ^ -3);

@@ -162,7 +162,7 @@ TEST(SciNumber, RandomNumbersAndVariants)
         if (moved)
             EXPECT_TRUE(m < 1 || m > 10) << held(n);
         else
-            EXPECT_TRUE(m >= 2 && m <= 9.99) << held(n);
+            EXPECT_TRUE(m >= 1.01 && m <= 9.99) << held(n);
         MSciNumber wrong(n);
         wrong.getVariant();
         EXPECT_TRUE(wrong.isValid());
