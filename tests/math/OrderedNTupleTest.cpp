@@ -7,6 +7,7 @@
 
 #include "foundation/MException.h"
 #include "math/MExpression.h"
+#include "math/MMathObject.h"
 #include "math/MOrderedNTuple.h"
 #include "math/MOrderedPair.h"
 #include "math/MathTestUtil.h"
@@ -154,4 +155,29 @@ TEST(OrderedNTuple, DamagedRecordsRaiseTheArchiveException)
     MOrderedNTuple t;
     CArchive ar(&future, CArchive::load);
     EXPECT_THROW(t.Serialize(ar), MLoadingFutureVersionException);
+}
+
+TEST(OrderedNTuple, HeldByTheMathObject)
+{
+    MMathObject typed;
+    typed.autoDetect("(1, x, 3)");
+    ASSERT_EQ(typed.getKind(), MMathObject::OrderedNTuple);
+    EXPECT_EQ(std::string(typed.print().data()), "(1, x, 3)");
+    MMathObject pair;
+    pair.autoDetect("(1, 2)");
+    EXPECT_EQ(pair.getKind(), MMathObject::OrderedPair);
+
+    MMathObject held(MOrderedNTuple(MExpression(4), MExpression(-5), MExpression(6),
+                                    MExpression(7)));
+    EXPECT_EQ(held.getSignature(),
+              unsigned(MOrderedNTuple(MExpression(4), MExpression(-5), MExpression(6),
+                                      MExpression(7)).getSignature()));
+    QByteArray bytes = storeBytes(held);
+    MMathObject back;
+    loadBytes(bytes, back);
+    ASSERT_EQ(back.getKind(), MMathObject::OrderedNTuple);
+    EXPECT_EQ(std::string(back.print().data()), "(4, -5, 6, 7)");
+    EXPECT_TRUE(back == held);
+    MMathObject copy(back);
+    EXPECT_EQ(std::string(copy.print().data()), "(4, -5, 6, 7)");
 }
