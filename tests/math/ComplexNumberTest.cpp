@@ -107,6 +107,14 @@ TEST(ComplexNumber, AngleRadiusForms)
     EXPECT_EQ(parts(e), "0 | 2");
     EXPECT_EQ(text(e.radius()), "2");
     EXPECT_NEAR(value(e.angle(91)), M_PI / 2, 1e-12);
+    std::string const exp = text(e.exponentialForm());
+    EXPECT_EQ(exp.rfind("2 ", 0), 0u) << exp;
+    EXPECT_NE(exp.find("e ^"), std::string::npos) << exp;
+    EXPECT_NE(exp.find("PI / 2"), std::string::npos) << exp;
+    std::string const pol = text(polar("2", "30").polarForm(90));
+    EXPECT_NE(pol.find("cos(30)"), std::string::npos) << pol;
+    EXPECT_NE(pol.find("sin(30)"), std::string::npos) << pol;
+    EXPECT_EQ(text(rect("3", "-4").rectangularForm()), "3 - 4i");
 
     // Products and quotients of polar numbers multiply and divide radii.
     MComplexNumber const p = polar("2", "30") * polar("3", "60");
