@@ -16,3 +16,7 @@ bool hasGlobalParen(char const* text);
 // "sin", "cos", "tan", "csc", "sec", "cot" for the ratio codes 0 to 5;
 // "Error 5722" for any other code.
 CString getTrigRatioAbbreviation(int code);
+
+// A random well-known angle in degrees (0, 30, 45, 60, 90, 120, ... 330),
+// equally likely; a non-zero flag keeps it within 0 to 180.
+double getWellKnownTrigAngle(int upTo180);

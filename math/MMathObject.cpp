@@ -13,6 +13,7 @@
 #include "math/MEquation.h"
 #include "math/MExpression.h"
 #include "math/MInequality.h"
+#include "math/MOrderedNTuple.h"
 #include "math/MOrderedPair.h"
 #include "math/MSolutionSet.h"
 #include "math/MTerm.h"
@@ -63,6 +64,11 @@ MMathObject::MMathObject(MOrderedPair const& p)
 {
 }
 
+MMathObject::MMathObject(MOrderedNTuple const& t)
+    : m_nKind(OrderedNTuple), m_pOrderedNTuple(new MOrderedNTuple(t))
+{
+}
+
 MMathObject::MMathObject(MApproximation const& a)
     : m_nKind(Approximation), m_pApproximation(new MApproximation(a))
 {
@@ -96,6 +102,7 @@ void MMathObject::initObject()
     m_pSolutionSet = nullptr;
     m_pString = nullptr;
     m_pOrderedPair = nullptr;
+    m_pOrderedNTuple = nullptr;
     m_pApproximation = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
@@ -113,6 +120,7 @@ void MMathObject::resetObject()
     delete m_pSolutionSet;
     delete m_pString;
     delete m_pOrderedPair;
+    delete m_pOrderedNTuple;
     delete m_pApproximation;
     delete m_pSimplified;
     initObject();
@@ -136,6 +144,7 @@ void MMathObject::copyObject(MMathObject const& other)
     case SolutionSet: m_pSolutionSet = cloneOf(other.m_pSolutionSet); break;
     case Text: m_pString = cloneOf(other.m_pString); break;
     case OrderedPair: m_pOrderedPair = cloneOf(other.m_pOrderedPair); break;
+    case OrderedNTuple: m_pOrderedNTuple = cloneOf(other.m_pOrderedNTuple); break;
     case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
     default: break;
     }
@@ -150,6 +159,7 @@ void const* MMathObject::getObject() const
     case SolutionSet: return m_pSolutionSet;
     case Text: return m_pString;
     case OrderedPair: return m_pOrderedPair;
+    case OrderedNTuple: return m_pOrderedNTuple;
     case Approximation: return m_pApproximation;
     default: return nullptr;
     }
@@ -223,6 +233,9 @@ bool MMathObject::operator==(MMathObject& other)
     case Text: return m_pString && other.m_pString && *m_pString == *other.m_pString;
     case OrderedPair:
         return m_pOrderedPair && other.m_pOrderedPair && *m_pOrderedPair == *other.m_pOrderedPair;
+    case OrderedNTuple:
+        return m_pOrderedNTuple && other.m_pOrderedNTuple
+            && *m_pOrderedNTuple == *other.m_pOrderedNTuple;
     case Approximation:
         return m_pApproximation && other.m_pApproximation
             && *m_pApproximation == *other.m_pApproximation;
@@ -240,6 +253,8 @@ unsigned int MMathObject::getSignature() const
     case Text: return m_pString ? static_cast<unsigned>(getStringSignature(*m_pString)) : 99;
     case OrderedPair:
         return m_pOrderedPair ? static_cast<unsigned>(m_pOrderedPair->getSignature()) : 99;
+    case OrderedNTuple:
+        return m_pOrderedNTuple ? static_cast<unsigned>(m_pOrderedNTuple->getSignature()) : 99;
     case Approximation: return m_pApproximation ? m_pApproximation->getSignature() : 99;
     case Graph:
     case LineGraph:
@@ -286,6 +301,11 @@ void MMathObject::Serialize(CArchive& ar)
             (m_pOrderedPair ? *m_pOrderedPair : blank).Serialize(ar);
             break;
         }
+        case OrderedNTuple: {
+            MOrderedNTuple blank;
+            (m_pOrderedNTuple ? *m_pOrderedNTuple : blank).Serialize(ar);
+            break;
+        }
         case Approximation: {
             MApproximation blank;
             ar << (m_pApproximation ? *m_pApproximation : blank);
@@ -326,6 +346,10 @@ void MMathObject::Serialize(CArchive& ar)
     case SolutionSet: m_pSolutionSet = new MSolutionSet; ar >> *m_pSolutionSet; break;
     case Text: m_pString = new CString; ar >> *m_pString; break;
     case OrderedPair: m_pOrderedPair = new MOrderedPair; m_pOrderedPair->Serialize(ar); break;
+    case OrderedNTuple:
+        m_pOrderedNTuple = new MOrderedNTuple;
+        m_pOrderedNTuple->Serialize(ar);
+        break;
     case Approximation: m_pApproximation = new MApproximation; ar >> *m_pApproximation; break;
     case Graph:
     case LineGraph:
@@ -333,7 +357,6 @@ void MMathObject::Serialize(CArchive& ar)
     case VerticalList:
     case FancyText:
     case Shape:
-    case OrderedNTuple:
         // These payloads cannot be read in this build; reading on would
         // misread every later field, so refuse the record.
         throw MArchiveException(CString("A math object of this kind cannot be read by this version"));
@@ -373,6 +396,7 @@ CString MMathObject::print() const
     case SolutionSet: return m_pSolutionSet ? m_pSolutionSet->print() : CString(kIllegal);
     case Text: return m_pString ? *m_pString : CString(kIllegal);
     case OrderedPair: return m_pOrderedPair ? m_pOrderedPair->print() : CString(kIllegal);
+    case OrderedNTuple: return m_pOrderedNTuple ? m_pOrderedNTuple->print() : CString(kIllegal);
     case Approximation: return m_pApproximation ? m_pApproximation->print() : CString(kIllegal);
     case Graph: return "(GRAPH)";
     case LineGraph: return "(LINE GRAPH)";
@@ -438,6 +462,10 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         if (m_pOrderedPair)
             size = m_pOrderedPair->PDOutput(painter, origin, font, measureOnly);
         break;
+    case OrderedNTuple:
+        if (m_pOrderedNTuple)
+            size = m_pOrderedNTuple->PDOutput(painter, origin, font, measureOnly);
+        break;
     case Approximation:
         if (m_pApproximation)
             size = m_pApproximation->PDOutput(painter, origin, font, measureOnly);
@@ -487,6 +515,7 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case Inequality: p = m_pInequality; break;
     case SolutionSet: p = m_pSolutionSet; break;
     case OrderedPair: p = m_pOrderedPair; break;
+    case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
     default: break;
     }
@@ -550,6 +579,11 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
             return kInternalError;
         content = m_pOrderedPair->getForMathJax(type);
         break;
+    case OrderedNTuple:
+        if (!m_pOrderedNTuple)
+            return kInternalError;
+        content = m_pOrderedNTuple->getForMathJax(type);
+        break;
     case Approximation:
         if (!m_pApproximation)
             return kInternalError;
@@ -573,6 +607,7 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
     case Equation: p = m_pEquation; break;
     case Inequality: p = m_pInequality; break;
     case OrderedPair: p = m_pOrderedPair; break;
+    case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
     case SolutionSet:
         if (m_pSolutionSet && m_pSolutionSet->getMeaning() == -3 && m_pSolutionSet->count() > 0)
@@ -597,6 +632,8 @@ QList<MExpression*> MMathObject::collectExpressions() const
         return m_pSolutionSet ? m_pSolutionSet->collectExpressions() : QList<MExpression*>{};
     case OrderedPair:
         return m_pOrderedPair ? m_pOrderedPair->collectExpressions() : QList<MExpression*>{};
+    case OrderedNTuple:
+        return m_pOrderedNTuple ? m_pOrderedNTuple->collectExpressions() : QList<MExpression*>{};
     case Approximation:
         return m_pApproximation ? m_pApproximation->collectExpressions() : QList<MExpression*>{};
     default: return {};
@@ -625,6 +662,8 @@ bool MMathObject::containsIllegalExpression()
         return m_pSolutionSet->containsIllegalExpression();
     if (m_nKind == OrderedPair && m_pOrderedPair)
         return m_pOrderedPair->containsIllegalExpression();
+    if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
+        return m_pOrderedNTuple->containsIllegalExpression();
     return false;
 }
 
@@ -638,6 +677,8 @@ bool MMathObject::containsExpressionType(int type)
         return m_pSolutionSet->containsExpressionType(type);
     if (m_nKind == OrderedPair && m_pOrderedPair)
         return m_pOrderedPair->containsExpressionType(type);
+    if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
+        return m_pOrderedNTuple->containsExpressionType(type);
     return false;
 }
 
@@ -651,6 +692,8 @@ int MMathObject::getMaxValue(double& out)
         return m_pSolutionSet->getMaxValue(out);
     if (m_nKind == OrderedPair && m_pOrderedPair)
         return m_pOrderedPair->getMaxValue(out) ? 1 : 0;
+    if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
+        return m_pOrderedNTuple->getMaxValue(out) ? 1 : 0;
     return 0;
 }
 
@@ -664,6 +707,8 @@ void MMathObject::resetSizeData()
         m_pSolutionSet->resetSizeData();
     else if (m_nKind == OrderedPair && m_pOrderedPair)
         m_pOrderedPair->resetSizeData();
+    else if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
+        m_pOrderedNTuple->resetSizeData();
 }
 
 bool MMathObject::containsMExpression() const

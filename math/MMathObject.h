@@ -4,7 +4,7 @@
 //
 // Kinds whose classes are not part of this build yet (painted graph 608,
 // number line 708, compound inequality 808, vertical list 1008, styled text
-// 1108, shape 1208, n-tuple 1308) keep their codes; a holder of such a kind
+// 1108, shape 1208) keep their codes; a holder of such a kind
 // has no payload and behaves like an empty one, except for the texts and
 // signatures that depend on the code alone.
 #pragma once
@@ -18,6 +18,7 @@ class MApproximation;
 class MEquation;
 class MExpression;
 class MInequality;
+class MOrderedNTuple;
 class MOrderedPair;
 class MSolutionSet;
 
@@ -52,6 +53,7 @@ public:
     MMathObject(CString const& text);
     MMathObject(char const* text);
     MMathObject(MOrderedPair const& p);
+    MMathObject(MOrderedNTuple const& t);
     MMathObject(MApproximation const& a);
     MMathObject(MMathObject const& other);
     MMathObject& operator=(MMathObject const& other);
@@ -130,6 +132,7 @@ private:
     MSolutionSet* m_pSolutionSet = nullptr;
     CString* m_pString = nullptr;
     MOrderedPair* m_pOrderedPair = nullptr;
+    MOrderedNTuple* m_pOrderedNTuple = nullptr;
     MApproximation* m_pApproximation = nullptr;
     MExpression* m_pSimplified = nullptr;
     int m_nBaseFontSize = 0;

@@ -10,6 +10,7 @@
 #include "math/MExpression.h"
 #include "math/MInequality.h"
 #include "math/MMathObject.h"
+#include "math/MOrderedNTuple.h"
 #include "math/MOrderedPair.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
@@ -157,10 +158,6 @@ int MMathObject::detectOrderedPairOrTuple(CString text)
     }
     if (separators.isEmpty() || paren != 0 || bracket != 0)
         return 0;
-    // Only pairs can be held in this build; longer tuples are left to the
-    // expression step.
-    if (separators.size() != 1)
-        return 0;
     QList<MExpression> coordinates;
     int start = 0;
     separators.append(text.GetLength());
@@ -172,8 +169,16 @@ int MMathObject::detectOrderedPairOrTuple(CString text)
         start = end + 1;
     }
     resetObject();
-    m_nKind = OrderedPair;
-    m_pOrderedPair = new MOrderedPair(coordinates[0], coordinates[1]);
+    if (coordinates.size() == 2) {
+        m_nKind = OrderedPair;
+        m_pOrderedPair = new MOrderedPair(coordinates[0], coordinates[1]);
+        return 1;
+    }
+    m_nKind = OrderedNTuple;
+    m_pOrderedNTuple = new MOrderedNTuple;
+    m_pOrderedNTuple->setSize(int(coordinates.size()));
+    for (int i = 0; i < coordinates.size(); ++i)
+        m_pOrderedNTuple->setCoordinate(i, coordinates[i]);
     return 1;
 }
 
