@@ -2,10 +2,16 @@
 
 #include <utility>
 
+#include <QColor>
+#include <QFont>
+
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
 #include "math/MExpression.h"
+#include "output/DvPainter.h"
+#include "output/TextOutput.h"
+#include "output/TypesetFonts.h"
 
 DV_IMPLEMENT_SERIAL(MEvaluation, "CObject", 1)
 
@@ -84,8 +90,29 @@ void MEvaluation::Serialize(CArchive& ar)
     throw MArchiveException(CString("An evaluation with limits cannot be read by this version"));
 }
 
-MTextSize MEvaluation::PDOutput(DvPainter*, CPoint&, int)
+MTextSize MEvaluation::PDOutput(DvPainter* painter, CPoint& origin, int measureOnly)
 {
-    // Laid out by the notation output code; nothing to draw until it exists.
-    return MTextSize();
+    return PDOutput(painter, origin, setBaseFont(), measureOnly);
+}
+
+MTextSize MEvaluation::PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly)
+{
+    if (!font)
+        font = setBaseFont();
+    // Only an invalid evaluation can be held until limits (math lists) exist:
+    // it shows its error text in red instead of nothing.
+    if (measureOnly)
+        return appendToPD(painter, *font, QStringLiteral("Invalid Evaluation"), origin, 1);
+    painter->save();
+    painter->setPen(QColor(255, 0, 0));
+    MTextSize const size =
+        appendToPD(painter, *font, QStringLiteral("Invalid Evaluation"), origin, measureOnly);
+    painter->restore();
+    return size;
+}
+
+bool MEvaluation::canGetForMathJax(MMathJax::Type)
+{
+    // An invalid evaluation has no markup.
+    return isValid() && isCompletelyValid();
 }

@@ -15,6 +15,7 @@ class CString;
 class MExpression;
 class MMathList;
 class MTerm;
+class QFont;
 
 class MEvaluation : public CObject, public MPrintable
 {
@@ -50,6 +51,10 @@ public:
 
     void Serialize(CArchive& ar) override;
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
+    // Draws (or measures) in the given font; an invalid evaluation draws its
+    // error text in red.
+    MTextSize PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    bool canGetForMathJax(MMathJax::Type type) override;
 
     int m_nStyle = 1;
     MExpression* m_pExpression = nullptr;

@@ -864,6 +864,36 @@ public:
     int findFunctionOrPowerOf(int type, MExpression& found) const;
 
     // -----------------------------------------------------------------------
+    // Differentiation and derivative nodes (MCalculusDiff*.cpp)
+    // [calculus-A: members]
+    // Replaces the tree by its derivative. letter 0 means the tree's only
+    // variable (e and pi not counted). mode 0 is the true derivative; 101-199,
+    // 201-299 and 301-399 give typical wrong quotient, product and other rules,
+    // 601-699 hand the mode down to sub-derivatives. Results are unsimplified
+    // (status 850). 1 when a rule ran; 0 when nothing could be done, the tree
+    // then unchanged, or invalid when the node has no rule.
+    int differentiate(char letter, int mode, int unused);
+    int realDifferentiate(char letter, int mode);
+    // Per-type rules: each acts in place on a node of its own type only.
+    void diffAddition(char letter, int mode);
+    void diffMultiplication(char letter, int mode);
+    void diffDivision(char letter, int mode);
+    void diffExponent(char letter, int mode);
+    void diffRoot(char letter, int mode);
+    void diffLog(char letter, int mode);
+    void diffLeibniz(char letter);
+    void diffTrigFunction(char letter, int mode);
+    void diffTerm(char letter, int mode);
+    // N/D with the letter only in D: moves a power of the letter from D into
+    // N as a negative power. 1 when it rewrote the node.
+    int helpDiffDivisionByMovingVarToNumerator(char letter);
+    // d/dv of (d^n/dv^n f) becomes one Leibniz node of order 1 + n; 1 when merged.
+    int simplifyLeibnizOfLeibniz();
+    // Factor the function child of a derivative node.
+    void factorDerivativeLagrange(MSimplificationOptions* options);
+    void factorDerivativeLeibniz(MSimplificationOptions* options);
+
+    // -----------------------------------------------------------------------
     // Fields, in record order.
     int m_nType = TypeTerm;
     MTerm m_Term;
@@ -1019,6 +1049,24 @@ int swapAbsoluteValuesKeepSigns(MExpression& a, MExpression& b, int mode);
 // [solve: free functions]
 // root(2, radicand).
 MExpression sqrt(MExpression const& radicand);
+
+// Differentiation and derivative nodes (MCalculusDiff*.cpp).
+// [calculus-A: free functions]
+// Lagrange (type 32) nodes: children order, function and, unless the
+// variable is the constant 0, the variable.
+MExpression derivativeLagrange(MExpression const& f, MExpression const& var,
+                               MExpression const& order);
+MExpression derivativeLagrange(MExpression const& f, MExpression const& var, long order);
+MExpression derivativeLagrange(MExpression const& f, long order);
+// Leibniz (type 33) nodes: children order, function, variable.
+MExpression derivativeLeibniz(MExpression const& f, MExpression const& var, long order);
+MExpression derivativeLeibniz(MExpression const& f, MExpression const& var,
+                              MExpression const& order);
+// kind 0 or 32 Lagrange, 1 or 33 Leibniz (variable always kept); other
+// kinds give the term 0.
+MExpression derivative(int kind, MExpression const& f, MExpression const& var, long order);
+MExpression derivative(int kind, MExpression const& f, MExpression const& var,
+                       MExpression const& order);
 
 // Read-only constants, built before main.
 extern MExpression const g_ExpNum_0;

@@ -320,12 +320,12 @@ MTextSize MExpression::PDOutputSummation(DvPainter* painter, CPoint& origin, QFo
     return m_pSummation->PDOutput(painter, origin, measureOnly);
 }
 
-MTextSize MExpression::PDOutputEvaluation(DvPainter* painter, CPoint& origin, QFont*,
+MTextSize MExpression::PDOutputEvaluation(DvPainter* painter, CPoint& origin, QFont* font,
                                           int measureOnly)
 {
     if (m_nType != TypeEvaluation || !m_pEvaluation)
         return MTextSize();
-    return m_pEvaluation->PDOutput(painter, origin, measureOnly);
+    return m_pEvaluation->PDOutput(painter, origin, font, measureOnly);
 }
 
 MTextSize MExpression::PDOutputIntegral(DvPainter* painter, CPoint& origin, QFont*,

@@ -2,6 +2,7 @@
 // rules of a node's type over it, the per-type operations of the function
 // and notation nodes, the logarithm clean-up, and the child matching that
 // equality uses.
+#include <utility>
 #include <vector>
 
 #include "helpers/NumericUtils.h"
@@ -9,6 +10,7 @@
 #include "math/MExpression.h"
 #include "math/MMatrix.h"
 #include "math/MSimplificationOptions.h"
+#include "math/MVar.h"
 
 namespace {
 
@@ -249,6 +251,30 @@ void MExpression::simplifyDerivativeLeibniz(MSimplificationOptions* options)
     if (m_nType != TypeLeibniz)
         return;
     simplifyChildren(options);
+    if (m_nType != TypeLeibniz || m_Children.count() != 3)
+        return;
+    simplifyLeibnizOfLeibniz();
+    if (m_nStatus == StatusUnsimplified)
+        m_Children[0]->simplify(options);
+
+    // Carry out derivatives of small integer order in one plain letter.
+    MExpression const* var = m_Children[2];
+    if (!var->isLoneVariable(0, 0))
+        return;
+    MVar v;
+    MTerm t = var->m_Term;
+    if (!t.getMaxPowerEx(v, 0) || v.m_pSubscript || v.m_nPower != 1)
+        return;
+    long order = 0;
+    if (!m_Children[0]->isInteger(order) || order < 1 || order > 9)
+        return;
+    MExpression result(*m_Children[1]);
+    for (long i = 0; i < order && result.m_nType != TypeInvalid; ++i)
+        result.realDifferentiate(v.m_cLetter, 0);
+    *this = std::move(result);
+    // The derivative is built raw: simplify it like any rebuilt node.
+    m_nStatus = StatusUnsimplified;
+    simplify(options);
 }
 
 void MExpression::simplifyDerivativeLagrange(MSimplificationOptions* options)
