@@ -1,0 +1,680 @@
+#include "math/MMathObject.h"
+
+#include <QFont>
+#include <QPen>
+#include <cmath>
+#include <cstdlib>
+
+#include "foundation/CArchive.h"
+#include "foundation/CRect.h"
+#include "foundation/MException.h"
+#include "helpers/MathTextScan.h"
+#include "math/MApproximation.h"
+#include "math/MEquation.h"
+#include "math/MExpression.h"
+#include "math/MInequality.h"
+#include "math/MOrderedPair.h"
+#include "math/MSolutionSet.h"
+#include "output/DvPainter.h"
+#include "output/LogicalUnits.h"
+#include "output/TextOutput.h"
+#include "output/TypesetFonts.h"
+
+DV_IMPLEMENT_SERIAL(MMathObject, "CObject", 1)
+
+namespace {
+char const kIllegal[] = "ILLEGAL MMATHOBJECT (55.3)";
+char const kInternalError[] = "Internal error 76.";
+
+template <typename T>
+T* cloneOf(T const* p)
+{
+    return p ? new T(*p) : nullptr;
+}
+} // namespace
+
+MMathObject::MMathObject() = default;
+
+MMathObject::MMathObject(MExpression const& e, int)
+    : m_nKind(Expression), m_pExpression(new MExpression(e))
+{
+}
+
+MMathObject::MMathObject(MEquation const& e) : m_nKind(Equation), m_pEquation(new MEquation(e)) {}
+
+MMathObject::MMathObject(MInequality const& e)
+    : m_nKind(Inequality), m_pInequality(new MInequality(e))
+{
+}
+
+MMathObject::MMathObject(MSolutionSet const& s)
+    : m_nKind(SolutionSet), m_pSolutionSet(new MSolutionSet(s))
+{
+}
+
+MMathObject::MMathObject(CString const& text) : m_nKind(Text), m_pString(new CString(text)) {}
+
+MMathObject::MMathObject(char const* text) : m_nKind(Text), m_pString(new CString(text)) {}
+
+MMathObject::MMathObject(MOrderedPair const& p)
+    : m_nKind(OrderedPair), m_pOrderedPair(new MOrderedPair(p))
+{
+}
+
+MMathObject::MMathObject(MApproximation const& a)
+    : m_nKind(Approximation), m_pApproximation(new MApproximation(a))
+{
+}
+
+MMathObject::MMathObject(MMathObject const& other) : CObject(), MPrintable()
+{
+    copyObject(other);
+}
+
+MMathObject& MMathObject::operator=(MMathObject const& other)
+{
+    if (this != &other) {
+        resetObject();
+        copyObject(other);
+    }
+    return *this;
+}
+
+MMathObject::~MMathObject()
+{
+    resetObject();
+}
+
+void MMathObject::initObject()
+{
+    m_nKind = Empty;
+    m_pExpression = nullptr;
+    m_pEquation = nullptr;
+    m_pInequality = nullptr;
+    m_pSolutionSet = nullptr;
+    m_pString = nullptr;
+    m_pOrderedPair = nullptr;
+    m_pApproximation = nullptr;
+    m_pSimplified = nullptr;
+    m_nBaseFontSize = 0;
+    m_nTextColor = 0;
+    m_nTextBoldness = 400;
+    m_bItalic = 0;
+    m_bUnderlined = 0;
+}
+
+void MMathObject::resetObject()
+{
+    delete m_pExpression;
+    delete m_pEquation;
+    delete m_pInequality;
+    delete m_pSolutionSet;
+    delete m_pString;
+    delete m_pOrderedPair;
+    delete m_pApproximation;
+    delete m_pSimplified;
+    initObject();
+}
+
+void MMathObject::copyObject(MMathObject const& other)
+{
+    m_nKind = other.m_nKind;
+    m_nBaseFontSize = other.m_nBaseFontSize;
+    m_nTextColor = other.m_nTextColor;
+    m_nTextBoldness = other.m_nTextBoldness;
+    m_bItalic = other.m_bItalic;
+    m_bUnderlined = other.m_bUnderlined;
+    switch (m_nKind) {
+    case Expression:
+        m_pExpression = cloneOf(other.m_pExpression);
+        m_pSimplified = cloneOf(other.m_pSimplified);
+        break;
+    case Equation: m_pEquation = cloneOf(other.m_pEquation); break;
+    case Inequality: m_pInequality = cloneOf(other.m_pInequality); break;
+    case SolutionSet: m_pSolutionSet = cloneOf(other.m_pSolutionSet); break;
+    case Text: m_pString = cloneOf(other.m_pString); break;
+    case OrderedPair: m_pOrderedPair = cloneOf(other.m_pOrderedPair); break;
+    case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
+    default: break;
+    }
+}
+
+void const* MMathObject::getObject() const
+{
+    switch (m_nKind) {
+    case Expression: return m_pExpression;
+    case Equation: return m_pEquation;
+    case Inequality: return m_pInequality;
+    case SolutionSet: return m_pSolutionSet;
+    case Text: return m_pString;
+    case OrderedPair: return m_pOrderedPair;
+    case Approximation: return m_pApproximation;
+    default: return nullptr;
+    }
+}
+
+void MMathObject::dropSimplified()
+{
+    delete m_pSimplified;
+    m_pSimplified = nullptr;
+}
+
+void* MMathObject::getObject()
+{
+    // A caller that may change the expression must not leave a stale
+    // simplified copy behind for the next comparison.
+    dropSimplified();
+    return const_cast<void*>(static_cast<MMathObject const*>(this)->getObject());
+}
+
+CString MMathObject::extractString() const
+{
+    return m_nKind == Text && m_pString ? *m_pString : CString();
+}
+
+MExpression MMathObject::extractExpression() const
+{
+    return m_nKind == Expression && m_pExpression ? *m_pExpression : MExpression(0);
+}
+
+CString extractString(MMathObject* object)
+{
+    return object ? object->extractString() : CString();
+}
+
+MExpression extractExpression(MMathObject* object)
+{
+    return object ? object->extractExpression() : MExpression(0);
+}
+
+void MMathObject::setBaseFontSize(int size)
+{
+    m_nBaseFontSize = std::abs(size);
+}
+
+bool MMathObject::baseFontSizeIsNormal() const
+{
+    return m_nBaseFontSize == 0 || std::abs(m_nBaseFontSize) == 240;
+}
+
+bool MMathObject::operator==(MMathObject& other)
+{
+    if (m_nKind != other.m_nKind)
+        return false;
+    switch (m_nKind) {
+    case Expression:
+        if (!m_pExpression || !other.m_pExpression)
+            return false;
+        for (MMathObject* side : {this, &other}) {
+            if (!side->m_pSimplified) {
+                side->m_pSimplified = new MExpression(*side->m_pExpression);
+                side->m_pSimplified->simplifyExpression(600, nullptr, 0);
+            }
+        }
+        return *m_pSimplified == *other.m_pSimplified;
+    case Equation:
+        return m_pEquation && other.m_pEquation && *m_pEquation == *other.m_pEquation;
+    case Inequality:
+        return m_pInequality && other.m_pInequality && *m_pInequality == *other.m_pInequality;
+    case SolutionSet:
+        return m_pSolutionSet && other.m_pSolutionSet && *m_pSolutionSet == *other.m_pSolutionSet;
+    case Text: return m_pString && other.m_pString && *m_pString == *other.m_pString;
+    case OrderedPair:
+        return m_pOrderedPair && other.m_pOrderedPair && *m_pOrderedPair == *other.m_pOrderedPair;
+    case Approximation:
+        return m_pApproximation && other.m_pApproximation
+            && *m_pApproximation == *other.m_pApproximation;
+    default: return false;
+    }
+}
+
+unsigned int MMathObject::getSignature() const
+{
+    switch (m_nKind) {
+    case Expression: return m_pExpression ? m_pExpression->getSignature() : 99;
+    case Equation: return m_pEquation ? m_pEquation->getSignature() : 99;
+    case Inequality: return m_pInequality ? m_pInequality->getSignature() : 99;
+    case SolutionSet: return m_pSolutionSet ? m_pSolutionSet->getSignature() : 99;
+    case Text: return m_pString ? static_cast<unsigned>(getStringSignature(*m_pString)) : 99;
+    case OrderedPair:
+        return m_pOrderedPair ? static_cast<unsigned>(m_pOrderedPair->getSignature()) : 99;
+    case Approximation: return m_pApproximation ? m_pApproximation->getSignature() : 99;
+    case Graph:
+    case LineGraph:
+    case Shape: return static_cast<unsigned>(m_nKind);
+    default: return 99;
+    }
+}
+
+void MMathObject::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << 3u;
+        ar << static_cast<unsigned>(m_nKind);
+        switch (m_nKind) {
+        case Expression: {
+            MExpression zero(0);
+            ar << (m_pExpression ? *m_pExpression : zero);
+            if (m_pSimplified) {
+                ar << 1u;
+                ar << *m_pSimplified;
+            } else {
+                ar << 0u;
+            }
+            break;
+        }
+        case Equation: {
+            MEquation blank;
+            ar << (m_pEquation ? *m_pEquation : blank);
+            break;
+        }
+        case Inequality: {
+            MInequality blank;
+            ar << (m_pInequality ? *m_pInequality : blank);
+            break;
+        }
+        case SolutionSet: {
+            MSolutionSet blank;
+            ar << (m_pSolutionSet ? *m_pSolutionSet : blank);
+            break;
+        }
+        case Text: ar << (m_pString ? *m_pString : CString()); break;
+        case OrderedPair: {
+            MOrderedPair blank;
+            (m_pOrderedPair ? *m_pOrderedPair : blank).Serialize(ar);
+            break;
+        }
+        case Approximation: {
+            MApproximation blank;
+            ar << (m_pApproximation ? *m_pApproximation : blank);
+            break;
+        }
+        default: break;
+        }
+        ar << static_cast<unsigned>(m_nBaseFontSize);
+        ar << m_nTextColor;
+        ar << m_nTextBoldness;
+        ar << m_bItalic;
+        ar << m_bUnderlined;
+        return;
+    }
+
+    unsigned version = 0;
+    ar >> version;
+    if (version > 3)
+        throwLoadingFutureVersionException();
+    resetObject();
+    int kind = 0;
+    ar >> kind;
+    m_nKind = kind;
+    switch (m_nKind) {
+    case Expression: {
+        m_pExpression = new MExpression;
+        ar >> *m_pExpression;
+        unsigned flag = 0;
+        ar >> flag;
+        if (flag) {
+            m_pSimplified = new MExpression;
+            ar >> *m_pSimplified;
+        }
+        break;
+    }
+    case Equation: m_pEquation = new MEquation; ar >> *m_pEquation; break;
+    case Inequality: m_pInequality = new MInequality; ar >> *m_pInequality; break;
+    case SolutionSet: m_pSolutionSet = new MSolutionSet; ar >> *m_pSolutionSet; break;
+    case Text: m_pString = new CString; ar >> *m_pString; break;
+    case OrderedPair: m_pOrderedPair = new MOrderedPair; m_pOrderedPair->Serialize(ar); break;
+    case Approximation: m_pApproximation = new MApproximation; ar >> *m_pApproximation; break;
+    case Graph:
+    case LineGraph:
+    case CompoundInequality:
+    case VerticalList:
+    case FancyText:
+    case Shape:
+    case OrderedNTuple:
+        // These payloads cannot be read in this build; reading on would
+        // misread every later field, so refuse the record.
+        throw MArchiveException(CString("A math object of this kind cannot be read by this version"));
+    default: break;
+    }
+    if (version >= 2) {
+        int size = 0;
+        ar >> size;
+        m_nBaseFontSize = size;
+        ar >> m_nTextColor;
+    }
+    if (version >= 3) {
+        ar >> m_nTextBoldness;
+        ar >> m_bItalic;
+        ar >> m_bUnderlined;
+    }
+}
+
+CArchive& operator<<(CArchive& ar, MMathObject& m)
+{
+    m.Serialize(ar);
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, MMathObject& m)
+{
+    m.Serialize(ar);
+    return ar;
+}
+
+CString MMathObject::print() const
+{
+    switch (m_nKind) {
+    case Expression: return m_pExpression ? m_pExpression->print() : CString(kIllegal);
+    case Equation: return m_pEquation ? m_pEquation->print() : CString(kIllegal);
+    case Inequality: return m_pInequality ? m_pInequality->print() : CString(kIllegal);
+    case SolutionSet: return m_pSolutionSet ? m_pSolutionSet->print() : CString(kIllegal);
+    case Text: return m_pString ? *m_pString : CString(kIllegal);
+    case OrderedPair: return m_pOrderedPair ? m_pOrderedPair->print() : CString(kIllegal);
+    case Approximation: return m_pApproximation ? m_pApproximation->print() : CString(kIllegal);
+    case Graph: return "(GRAPH)";
+    case LineGraph: return "(LINE GRAPH)";
+    case VerticalList: return "(VERTICAL LIST)";
+    case Shape: return "(Shape)";
+    default: return kIllegal;
+    }
+}
+
+CString MMathObject::dump(CString const&) const
+{
+    switch (m_nKind) {
+    case Text: return CString("\"") + extractString() + "\"";
+    case Graph: return "(Graph)";
+    case LineGraph: return "(Line graph)";
+    default: return print();
+    }
+}
+
+MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureOnly)
+{
+    painter->save();
+    QFont* base = setBaseFont();
+    QFont styled = *base;
+    QFont* font = base;
+    if (!baseFontSizeIsNormal() || m_nTextBoldness > 400 || m_bItalic || m_bUnderlined) {
+        styled.setWeight(m_nTextBoldness > 400 ? QFont::Bold : QFont::Normal);
+        styled.setItalic(m_bItalic != 0);
+        styled.setUnderline(m_bUnderlined != 0);
+        if (!baseFontSizeIsNormal())
+            styled.setPixelSize(std::abs(m_nBaseFontSize));
+        font = &styled;
+    }
+    if (painter->pen().color() == QColor(Qt::black)) {
+        QPen pen = painter->pen();
+        pen.setColor(QColor(m_nTextColor & 0xFF, (m_nTextColor >> 8) & 0xFF,
+                            (m_nTextColor >> 16) & 0xFF));
+        painter->setPen(pen);
+    }
+    MTextSize size;
+    switch (m_nKind) {
+    case Expression:
+        if (m_pExpression)
+            size = m_pExpression->PDOutput(painter, origin, font, 0, 0, 0, measureOnly, 0);
+        break;
+    case Equation:
+        if (m_pEquation)
+            size = m_pEquation->PDOutput(painter, origin, font, measureOnly);
+        break;
+    case Inequality:
+        if (m_pInequality)
+            size = m_pInequality->PDOutput(painter, origin, font, measureOnly);
+        break;
+    case SolutionSet:
+        if (m_pSolutionSet)
+            size = m_pSolutionSet->PDOutput(painter, origin, font, measureOnly);
+        break;
+    case Text:
+        if (m_pString)
+            size = appendToPD(painter, *font, QString::fromLatin1(static_cast<char const*>(*m_pString)), origin, measureOnly);
+        break;
+    case OrderedPair:
+        if (m_pOrderedPair)
+            size = m_pOrderedPair->PDOutput(painter, origin, font, measureOnly);
+        break;
+    case Approximation:
+        if (m_pApproximation)
+            size = m_pApproximation->PDOutput(painter, origin, font, measureOnly);
+        break;
+    default: break;
+    }
+    painter->restore();
+    return size;
+}
+
+MTextSize MMathObject::getSize(DvPainter* painter)
+{
+    CPoint origin(0, 0);
+    if (painter)
+        return PDOutput(painter, origin, 1);
+    DvPainter measure{DvPainter::MeasureTag{}};
+    prepareOutputPD(&measure, 0, 1.0);
+    return PDOutput(&measure, origin, 1);
+}
+
+bool MMathObject::isExpressionContent() const
+{
+    switch (m_nKind) {
+    case Expression:
+    case Equation:
+    case Inequality:
+    case CompoundInequality:
+    case OrderedPair:
+    case OrderedNTuple:
+    case Approximation: return true;
+    case SolutionSet: return m_pSolutionSet && m_pSolutionSet->count() > 0;
+    default: return false;
+    }
+}
+
+bool MMathObject::canGetForMathJax(MMathJax::Type type)
+{
+    if (isExpressionContent()
+        && ((type == MMathJax::AsciiMath && m_nTextBoldness > 400) || m_bItalic || m_bUnderlined))
+        return false;
+    if (m_nKind == Text)
+        return true;
+    auto* p = static_cast<MPrintable*>(nullptr);
+    switch (m_nKind) {
+    case Expression: p = m_pExpression; break;
+    case Equation: p = m_pEquation; break;
+    case Inequality: p = m_pInequality; break;
+    case SolutionSet: p = m_pSolutionSet; break;
+    case OrderedPair: p = m_pOrderedPair; break;
+    case Approximation: p = m_pApproximation; break;
+    default: break;
+    }
+    return p && p->canGetForMathJax(type);
+}
+
+CString MMathObject::getForMathJax(MMathJax::Type type)
+{
+    if (isExpressionContent()) {
+        if (m_nTextBoldness > 400) {
+            if (type == MMathJax::AsciiMath)
+                return CString();
+            if (type == MMathJax::Shortest)
+                type = MMathJax::TeX;
+        }
+        if (m_bItalic || m_bUnderlined)
+            return CString();
+    }
+    CString style;
+    if (m_nBaseFontSize != 0 && std::abs(m_nBaseFontSize) != 240) {
+        CString rule;
+        rule.Format("font-size:%gpt;", std::round(std::abs(m_nBaseFontSize) / 20.0 * 10) / 10);
+        style += rule;
+    }
+    if (m_nTextColor != 0)
+        style += CString("color:") + getCssColor(m_nTextColor) + ";";
+    if (m_nTextBoldness > 400)
+        style += "font-weight:bold;";
+    if (m_bItalic)
+        style += "font-style:italic;";
+    if (m_bUnderlined)
+        style += "text-decoration:underline;";
+    if (!style.IsEmpty() && style[style.GetLength() - 1] == ';')
+        style = style.Left(style.GetLength() - 1);
+
+    CString content;
+    switch (m_nKind) {
+    case Text: content = MMathJax::textToHtml(extractString()); break;
+    case Expression:
+        if (!m_pExpression)
+            return kInternalError;
+        content = m_pExpression->getForMathJax(type);
+        break;
+    case Equation:
+        if (!m_pEquation)
+            return kInternalError;
+        content = m_pEquation->getForMathJax(type);
+        break;
+    case Inequality:
+        if (!m_pInequality)
+            return kInternalError;
+        content = m_pInequality->getForMathJax(type);
+        break;
+    case SolutionSet:
+        if (!m_pSolutionSet)
+            return kInternalError;
+        content = m_pSolutionSet->getForMathJax(type);
+        break;
+    case OrderedPair:
+        if (!m_pOrderedPair)
+            return kInternalError;
+        content = m_pOrderedPair->getForMathJax(type);
+        break;
+    case Approximation:
+        if (!m_pApproximation)
+            return kInternalError;
+        content = m_pApproximation->getForMathJax(type);
+        break;
+    default: return kInternalError;
+    }
+    if (style.IsEmpty())
+        return content;
+    return CString("<span style=\"") + style + "\">" + content + "</span>";
+}
+
+CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    if (!baseFontSizeIsNormal() || m_nTextBoldness > 400 || m_bItalic || m_bUnderlined
+        || m_nTextColor != 0)
+        return CString();
+    MPrintable* p = nullptr;
+    switch (m_nKind) {
+    case Expression: p = m_pExpression; break;
+    case Equation: p = m_pEquation; break;
+    case Inequality: p = m_pInequality; break;
+    case OrderedPair: p = m_pOrderedPair; break;
+    case Approximation: p = m_pApproximation; break;
+    case SolutionSet:
+        if (m_pSolutionSet && m_pSolutionSet->getMeaning() == -3 && m_pSolutionSet->count() > 0)
+            return m_pSolutionSet->getForMathJaxInsideMathOnly(type);
+        return CString();
+    default: return CString();
+    }
+    if (p && p->canGetForMathJax(type))
+        return p->getForMathJaxInsideMathOnly(type);
+    return CString();
+}
+
+QList<MExpression*> MMathObject::collectExpressions() const
+{
+    switch (m_nKind) {
+    case Expression:
+        return m_pExpression ? QList<MExpression*>{m_pExpression} : QList<MExpression*>{};
+    case Equation: return m_pEquation ? m_pEquation->collectExpressions() : QList<MExpression*>{};
+    case Inequality:
+        return m_pInequality ? m_pInequality->collectExpressions() : QList<MExpression*>{};
+    case SolutionSet:
+        return m_pSolutionSet ? m_pSolutionSet->collectExpressions() : QList<MExpression*>{};
+    case OrderedPair:
+        return m_pOrderedPair ? m_pOrderedPair->collectExpressions() : QList<MExpression*>{};
+    case Approximation:
+        return m_pApproximation ? m_pApproximation->collectExpressions() : QList<MExpression*>{};
+    default: return {};
+    }
+}
+
+namespace {
+MBinaryRelation* relationOf(MEquation* e, MInequality* i, MApproximation* a, int kind)
+{
+    switch (kind) {
+    case MMathObject::Equation: return e;
+    case MMathObject::Inequality: return i;
+    case MMathObject::Approximation: return a;
+    default: return nullptr;
+    }
+}
+} // namespace
+
+bool MMathObject::containsIllegalExpression()
+{
+    if (m_nKind == Expression)
+        return m_pExpression && !m_pExpression->isCompletelyValid();
+    if (auto* r = relationOf(m_pEquation, m_pInequality, m_pApproximation, m_nKind))
+        return r->containsIllegalExpression();
+    if (m_nKind == SolutionSet && m_pSolutionSet)
+        return m_pSolutionSet->containsIllegalExpression();
+    if (m_nKind == OrderedPair && m_pOrderedPair)
+        return m_pOrderedPair->containsIllegalExpression();
+    return false;
+}
+
+bool MMathObject::containsExpressionType(int type)
+{
+    if (m_nKind == Expression)
+        return m_pExpression && m_pExpression->containsType(type);
+    if (auto* r = relationOf(m_pEquation, m_pInequality, m_pApproximation, m_nKind))
+        return r->containsType(type);
+    if (m_nKind == SolutionSet && m_pSolutionSet)
+        return m_pSolutionSet->containsExpressionType(type);
+    if (m_nKind == OrderedPair && m_pOrderedPair)
+        return m_pOrderedPair->containsExpressionType(type);
+    return false;
+}
+
+int MMathObject::getMaxValue(double& out)
+{
+    if (m_nKind == Expression)
+        return m_pExpression ? m_pExpression->getMaxValue(out) : 0;
+    if (auto* r = relationOf(m_pEquation, m_pInequality, m_pApproximation, m_nKind))
+        return r->getMaxValue(out) ? 1 : 0;
+    if (m_nKind == SolutionSet && m_pSolutionSet)
+        return m_pSolutionSet->getMaxValue(out);
+    if (m_nKind == OrderedPair && m_pOrderedPair)
+        return m_pOrderedPair->getMaxValue(out) ? 1 : 0;
+    return 0;
+}
+
+void MMathObject::resetSizeData()
+{
+    if (m_nKind == Expression && m_pExpression)
+        m_pExpression->resetSizeData();
+    else if (auto* r = relationOf(m_pEquation, m_pInequality, m_pApproximation, m_nKind))
+        r->resetSizeData();
+    else if (m_nKind == SolutionSet && m_pSolutionSet)
+        m_pSolutionSet->resetSizeData();
+    else if (m_nKind == OrderedPair && m_pOrderedPair)
+        m_pOrderedPair->resetSizeData();
+}
+
+bool MMathObject::containsMExpression() const
+{
+    switch (m_nKind) {
+    case Expression:
+    case Equation:
+    case Inequality:
+    case CompoundInequality:
+    case OrderedPair:
+    case OrderedNTuple:
+    case Approximation: return true;
+    case SolutionSet: return m_pSolutionSet && m_pSolutionSet->count() > 0;
+    default: return false;
+    }
+}

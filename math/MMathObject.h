@@ -1,0 +1,147 @@
+// MMathObject: holds one displayable math object chosen by a kind code, with
+// the text attributes (size, colour, weight, italic, underline) it is drawn
+// and written with. Every operation dispatches on the kind to the payload.
+//
+// Kinds whose classes are not part of this build yet (painted graph 608,
+// number line 708, compound inequality 808, vertical list 1008, styled text
+// 1108, shape 1208, n-tuple 1308) keep their codes; a holder of such a kind
+// has no payload and behaves like an empty one, except for the texts and
+// signatures that depend on the code alone.
+#pragma once
+
+#include "foundation/CObject.h"
+#include "foundation/CString.h"
+#include "output/MPrintable.h"
+
+class CArchive;
+class MApproximation;
+class MEquation;
+class MExpression;
+class MInequality;
+class MOrderedPair;
+class MSolutionSet;
+
+class MMathObject : public CObject, public MPrintable
+{
+    DV_DECLARE_SERIAL(MMathObject)
+
+public:
+    enum Kind {
+        Empty = 8,
+        Expression = 108,
+        Equation = 208,
+        Inequality = 308,
+        SolutionSet = 408,
+        Text = 508,
+        Graph = 608,
+        LineGraph = 708,
+        CompoundInequality = 808,
+        OrderedPair = 908,
+        VerticalList = 1008,
+        FancyText = 1108,
+        Shape = 1208,
+        OrderedNTuple = 1308,
+        Approximation = 1408,
+    };
+
+    MMathObject();
+    MMathObject(MExpression const& e, int unused);
+    MMathObject(MEquation const& e);
+    MMathObject(MInequality const& e);
+    MMathObject(MSolutionSet const& s);
+    MMathObject(CString const& text);
+    MMathObject(char const* text);
+    MMathObject(MOrderedPair const& p);
+    MMathObject(MApproximation const& a);
+    MMathObject(MMathObject const& other);
+    MMathObject& operator=(MMathObject const& other);
+    ~MMathObject() override;
+
+    // Sets the initial state without deleting anything.
+    void initObject();
+    void resetObject();
+    // Deep copy of kind, attributes, payload and simplified copy; does not
+    // free what this holder held (callers reset first).
+    void copyObject(MMathObject const& other);
+
+    int getKind() const { return m_nKind; }
+    // The payload of the current kind; null when empty.
+    void const* getObject() const;
+    // Mutable access: the caller may change the payload, so the cached
+    // simplified copy is dropped.
+    void* getObject();
+    CString extractString() const;
+    MExpression extractExpression() const;
+
+    void setBaseFontSize(int size);
+    void setTextColor(unsigned color) { m_nTextColor = color; }
+    void setTextBoldness(long weight) { m_nTextBoldness = weight; }
+    void makeTextItalic(int on) { m_bItalic = on; }
+    void makeTextUnderlined(int on) { m_bUnderlined = on; }
+    int getBaseFontSize() const { return m_nBaseFontSize; }
+    unsigned getTextColor() const { return m_nTextColor; }
+    long getTextBoldness() const { return m_nTextBoldness; }
+    int isItalic() const { return m_bItalic; }
+    int isUnderlined() const { return m_bUnderlined; }
+    bool baseFontSizeIsNormal() const;
+    bool getTextIsBold() const { return m_nTextBoldness > 400; }
+    bool hasSimplifiedCopy() const { return m_pSimplified != nullptr; }
+
+    // Not const: equal expressions are compared by their simplified copies,
+    // made here on first use. Two empty holders are unequal.
+    bool operator==(MMathObject& other);
+    bool operator!=(MMathObject& other) { return !(*this == other); }
+    unsigned int getSignature() const;
+
+    void Serialize(CArchive& ar) override;
+
+    CString print() const;
+    CString dump(CString const& indent) const;
+
+    MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
+    MTextSize getSize(DvPainter* painter);
+    bool canGetForMathJax(MMathJax::Type type) override;
+    CString getForMathJax(MMathJax::Type type) override;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    QList<MExpression*> collectExpressions() const override;
+
+    bool containsIllegalExpression();
+    bool containsExpressionType(int type);
+    int getMaxValue(double& out);
+    void resetSizeData();
+    bool containsMExpression() const;
+
+    // Typed text into the object it describes (see MMathObjectText.cpp).
+    void autoDetect(CString text);
+    int detectOrderedPairOrTuple(CString text);
+    bool canSplit() const { return m_nKind == Text || m_nKind == FancyText; }
+    int split(int maxWidth, MMathObject*& first, MMathObject*& rest, int breakFirstWord);
+    bool isString(CString const& s, int caseSensitive) const;
+    int determineGraphingExpression(MExpression& out, int& role, CString* error);
+
+private:
+    bool isExpressionContent() const;
+    void dropSimplified();
+
+    int m_nKind = Empty;
+    MExpression* m_pExpression = nullptr;
+    MEquation* m_pEquation = nullptr;
+    MInequality* m_pInequality = nullptr;
+    MSolutionSet* m_pSolutionSet = nullptr;
+    CString* m_pString = nullptr;
+    MOrderedPair* m_pOrderedPair = nullptr;
+    MApproximation* m_pApproximation = nullptr;
+    MExpression* m_pSimplified = nullptr;
+    int m_nBaseFontSize = 0;
+    unsigned m_nTextColor = 0;
+    long m_nTextBoldness = 400;
+    int m_bItalic = 0;
+    int m_bUnderlined = 0;
+};
+
+CString extractString(MMathObject* object);
+MExpression extractExpression(MMathObject* object);
+MMathObject* autoMathObject(CString text);
+
+CArchive& operator<<(CArchive& ar, MMathObject& m);
+CArchive& operator>>(CArchive& ar, MMathObject& m);

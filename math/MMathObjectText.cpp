@@ -1,0 +1,265 @@
+// Making a holder from typed text, splitting text holders for word wrap, and
+// finding the function to graph.
+#include <QFont>
+#include <QList>
+
+#include "foundation/CRect.h"
+#include "helpers/TrigHelpers.h"
+#include "math/MApproximation.h"
+#include "math/MEquation.h"
+#include "math/MExpression.h"
+#include "math/MInequality.h"
+#include "math/MMathObject.h"
+#include "math/MOrderedPair.h"
+#include "output/DvPainter.h"
+#include "output/LogicalUnits.h"
+#include "output/TextOutput.h"
+#include "output/TypesetFonts.h"
+
+namespace {
+
+// Parses and simplifies one side; false when the text is no valid math.
+bool parseSide(CString const& text, MExpression& out)
+{
+    out = MExpression(static_cast<char const*>(text));
+    if (!out.isCompletelyValid())
+        return false;
+    out.simplifyExpression(605, nullptr, 0);
+    return true;
+}
+
+// "found" means at a position above 0: an operator at the very start does
+// not count.
+int findAfterStart(CString const& s, char const* what)
+{
+    return s.Find(what, 1);
+}
+
+// The next blank or line feed at or after from; the length when none.
+int nextBreak(CString const& text, int from)
+{
+    for (int i = from < 0 ? 0 : from; i < text.GetLength(); ++i) {
+        if (text[i] == ' ' || text[i] == '\n')
+            return i;
+    }
+    return text.GetLength();
+}
+
+} // namespace
+
+void MMathObject::autoDetect(CString text)
+{
+    resetObject();
+    if (text.IsEmpty() || text == "[") {
+        m_nKind = Text;
+        m_pString = new CString(text);
+        return;
+    }
+    CString w = text;
+    if (w.GetLength() > 0 && w[0] == '[')
+        w = w.Mid(1);
+    if (w.GetLength() > 0 && w[w.GetLength() - 1] == ']')
+        w = w.Left(w.GetLength() - 1);
+    w.Replace("\r\n", "");
+    w.Remove('\n');
+    w.Remove('\t');
+    CString const s = w;
+    w.Remove(' ');
+
+    bool tryExpression = false;
+    int p = findAfterStart(w, "~=");
+    if (p <= 0)
+        p = findAfterStart(w, "=~");
+    if (p > 0) {
+        MExpression left;
+        MExpression right;
+        if (parseSide(w.Left(p), left) && parseSide(w.Mid(p + 2), right)) {
+            m_nKind = Approximation;
+            m_pApproximation = new MApproximation(left, right);
+            return;
+        }
+        tryExpression = true;
+    } else if (w.FindOneOf("<>") > 0) {
+        // Compound inequalities are not part of this build: only the single
+        // inequality is tried.
+        MInequality inequality(static_cast<char const*>(s));
+        if (inequality.isValid() && !inequality.containsIllegalExpression()) {
+            m_nKind = Inequality;
+            m_pInequality = new MInequality(inequality);
+            return;
+        }
+        tryExpression = true;
+    } else if (findAfterStart(w, "=") <= 0) {
+        if (findAfterStart(w, ",") > 0 && detectOrderedPairOrTuple(w))
+            return;
+        tryExpression = true;
+    } else {
+        for (int eq = w.Find('=', 1); eq > 0; eq = w.Find('=', eq + 1)) {
+            MExpression left;
+            MExpression right;
+            if (parseSide(w.Left(eq), left) && parseSide(w.Mid(eq + 1), right)) {
+                m_nKind = Equation;
+                m_pEquation = new MEquation(left, right);
+                return;
+            }
+        }
+        tryExpression = true;
+    }
+
+    if (tryExpression) {
+        MExpression e(static_cast<char const*>(s));
+        e.simplifyExpression(605, nullptr, 0);
+        if (e.isCompletelyValid()) {
+            m_nKind = Expression;
+            m_pExpression = new MExpression(e);
+            return;
+        }
+    }
+    // Styled error text is not part of this build: the text as typed is
+    // shown as plain text instead.
+    m_nKind = Text;
+    m_pString = new CString(text);
+}
+
+MMathObject* autoMathObject(CString text)
+{
+    auto* m = new MMathObject;
+    m->autoDetect(text);
+    return m;
+}
+
+int MMathObject::detectOrderedPairOrTuple(CString text)
+{
+    if (hasGlobalParen(text)) {
+        text = text.Mid(1);
+        if (text.GetLength() > 0 && text[text.GetLength() - 1] == ')')
+            text = text.Left(text.GetLength() - 1);
+    }
+    if (text.IsEmpty())
+        return 0;
+    int paren = 0;
+    int bracket = 0;
+    QList<int> separators;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        char const c = text[i];
+        if (c == '(')
+            ++paren;
+        else if (c == ')')
+            --paren;
+        else if (c == '[')
+            ++bracket;
+        else if (c == ']')
+            --bracket;
+        else if (c == ',' && paren == 0 && bracket == 0)
+            separators.append(i);
+        if (paren < 0 || bracket < 0)
+            return 0;
+    }
+    if (separators.isEmpty() || paren != 0 || bracket != 0)
+        return 0;
+    // Only pairs can be held in this build; longer tuples are left to the
+    // expression step.
+    if (separators.size() != 1)
+        return 0;
+    QList<MExpression> coordinates;
+    int start = 0;
+    separators.append(text.GetLength());
+    for (int end : separators) {
+        MExpression e;
+        if (!parseSide(text.Mid(start, end - start), e))
+            return 0;
+        coordinates.append(e);
+        start = end + 1;
+    }
+    resetObject();
+    m_nKind = OrderedPair;
+    m_pOrderedPair = new MOrderedPair(coordinates[0], coordinates[1]);
+    return 1;
+}
+
+int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, int breakFirstWord)
+{
+    first = nullptr;
+    rest = nullptr;
+    DvPainter measure{DvPainter::MeasureTag{}};
+    prepareOutputPD(&measure, 0, 1.0);
+    CPoint origin(0, 0);
+    if (PDOutput(&measure, origin, 1).width() < maxWidth) {
+        first = new MMathObject(*this);
+        return 1;
+    }
+    // Styled text is not part of this build.
+    if (m_nKind != Text || !m_pString)
+        return 0;
+    CString const& t = *m_pString;
+    QFont const font = *setBaseFont();
+    int pos = breakFirstWord > 0 ? nextBreak(t, 0) : 0;
+    for (;;) {
+        int const e = nextBreak(t, pos + 1);
+        CPoint at(0, 0);
+        MTextSize const size = appendToPD(&measure, font, QString::fromLatin1(static_cast<char const*>(t.Left(e))), at, 1);
+        if (size.width() > maxWidth || e >= t.GetLength())
+            break;
+        pos = e;
+    }
+    if (pos == 0)
+        return 0;
+    first = new MMathObject(t.Left(pos));
+    CString const after = t.Mid(pos + 1);
+    if (!after.IsEmpty())
+        rest = new MMathObject(after);
+    return 1;
+}
+
+bool MMathObject::isString(CString const& s, int caseSensitive) const
+{
+    if (m_nKind != Text || !m_pString)
+        return false;
+    return caseSensitive ? *m_pString == s : m_pString->CompareNoCase(s) == 0;
+}
+
+int MMathObject::determineGraphingExpression(MExpression& out, int& role, CString* error)
+{
+    if (m_nKind == Expression && m_pExpression) {
+        if (m_pExpression->getVar() == 'y') {
+            out = *m_pExpression;
+            role = 0;
+            return 1;
+        }
+        if (m_pExpression->countVars(1, 1) <= 1) {
+            out = *m_pExpression;
+            role = 1;
+            return 1;
+        }
+        if (error)
+            *error = "Too many variables";
+        return 0;
+    }
+    if (m_nKind != Equation || !m_pEquation)
+        return 0;
+    MExpression const& left = m_pEquation->m_Left;
+    MExpression const& right = m_pEquation->m_Right;
+    struct Rule {
+        char letter;
+        bool letterOnLeft;
+        int role;
+    };
+    static Rule const rules[] = {
+        {'y', true, 1}, {'Y', true, 1}, {'y', false, 1}, {'Y', false, 1},
+        {'x', true, 0}, {'X', true, 0}, {'x', false, 0}, {'X', false, 0},
+    };
+    for (Rule const& r : rules) {
+        char const name[2] = {r.letter, 0};
+        MExpression const letter(name);
+        MExpression const& isolated = r.letterOnLeft ? left : right;
+        MExpression const& other = r.letterOnLeft ? right : left;
+        if (isolated == letter && !other.hasVar(r.letter)) {
+            out = other;
+            role = r.role;
+            return 1;
+        }
+    }
+    if (error)
+        *error = "Isolate x or y on one side";
+    return 0;
+}
