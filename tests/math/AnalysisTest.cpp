@@ -287,13 +287,14 @@ TEST(Discontinuities, AsymptotesAndHoles)
 
 TEST(Discontinuities, IntervalNoneTextAndConstants)
 {
-    MExpression f("(x - 1)/((x - 1)(x + 2))");
-    MRealInterval interval(-1, 1, 5, 1);
+    // The interval turns the periodic zeros of sin x (degrees) into values.
+    MExpression f("1/sin(x)");
+    MRealInterval interval(0, 1, 360, 0);
     MSolutionSet holes;
     MSolutionSet asymptotes;
     ASSERT_EQ(f.getDiscontinuities(holes, asymptotes, &interval), 1);
-    EXPECT_EQ(asymptotes.count(), 0);
-    expectNear(values(holes), {1}, 1e-12, "holes");
+    expectNear(values(asymptotes), {0, 180}, 1e-9, "asymptotes");
+    EXPECT_EQ(holes.count(), 0);
     EXPECT_STREQ(asymptotes.noSolutionText().data(), "None");
     EXPECT_STREQ(holes.noSolutionText().data(), "None");
 
@@ -317,4 +318,14 @@ TEST(SeparateQuotient, QuotientAndOtherNodes)
     MExpression("x^2").separateQuotient(n, d);
     EXPECT_TRUE(n == MExpression("x^2"));
     EXPECT_TRUE(d == MExpression(1L));
+}
+
+TEST(Discontinuities, UnsolvedDenominatorIsNotReportedAsComplete)
+{
+    // x^5 - 3x + 1 has three real zeros that no exact solver finds.
+    MExpression f("1/(x^5 - 3x + 1)");
+    MSolutionSet holes;
+    MSolutionSet asymptotes;
+    EXPECT_EQ(f.getDiscontinuities(holes, asymptotes, nullptr), 0);
+    EXPECT_EQ(asymptotes.count(), 0);
 }
