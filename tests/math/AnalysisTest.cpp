@@ -256,8 +256,9 @@ TEST(HorizontalAsymptote, RationalFunctions)
         MExpression f(c.f);
         MExpression value(99L);
         EXPECT_EQ(f.getHorizontalAsymptote(value), c.result) << c.f;
-        if (c.value)
+        if (c.value) {
             EXPECT_TRUE(value == MExpression(c.value)) << c.f << " gave " << value.print().data();
+        }
     }
 }
 
