@@ -921,6 +921,38 @@ public:
     void factorDerivativeLagrange(MSimplificationOptions* options);
     void factorDerivativeLeibniz(MSimplificationOptions* options);
 
+    // [analysis: members]
+    // Numeric facts about a function of its only variable (MAnalysis.cpp).
+    // Zeros found by sampling from..to in steps of step where |f| <= nearZero
+    // and refining with Newton's method; roundTo > 0 rounds them. 1 when the
+    // derivative exists (the set then holds what was found), 0 when it does
+    // not or the scan cannot end (step <= 0, bounds not finite); the set is
+    // then untouched.
+    int getApproximateZeros(MSolutionSet& zeros, double from, double to, double roundTo,
+                            double step, double nearZero);
+    // Newton's method from x, with the derivative in the letter. 1 when
+    // converged (a step of at most tolerance); x then holds the root.
+    int useNewtonRaphsonMethod(double& x, char letter, double tolerance) const;
+    // The same with a given derivative. steps 0: converge to tolerance;
+    // steps > 0: 1 after exactly that many steps; steps < 0: never 1.
+    int useNewtonRaphsonMethod(MExpression& derivative, double& x, double tolerance, int steps);
+    // Relative extrema as ordered pairs, classified by the second derivative;
+    // flat holds the critical points where it is about 0. Same scan as
+    // getApproximateZeros, on the derivative.
+    int getApproximateExtremeValues(class MMathSet& minima, class MMathSet& maxima,
+                                    class MMathSet& flat, double from, double to, double roundTo,
+                                    double step, double nearZero);
+    int getApproximateExtremeValues(class MMathSet& minima, class MMathSet& maxima, double from,
+                                    double to, double roundTo, double step, double nearZero);
+    // Of a rational function: 1 found (value holds y), -1 none, 0 not decided.
+    int getHorizontalAsymptote(MExpression& value) const;
+    // Splits the undefined values into vertical asymptotes and holes. 1 done,
+    // 0 when a solve gives no list of values.
+    int getDiscontinuities(MSolutionSet& holes, MSolutionSet& verticalAsymptotes,
+                           MRealInterval* interval) const;
+    // Copies of a quotient's children; any other node and the integer 1.
+    void separateQuotient(MExpression& numerator, MExpression& denominator) const;
+
     // -----------------------------------------------------------------------
     // [queries: members]
     // A quotient gives copies of its two children; anything else a copy of
