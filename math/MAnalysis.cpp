@@ -210,16 +210,6 @@ int MExpression::getHorizontalAsymptote(MExpression& value) const
     return 1;
 }
 
-void MExpression::separateQuotient(MExpression& numerator, MExpression& denominator) const
-{
-    if (m_nType == TypeQuotient && m_Children.count() == 2 && m_Children[0] && m_Children[1]) {
-        numerator = *m_Children[0];
-        denominator = *m_Children[1];
-        return;
-    }
-    numerator = *this;
-    denominator = MExpression(1L);
-}
 
 int MExpression::getDiscontinuities(MSolutionSet& holes, MSolutionSet& verticalAsymptotes,
                                     MRealInterval* interval) const

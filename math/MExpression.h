@@ -950,8 +950,6 @@ public:
     // 0 when a solve gives no list of values.
     int getDiscontinuities(MSolutionSet& holes, MSolutionSet& verticalAsymptotes,
                            MRealInterval* interval) const;
-    // Copies of a quotient's children; any other node and the integer 1.
-    void separateQuotient(MExpression& numerator, MExpression& denominator) const;
 
     // -----------------------------------------------------------------------
     // [queries: members]
