@@ -116,6 +116,27 @@ bool constantFactor(PolynomialList const& common, long& g)
     return true;
 }
 
+// Splits poly into (p x + q) times the cofactor left in poly, the constant
+// common factor folded into p and q. False unless exactly one linear factor
+// comes off and leaves a cofactor of the given degree.
+bool splitOneLinearFactor(MIntegerPolynomial& poly, int cofactorDegree, MNumber& p, MNumber& q)
+{
+    PolynomialList common;
+    poly.extractCommonFactor(&common.list);
+    long g = 1;
+    if (!constantFactor(common, g))
+        return false;
+    PolynomialList linear;
+    poly.factorByRationalRoots(&linear.list);
+    if (linear.count() != 1 || linear.at(0)->getDegree() != 1
+        || poly.getDegree() != cofactorDegree)
+        return false;
+    MIntegerPolynomial const& f = *linear.at(0);
+    p = MNumber(static_cast<long>(f[1] * g), 0);
+    q = MNumber(static_cast<long>(f[0] * g), 0);
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -473,18 +494,8 @@ int getTrinomialCoefFast(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q
     if (la == 0)
         return 0;
     MIntegerPolynomial poly(la, lb, lc);
-    PolynomialList common;
-    poly.extractCommonFactor(&common.list);
-    long g = 1;
-    if (!constantFactor(common, g))
+    if (!splitOneLinearFactor(poly, 1, p, q))
         return 0;
-    PolynomialList linear;
-    poly.factorByRationalRoots(&linear.list);
-    if (linear.count() != 1 || linear.at(0)->getDegree() != 1 || poly.getDegree() != 1)
-        return 0;
-    MIntegerPolynomial const& f = *linear.at(0);
-    p = MNumber(static_cast<long>(f[1] * g), 0);
-    q = MNumber(static_cast<long>(f[0] * g), 0);
     r = MNumber(static_cast<long>(poly[1]), 0);
     s = MNumber(static_cast<long>(poly[0]), 0);
     return 1;
@@ -526,18 +537,8 @@ int getCubicCoefFast(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& p, MNu
     if (la == 0)
         return 0;
     MIntegerPolynomial poly(la, lb, lc, ld);
-    PolynomialList common;
-    poly.extractCommonFactor(&common.list);
-    long g = 1;
-    if (!constantFactor(common, g))
+    if (!splitOneLinearFactor(poly, 2, p, q))
         return 0;
-    PolynomialList linear;
-    poly.factorByRationalRoots(&linear.list);
-    if (linear.count() != 1 || linear.at(0)->getDegree() != 1 || poly.getDegree() != 2)
-        return 0;
-    MIntegerPolynomial const& f = *linear.at(0);
-    p = MNumber(static_cast<long>(f[1] * g), 0);
-    q = MNumber(static_cast<long>(f[0] * g), 0);
     r = MNumber(static_cast<long>(poly[2]), 0);
     s = MNumber(static_cast<long>(poly[1]), 0);
     t = MNumber(static_cast<long>(poly[0]), 0);
