@@ -75,10 +75,11 @@ TEST(RandomNumbers, Fractions)
     for (int i = 0; i < 600; ++i) {
         MExpression const f = getRand(0, 10, MRandSmallFraction, 0, 0, 4, 0);
         double const v = value(f);
-        if (f.getType() == MExpression::TypeQuotient)
+        if (f.getType() == MExpression::TypeQuotient) {
             seen.insert(text(f));
-        else
+        } else {
             EXPECT_EQ(v, std::round(v));  // the 7 % of integers
+        }
     }
     EXPECT_EQ(seen, (std::set<std::string>{"1 / 4", "3 / 4", "5 / 4", "7 / 4"}));
 

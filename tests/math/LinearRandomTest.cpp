@@ -87,14 +87,16 @@ TEST(LinearRandom, RandomLinesPassThroughTheirIntegerPoints)
             // Defined and not 0: both coordinates differ.
             EXPECT_TRUE(x1 != x2 && y1 != y2) << show(l);
             EXPECT_TRUE(k.a != 0 && k.b != 0) << show(l);
-            if (yAxis)
+            if (yAxis) {
                 EXPECT_EQ(x1, 0);
+            }
         }
         if (special == 100) {
             EXPECT_TRUE(k.a == 0 || k.b == 0) << show(l);
             // Horizontal lines keep their point on the y-axis.
-            if (yAxis && k.a == 0)
+            if (yAxis && k.a == 0) {
                 EXPECT_EQ(x1, 0);
+            }
         }
     }
 }
@@ -197,8 +199,9 @@ TEST(LinearRandom, SystemsHaveTheKindTheySay)
         point(p, x0, y0);
         EXPECT_LT(std::abs(x0), std::max(range, 2 + yMode));
         EXPECT_NE(y0, 0);
-        if (yMode)
+        if (yMode) {
             EXPECT_NE(x0, 0);
+        }
         Ints const f = coefs(first), s = coefs(second);
         ASSERT_FALSE(f.a == 0 && f.b == 0);
         ASSERT_FALSE(s.a == 0 && s.b == 0);
@@ -228,8 +231,9 @@ TEST(LinearRandom, SystemsHaveTheKindTheySay)
         // at an integer.
         if (yMode) {
             for (Ints const& k : {f, s}) {
-                if (k.b != 0)
+                if (k.b != 0) {
                     EXPECT_EQ(k.c % k.b, 0) << k.a << " " << k.b << " " << k.c;
+                }
             }
         }
     }
@@ -279,10 +283,11 @@ TEST(LinearRandom, SmallRangesNeverGiveOneLineForAKindThatSaysTwo)
         ASSERT_NE(first, second) << show(first) << " kind " << kind;
         int x0, y0;
         point(p, x0, y0);
-        if (kind == MSystemOneSolution)
+        if (kind == MSystemOneSolution) {
             EXPECT_TRUE(onLine(first, x0, y0) && onLine(second, x0, y0));
-        else
+        } else {
             EXPECT_TRUE(parallelAndDistinct(first, second));
+        }
     }
 }
 
