@@ -2,6 +2,7 @@
 // random compounds of the inequality questions.
 #include "math/MCompoundInequality.h"
 
+#include "helpers/NumericUtils.h"
 #include "helpers/RandomNumberType.h"
 #include "helpers/RandomSource.h"
 #include "math/MEquation.h"
@@ -42,8 +43,6 @@ MMathObject keptPart(bool solved, MInequality const& solvedForm, MInequality con
 // that the intersection (and) or the union (or) gives.
 void adjustSharedBound(MInequality const& p, MInequality& q, bool intersection)
 {
-    if (p.m_Right != q.m_Right)
-        return;
     bool const less = q.hasAnyLessThan();
     if (intersection) {
         if (!(isInclusive(p) && isInclusive(q)))
@@ -119,28 +118,32 @@ bool MCompoundInequality::solve(MMathObject& result)
     bool const opposite = pointOpposite(p, q);
     bool const pGreater = p.hasAnyGreaterThan();
     bool const qGreater = q.hasAnyGreaterThan();
+    // One bound written two ways (1/2 and 0.5) is still one bound: taking
+    // them for two would keep the wrong end kind.
+    bool const sameBound = p.m_Right == q.m_Right || areEqual(pv, qv, 4);
 
-    if (opposite && j == Or && ((pGreater && qv > pv) || (qGreater && pv > qv))) {
+    if (opposite && j == Or && !sameBound && ((pGreater && qv > pv) || (qGreater && pv > qv))) {
         result = MMathObject(allReals());
         return false;
     }
-    if (opposite && j == And && ((pGreater && pv > qv) || (qGreater && qv > pv))) {
+    if (opposite && j == And && !sameBound && ((pGreater && pv > qv) || (qGreater && qv > pv))) {
         result = MMathObject(MSolutionSet());
         return false;
     }
     if (same && (j == And || j == Or)) {
         bool const less = p.hasAnyLessThan();
         // and keeps the tighter bound, or the looser one.
-        bool const keepP = j == And ? (less ? pv < qv : pv > qv) : (less ? pv > qv : pv < qv);
+        bool const keepP = !sameBound
+            && (j == And ? (less ? pv < qv : pv > qv) : (less ? pv > qv : pv < qv));
         if (keepP) {
             result = MMathObject(p);
         } else {
-            adjustSharedBound(p, q, j == And);
+            if (sameBound)
+                adjustSharedBound(p, q, j == And);
             result = MMathObject(q);
         }
         return true;
     }
-    bool const sameBound = p.m_Right == q.m_Right;
     if (opposite && j == And && sameBound) {
         if (isInclusive(p) && isInclusive(q))
             result = MMathObject(MEquation(p.m_Left, p.m_Right));

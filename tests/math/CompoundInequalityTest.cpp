@@ -394,6 +394,11 @@ TEST(CompoundInequality, Solve)
         {"x < 3 or x > 3", 808, "x < 3 or x > 3", true},
         {"x <= 2 and x >= 2", 208, "x = 2", true},
         {"x < 2 and x >= 2", 408, "No solution.", true},
+        // One bound written as a fraction and as a decimal.
+        {"2x < 1 and x <= 0.5", 308, "x < 0.5", true},
+        {"2x < 1 or x <= 0.5", 308, "x <= 0.5", true},
+        {"2x <= 1 and x >= 0.5", 208, "x = 1 / 2", true},
+        {"2x < 1 or x > 0.5", 808, "x < 1 / 2 or x > 0.5", true},
         {"0 < 1 and x > 3", 308, "x > 3", true},
         {"x > 3 and 0 < 1", 308, "x > 3", true},
         {"0 > 1 or x > 3", 308, "x > 3", true},
