@@ -3,7 +3,7 @@
 #include "math/MCompoundInequality.h"
 
 #include "helpers/NumericUtils.h"
-#include "helpers/RandomNumberType.h"
+#include "helpers/RandomNumbers.h"
 #include "helpers/RandomSource.h"
 #include "math/MEquation.h"
 #include "math/MExpression.h"

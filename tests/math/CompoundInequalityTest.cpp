@@ -16,6 +16,10 @@
 #include "math/MSolutionSet.h"
 #include "math/MathTestUtil.h"
 
+#include <QFile>
+
+#include "common/TestPaths.h"
+
 namespace {
 
 std::string str(CString const& s)
@@ -562,4 +566,16 @@ TEST(CompoundInequality, RandomCompounds)
         less[l == 60] = true;
     }
     EXPECT_TRUE(greater[0] && greater[1] && less[0] && less[1]);
+}
+
+TEST(FuzzSeeds, WriteCompoundInequalityAutoDetectSeeds)
+{
+    QByteArray const seeds[] = {"x < 1 or x > 4", "[-2 < x <= 5]", "5 > x >= 1",
+                                "x >= 2 AND x <= 7", "x < 1 or 5", "1 < x <> 3"};
+    int n = 0;
+    for (QByteArray const& s : seeds) {
+        QFile f(dvTestOutputDir("corpus-fuzz_auto_detect") + "/compound" + QString::number(n++));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(s);
+    }
 }
