@@ -10,6 +10,7 @@
 #include "foundation/MException.h"
 #include "helpers/MathTextScan.h"
 #include "math/MApproximation.h"
+#include "math/MCompoundInequality.h"
 #include "math/MEquation.h"
 #include "math/MExpression.h"
 #include "math/MInequality.h"
@@ -74,6 +75,11 @@ MMathObject::MMathObject(MApproximation const& a)
 {
 }
 
+MMathObject::MMathObject(MCompoundInequality const& c)
+    : m_nKind(CompoundInequality), m_pCompoundInequality(new MCompoundInequality(c))
+{
+}
+
 MMathObject::MMathObject(MMathObject const& other) : CObject(), MPrintable()
 {
     copyObject(other);
@@ -104,6 +110,7 @@ void MMathObject::initObject()
     m_pOrderedPair = nullptr;
     m_pOrderedNTuple = nullptr;
     m_pApproximation = nullptr;
+    m_pCompoundInequality = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
     m_nTextColor = 0;
@@ -122,6 +129,7 @@ void MMathObject::resetObject()
     delete m_pOrderedPair;
     delete m_pOrderedNTuple;
     delete m_pApproximation;
+    delete m_pCompoundInequality;
     delete m_pSimplified;
     initObject();
 }
@@ -146,6 +154,9 @@ void MMathObject::copyObject(MMathObject const& other)
     case OrderedPair: m_pOrderedPair = cloneOf(other.m_pOrderedPair); break;
     case OrderedNTuple: m_pOrderedNTuple = cloneOf(other.m_pOrderedNTuple); break;
     case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
+    case CompoundInequality:
+        m_pCompoundInequality = cloneOf(other.m_pCompoundInequality);
+        break;
     default: break;
     }
 }
@@ -161,6 +172,7 @@ void const* MMathObject::getObject() const
     case OrderedPair: return m_pOrderedPair;
     case OrderedNTuple: return m_pOrderedNTuple;
     case Approximation: return m_pApproximation;
+    case CompoundInequality: return m_pCompoundInequality;
     default: return nullptr;
     }
 }
@@ -239,6 +251,9 @@ bool MMathObject::operator==(MMathObject& other)
     case Approximation:
         return m_pApproximation && other.m_pApproximation
             && *m_pApproximation == *other.m_pApproximation;
+    case CompoundInequality:
+        return m_pCompoundInequality && other.m_pCompoundInequality
+            && *m_pCompoundInequality == *other.m_pCompoundInequality;
     default: return false;
     }
 }
@@ -256,6 +271,8 @@ unsigned int MMathObject::getSignature() const
     case OrderedNTuple:
         return m_pOrderedNTuple ? static_cast<unsigned>(m_pOrderedNTuple->getSignature()) : 99;
     case Approximation: return m_pApproximation ? m_pApproximation->getSignature() : 99;
+    case CompoundInequality:
+        return m_pCompoundInequality ? m_pCompoundInequality->getSignature() : 99;
     case Graph:
     case LineGraph:
     case Shape: return static_cast<unsigned>(m_nKind);
@@ -311,6 +328,11 @@ void MMathObject::Serialize(CArchive& ar)
             ar << (m_pApproximation ? *m_pApproximation : blank);
             break;
         }
+        case CompoundInequality: {
+            MCompoundInequality blank;
+            (m_pCompoundInequality ? *m_pCompoundInequality : blank).Serialize(ar);
+            break;
+        }
         default: break;
         }
         ar << static_cast<unsigned>(m_nBaseFontSize);
@@ -351,9 +373,12 @@ void MMathObject::Serialize(CArchive& ar)
         m_pOrderedNTuple->Serialize(ar);
         break;
     case Approximation: m_pApproximation = new MApproximation; ar >> *m_pApproximation; break;
+    case CompoundInequality:
+        m_pCompoundInequality = new MCompoundInequality;
+        m_pCompoundInequality->Serialize(ar);
+        break;
     case Graph:
     case LineGraph:
-    case CompoundInequality:
     case VerticalList:
     case FancyText:
     case Shape:
@@ -398,6 +423,8 @@ CString MMathObject::print() const
     case OrderedPair: return m_pOrderedPair ? m_pOrderedPair->print() : CString(kIllegal);
     case OrderedNTuple: return m_pOrderedNTuple ? m_pOrderedNTuple->print() : CString(kIllegal);
     case Approximation: return m_pApproximation ? m_pApproximation->print() : CString(kIllegal);
+    case CompoundInequality:
+        return m_pCompoundInequality ? m_pCompoundInequality->print() : CString(kIllegal);
     case Graph: return "(GRAPH)";
     case LineGraph: return "(LINE GRAPH)";
     case VerticalList: return "(VERTICAL LIST)";
@@ -470,6 +497,10 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         if (m_pApproximation)
             size = m_pApproximation->PDOutput(painter, origin, font, measureOnly);
         break;
+    case CompoundInequality:
+        if (m_pCompoundInequality)
+            size = m_pCompoundInequality->PDOutput(painter, origin, font, measureOnly);
+        break;
     default: break;
     }
     painter->restore();
@@ -517,6 +548,7 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case OrderedPair: p = m_pOrderedPair; break;
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
+    case CompoundInequality: p = m_pCompoundInequality; break;
     default: break;
     }
     return p && p->canGetForMathJax(type);
@@ -589,6 +621,11 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
             return kInternalError;
         content = m_pApproximation->getForMathJax(type);
         break;
+    case CompoundInequality:
+        if (!m_pCompoundInequality)
+            return kInternalError;
+        content = m_pCompoundInequality->getForMathJax(type);
+        break;
     default: return kInternalError;
     }
     if (style.IsEmpty())
@@ -609,6 +646,7 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
     case OrderedPair: p = m_pOrderedPair; break;
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
+    case CompoundInequality: p = m_pCompoundInequality; break;
     case SolutionSet:
         if (m_pSolutionSet && m_pSolutionSet->getMeaning() == -3 && m_pSolutionSet->count() > 0)
             return m_pSolutionSet->getForMathJaxInsideMathOnly(type);
@@ -636,6 +674,9 @@ QList<MExpression*> MMathObject::collectExpressions() const
         return m_pOrderedNTuple ? m_pOrderedNTuple->collectExpressions() : QList<MExpression*>{};
     case Approximation:
         return m_pApproximation ? m_pApproximation->collectExpressions() : QList<MExpression*>{};
+    case CompoundInequality:
+        return m_pCompoundInequality ? m_pCompoundInequality->collectExpressions()
+                                     : QList<MExpression*>{};
     default: return {};
     }
 }
@@ -664,6 +705,8 @@ bool MMathObject::containsIllegalExpression()
         return m_pOrderedPair->containsIllegalExpression();
     if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         return m_pOrderedNTuple->containsIllegalExpression();
+    if (m_nKind == CompoundInequality && m_pCompoundInequality)
+        return m_pCompoundInequality->containsIllegalExpression();
     return false;
 }
 
@@ -679,6 +722,8 @@ bool MMathObject::containsExpressionType(int type)
         return m_pOrderedPair->containsExpressionType(type);
     if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         return m_pOrderedNTuple->containsExpressionType(type);
+    if (m_nKind == CompoundInequality && m_pCompoundInequality)
+        return m_pCompoundInequality->containsExpressionType(type);
     return false;
 }
 
@@ -694,6 +739,8 @@ int MMathObject::getMaxValue(double& out)
         return m_pOrderedPair->getMaxValue(out) ? 1 : 0;
     if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         return m_pOrderedNTuple->getMaxValue(out) ? 1 : 0;
+    if (m_nKind == CompoundInequality && m_pCompoundInequality)
+        return m_pCompoundInequality->getMaxValue(out) ? 1 : 0;
     return 0;
 }
 
@@ -709,6 +756,8 @@ void MMathObject::resetSizeData()
         m_pOrderedPair->resetSizeData();
     else if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         m_pOrderedNTuple->resetSizeData();
+    else if (m_nKind == CompoundInequality && m_pCompoundInequality)
+        m_pCompoundInequality->resetSizeData();
 }
 
 bool MMathObject::containsMExpression() const
