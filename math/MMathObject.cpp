@@ -10,6 +10,7 @@
 #include "foundation/MException.h"
 #include "helpers/MathTextScan.h"
 #include "math/MApproximation.h"
+#include "math/MCompoundInequality.h"
 #include "math/MEquation.h"
 #include "math/MExpression.h"
 #include "math/MInequality.h"
@@ -85,6 +86,11 @@ MMathObject::MMathObject(MVerticalList* lines)
 {
 }
 
+MMathObject::MMathObject(MCompoundInequality const& c)
+    : m_nKind(CompoundInequality), m_pCompoundInequality(new MCompoundInequality(c))
+{
+}
+
 MMathObject::MMathObject(MMathObject const& other) : CObject(), MPrintable()
 {
     copyObject(other);
@@ -116,6 +122,7 @@ void MMathObject::initObject()
     m_pOrderedNTuple = nullptr;
     m_pApproximation = nullptr;
     m_pVerticalList = nullptr;
+    m_pCompoundInequality = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
     m_nTextColor = 0;
@@ -135,6 +142,7 @@ void MMathObject::resetObject()
     delete m_pOrderedNTuple;
     delete m_pApproximation;
     delete m_pVerticalList;
+    delete m_pCompoundInequality;
     delete m_pSimplified;
     initObject();
 }
@@ -160,6 +168,9 @@ void MMathObject::copyObject(MMathObject const& other)
     case OrderedNTuple: m_pOrderedNTuple = cloneOf(other.m_pOrderedNTuple); break;
     case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
     case VerticalList: m_pVerticalList = cloneOf(other.m_pVerticalList); break;
+    case CompoundInequality:
+        m_pCompoundInequality = cloneOf(other.m_pCompoundInequality);
+        break;
     default: break;
     }
 }
@@ -176,6 +187,7 @@ void const* MMathObject::getObject() const
     case OrderedNTuple: return m_pOrderedNTuple;
     case Approximation: return m_pApproximation;
     case VerticalList: return m_pVerticalList;
+    case CompoundInequality: return m_pCompoundInequality;
     default: return nullptr;
     }
 }
@@ -259,6 +271,9 @@ bool MMathObject::operator==(MMathObject& other)
     case VerticalList:
         return m_pVerticalList && other.m_pVerticalList
             && *m_pVerticalList == *other.m_pVerticalList;
+    case CompoundInequality:
+        return m_pCompoundInequality && other.m_pCompoundInequality
+            && *m_pCompoundInequality == *other.m_pCompoundInequality;
     default: return false;
     }
 }
@@ -277,6 +292,8 @@ unsigned int MMathObject::getSignature() const
         return m_pOrderedNTuple ? static_cast<unsigned>(m_pOrderedNTuple->getSignature()) : 99;
     case Approximation: return m_pApproximation ? m_pApproximation->getSignature() : 99;
     case VerticalList: return m_pVerticalList ? m_pVerticalList->getSignature() : 99;
+    case CompoundInequality:
+        return m_pCompoundInequality ? m_pCompoundInequality->getSignature() : 99;
     case Graph:
     case LineGraph:
     case Shape: return static_cast<unsigned>(m_nKind);
@@ -337,6 +354,11 @@ void MMathObject::Serialize(CArchive& ar)
             (m_pVerticalList ? *m_pVerticalList : blank).Serialize(ar);
             break;
         }
+        case CompoundInequality: {
+            MCompoundInequality blank;
+            (m_pCompoundInequality ? *m_pCompoundInequality : blank).Serialize(ar);
+            break;
+        }
         default: break;
         }
         ar << static_cast<unsigned>(m_nBaseFontSize);
@@ -381,9 +403,12 @@ void MMathObject::Serialize(CArchive& ar)
         m_pVerticalList = new MVerticalList;
         m_pVerticalList->Serialize(ar);
         break;
+    case CompoundInequality:
+        m_pCompoundInequality = new MCompoundInequality;
+        m_pCompoundInequality->Serialize(ar);
+        break;
     case Graph:
     case LineGraph:
-    case CompoundInequality:
     case FancyText:
     case Shape:
         // These payloads cannot be read in this build; reading on would
@@ -427,6 +452,8 @@ CString MMathObject::print() const
     case OrderedPair: return m_pOrderedPair ? m_pOrderedPair->print() : CString(kIllegal);
     case OrderedNTuple: return m_pOrderedNTuple ? m_pOrderedNTuple->print() : CString(kIllegal);
     case Approximation: return m_pApproximation ? m_pApproximation->print() : CString(kIllegal);
+    case CompoundInequality:
+        return m_pCompoundInequality ? m_pCompoundInequality->print() : CString(kIllegal);
     case Graph: return "(GRAPH)";
     case LineGraph: return "(LINE GRAPH)";
     case VerticalList: return "(VERTICAL LIST)";
@@ -504,6 +531,10 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         if (m_pVerticalList)
             size = m_pVerticalList->PDOutputEx(painter, origin, measureOnly, 0);
         break;
+    case CompoundInequality:
+        if (m_pCompoundInequality)
+            size = m_pCompoundInequality->PDOutput(painter, origin, font, measureOnly);
+        break;
     default: break;
     }
     painter->restore();
@@ -553,6 +584,7 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
     case VerticalList: p = m_pVerticalList; break;
+    case CompoundInequality: p = m_pCompoundInequality; break;
     default: break;
     }
     return p && p->canGetForMathJax(type);
@@ -630,6 +662,11 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
             return kInternalError;
         content = m_pVerticalList->getForMathJax(type);
         break;
+    case CompoundInequality:
+        if (!m_pCompoundInequality)
+            return kInternalError;
+        content = m_pCompoundInequality->getForMathJax(type);
+        break;
     default: return kInternalError;
     }
     if (style.IsEmpty())
@@ -651,6 +688,7 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
     case VerticalList: p = m_pVerticalList; break;
+    case CompoundInequality: p = m_pCompoundInequality; break;
     case SolutionSet:
         if (m_pSolutionSet && m_pSolutionSet->getMeaning() == -3 && m_pSolutionSet->count() > 0)
             return m_pSolutionSet->getForMathJaxInsideMathOnly(type);
@@ -680,6 +718,9 @@ QList<MExpression*> MMathObject::collectExpressions() const
         return m_pApproximation ? m_pApproximation->collectExpressions() : QList<MExpression*>{};
     case VerticalList:
         return m_pVerticalList ? m_pVerticalList->collectExpressions() : QList<MExpression*>{};
+    case CompoundInequality:
+        return m_pCompoundInequality ? m_pCompoundInequality->collectExpressions()
+                                     : QList<MExpression*>{};
     default: return {};
     }
 }
@@ -710,6 +751,8 @@ bool MMathObject::containsIllegalExpression()
         return m_pOrderedNTuple->containsIllegalExpression();
     if (m_nKind == VerticalList && m_pVerticalList)
         return m_pVerticalList->containsIllegalExpression();
+    if (m_nKind == CompoundInequality && m_pCompoundInequality)
+        return m_pCompoundInequality->containsIllegalExpression();
     return false;
 }
 
@@ -727,6 +770,8 @@ bool MMathObject::containsExpressionType(int type)
         return m_pOrderedNTuple->containsExpressionType(type);
     if (m_nKind == VerticalList && m_pVerticalList)
         return m_pVerticalList->containsExpressionType(type);
+    if (m_nKind == CompoundInequality && m_pCompoundInequality)
+        return m_pCompoundInequality->containsExpressionType(type);
     return false;
 }
 
@@ -744,6 +789,8 @@ int MMathObject::getMaxValue(double& out)
         return m_pOrderedNTuple->getMaxValue(out) ? 1 : 0;
     if (m_nKind == VerticalList && m_pVerticalList)
         return m_pVerticalList->getMaxValue(out) ? 1 : 0;
+    if (m_nKind == CompoundInequality && m_pCompoundInequality)
+        return m_pCompoundInequality->getMaxValue(out) ? 1 : 0;
     return 0;
 }
 
@@ -761,6 +808,8 @@ void MMathObject::resetSizeData()
         m_pOrderedNTuple->resetSizeData();
     else if (m_nKind == VerticalList && m_pVerticalList)
         m_pVerticalList->resetSizeData();
+    else if (m_nKind == CompoundInequality && m_pCompoundInequality)
+        m_pCompoundInequality->resetSizeData();
 }
 
 bool MMathObject::containsMExpression() const

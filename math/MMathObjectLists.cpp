@@ -2,6 +2,7 @@
 // to a held vertical list, answer colouring, editable text, spoken
 // descriptions and cutting text at line feeds for word wrap.
 #include "math/MApproximation.h"
+#include "math/MCompoundInequality.h"
 #include "math/MEquation.h"
 #include "math/MExpression.h"
 #include "math/MInequality.h"
@@ -65,6 +66,7 @@ bool MMathObject::canManualEdit() const
     case OrderedNTuple:
     case Approximation: return true;
     case VerticalList: return m_pVerticalList && m_pVerticalList->canManualEdit();
+    case CompoundInequality: return m_pCompoundInequality && m_pCompoundInequality->canManualEdit();
     default: return false;
     }
 }
@@ -97,6 +99,9 @@ CString MMathObject::getManualEditFormat() const
                                 : CString(internalError);
     case VerticalList:
         return m_pVerticalList ? m_pVerticalList->getManualEditFormat() : CString(internalError);
+    case CompoundInequality:
+        return m_pCompoundInequality ? m_pCompoundInequality->getManualEditFormat()
+                                     : CString(internalError);
     default: return internalError;
     }
 }
