@@ -19,6 +19,7 @@
 #include "math/MTerm.h"
 #include "math/MVar.h"
 #include "output/DvPainter.h"
+#include "output/MFancyText.h"
 #include "output/LogicalUnits.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
@@ -74,6 +75,10 @@ MMathObject::MMathObject(MApproximation const& a)
 {
 }
 
+MMathObject::MMathObject(MFancyText const& t) : m_nKind(FancyText), m_pFancyText(new MFancyText(t))
+{
+}
+
 MMathObject::MMathObject(MMathObject const& other) : CObject(), MPrintable()
 {
     copyObject(other);
@@ -104,6 +109,7 @@ void MMathObject::initObject()
     m_pOrderedPair = nullptr;
     m_pOrderedNTuple = nullptr;
     m_pApproximation = nullptr;
+    m_pFancyText = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
     m_nTextColor = 0;
@@ -122,6 +128,7 @@ void MMathObject::resetObject()
     delete m_pOrderedPair;
     delete m_pOrderedNTuple;
     delete m_pApproximation;
+    delete m_pFancyText;
     delete m_pSimplified;
     initObject();
 }
@@ -146,6 +153,7 @@ void MMathObject::copyObject(MMathObject const& other)
     case OrderedPair: m_pOrderedPair = cloneOf(other.m_pOrderedPair); break;
     case OrderedNTuple: m_pOrderedNTuple = cloneOf(other.m_pOrderedNTuple); break;
     case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
+    case FancyText: m_pFancyText = cloneOf(other.m_pFancyText); break;
     default: break;
     }
 }
@@ -161,6 +169,7 @@ void const* MMathObject::getObject() const
     case OrderedPair: return m_pOrderedPair;
     case OrderedNTuple: return m_pOrderedNTuple;
     case Approximation: return m_pApproximation;
+    case FancyText: return m_pFancyText;
     default: return nullptr;
     }
 }
@@ -239,6 +248,8 @@ bool MMathObject::operator==(MMathObject& other)
     case Approximation:
         return m_pApproximation && other.m_pApproximation
             && *m_pApproximation == *other.m_pApproximation;
+    case FancyText:
+        return m_pFancyText && other.m_pFancyText && *m_pFancyText == *other.m_pFancyText;
     default: return false;
     }
 }
@@ -256,6 +267,9 @@ unsigned int MMathObject::getSignature() const
     case OrderedNTuple:
         return m_pOrderedNTuple ? static_cast<unsigned>(m_pOrderedNTuple->getSignature()) : 99;
     case Approximation: return m_pApproximation ? m_pApproximation->getSignature() : 99;
+    case FancyText:
+        return m_pFancyText ? static_cast<unsigned>(getStringSignature(m_pFancyText->getText()))
+                            : 99;
     case Graph:
     case LineGraph:
     case Shape: return static_cast<unsigned>(m_nKind);
@@ -311,6 +325,11 @@ void MMathObject::Serialize(CArchive& ar)
             ar << (m_pApproximation ? *m_pApproximation : blank);
             break;
         }
+        case FancyText: {
+            MFancyText blank;
+            (m_pFancyText ? *m_pFancyText : blank).Serialize(ar);
+            break;
+        }
         default: break;
         }
         ar << static_cast<unsigned>(m_nBaseFontSize);
@@ -351,11 +370,11 @@ void MMathObject::Serialize(CArchive& ar)
         m_pOrderedNTuple->Serialize(ar);
         break;
     case Approximation: m_pApproximation = new MApproximation; ar >> *m_pApproximation; break;
+    case FancyText: m_pFancyText = new MFancyText; m_pFancyText->Serialize(ar); break;
     case Graph:
     case LineGraph:
     case CompoundInequality:
     case VerticalList:
-    case FancyText:
     case Shape:
         // These payloads cannot be read in this build; reading on would
         // misread every later field, so refuse the record.
@@ -398,6 +417,7 @@ CString MMathObject::print() const
     case OrderedPair: return m_pOrderedPair ? m_pOrderedPair->print() : CString(kIllegal);
     case OrderedNTuple: return m_pOrderedNTuple ? m_pOrderedNTuple->print() : CString(kIllegal);
     case Approximation: return m_pApproximation ? m_pApproximation->print() : CString(kIllegal);
+    case FancyText: return m_pFancyText ? m_pFancyText->getText() : CString(kIllegal);
     case Graph: return "(GRAPH)";
     case LineGraph: return "(LINE GRAPH)";
     case VerticalList: return "(VERTICAL LIST)";
@@ -470,6 +490,11 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         if (m_pApproximation)
             size = m_pApproximation->PDOutput(painter, origin, font, measureOnly);
         break;
+    case FancyText:
+        // Styled text draws in its own font and colour.
+        if (m_pFancyText)
+            size = m_pFancyText->PDOutput(painter, origin, measureOnly);
+        break;
     default: break;
     }
     painter->restore();
@@ -517,6 +542,7 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case OrderedPair: p = m_pOrderedPair; break;
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
+    case FancyText: p = m_pFancyText; break;
     default: break;
     }
     return p && p->canGetForMathJax(type);
@@ -588,6 +614,11 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
         if (!m_pApproximation)
             return kInternalError;
         content = m_pApproximation->getForMathJax(type);
+        break;
+    case FancyText:
+        if (!m_pFancyText)
+            return kInternalError;
+        content = m_pFancyText->getForMathJax(type);
         break;
     default: return kInternalError;
     }

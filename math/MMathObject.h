@@ -3,8 +3,8 @@
 // and written with. Every operation dispatches on the kind to the payload.
 //
 // Kinds whose classes are not part of this build yet (painted graph 608,
-// number line 708, compound inequality 808, vertical list 1008, styled text
-// 1108, shape 1208) keep their codes; a holder of such a kind
+// number line 708, compound inequality 808, vertical list 1008, shape 1208)
+// keep their codes; a holder of such a kind
 // has no payload and behaves like an empty one, except for the texts and
 // signatures that depend on the code alone.
 #pragma once
@@ -16,6 +16,7 @@
 class CArchive;
 class MApproximation;
 class MEquation;
+class MFancyText;
 class MExpression;
 class MInequality;
 class MOrderedNTuple;
@@ -55,6 +56,7 @@ public:
     MMathObject(MOrderedPair const& p);
     MMathObject(MOrderedNTuple const& t);
     MMathObject(MApproximation const& a);
+    MMathObject(MFancyText const& t);
     MMathObject(MMathObject const& other);
     MMathObject& operator=(MMathObject const& other);
     ~MMathObject() override;
@@ -134,6 +136,7 @@ private:
     MOrderedPair* m_pOrderedPair = nullptr;
     MOrderedNTuple* m_pOrderedNTuple = nullptr;
     MApproximation* m_pApproximation = nullptr;
+    MFancyText* m_pFancyText = nullptr;
     MExpression* m_pSimplified = nullptr;
     int m_nBaseFontSize = 0;
     unsigned m_nTextColor = 0;

@@ -14,6 +14,7 @@
 #include "math/MOrderedPair.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
+#include "output/MFancyText.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
 
@@ -116,10 +117,10 @@ void MMathObject::autoDetect(CString text)
             return;
         }
     }
-    // Styled error text is not part of this build: the text as typed is
-    // shown as plain text instead.
-    m_nKind = Text;
-    m_pString = new CString(text);
+    // Unreadable math stays visible, as typed, in the error style, and can
+    // be corrected by hand.
+    m_nKind = FancyText;
+    m_pFancyText = new MFancyText(MFancyText::formatAsError(text));
 }
 
 MMathObject* autoMathObject(CString text)
@@ -193,11 +194,17 @@ int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, in
         first = new MMathObject(*this);
         return 1;
     }
-    // Styled text is not part of this build.
-    if (m_nKind != Text || !m_pString)
+    CString t;
+    QFont font;
+    if (m_nKind == Text && m_pString) {
+        t = *m_pString;
+        font = *setBaseFont();
+    } else if (m_nKind == FancyText && m_pFancyText) {
+        t = m_pFancyText->getText();
+        font = m_pFancyText->getFont();
+    } else {
         return 0;
-    CString const& t = *m_pString;
-    QFont const font = *setBaseFont();
+    }
     int pos = breakFirstWord > 0 ? nextBreak(t, 0) : 0;
     for (;;) {
         int const e = nextBreak(t, pos + 1);
@@ -209,18 +216,32 @@ int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, in
     }
     if (pos == 0)
         return 0;
-    first = new MMathObject(t.Left(pos));
+    // The pieces of styled text keep its style; the holder's own attributes
+    // are not carried over to either piece.
+    auto piece = [this](CString const& text) {
+        if (m_nKind == Text)
+            return new MMathObject(text);
+        MFancyText styled(*m_pFancyText);
+        styled.setText(text);
+        return new MMathObject(styled);
+    };
+    first = piece(t.Left(pos));
     CString const after = t.Mid(pos + 1);
     if (!after.IsEmpty())
-        rest = new MMathObject(after);
+        rest = piece(after);
     return 1;
 }
 
 bool MMathObject::isString(CString const& s, int caseSensitive) const
 {
-    if (m_nKind != Text || !m_pString)
+    CString const* text = nullptr;
+    if (m_nKind == Text)
+        text = m_pString;
+    else if (m_nKind == FancyText && m_pFancyText)
+        text = &m_pFancyText->getText();
+    if (!text)
         return false;
-    return caseSensitive ? *m_pString == s : m_pString->CompareNoCase(s) == 0;
+    return caseSensitive ? *text == s : text->CompareNoCase(s) == 0;
 }
 
 int MMathObject::determineGraphingExpression(MExpression& out, int& role, CString* error)
