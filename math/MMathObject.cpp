@@ -19,8 +19,9 @@
 #include "math/MTerm.h"
 #include "math/MVar.h"
 #include "output/DvPainter.h"
-#include "output/MFancyText.h"
 #include "output/LogicalUnits.h"
+#include "output/MFancyText.h"
+#include "output/MVerticalList.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
 
@@ -79,6 +80,16 @@ MMathObject::MMathObject(MFancyText const& t) : m_nKind(FancyText), m_pFancyText
 {
 }
 
+MMathObject::MMathObject(MVerticalList const& lines)
+    : m_nKind(VerticalList), m_pVerticalList(new MVerticalList(lines))
+{
+}
+
+MMathObject::MMathObject(MVerticalList* lines)
+    : m_nKind(VerticalList), m_pVerticalList(lines ? lines : new MVerticalList)
+{
+}
+
 MMathObject::MMathObject(MMathObject const& other) : CObject(), MPrintable()
 {
     copyObject(other);
@@ -110,6 +121,7 @@ void MMathObject::initObject()
     m_pOrderedNTuple = nullptr;
     m_pApproximation = nullptr;
     m_pFancyText = nullptr;
+    m_pVerticalList = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
     m_nTextColor = 0;
@@ -129,6 +141,7 @@ void MMathObject::resetObject()
     delete m_pOrderedNTuple;
     delete m_pApproximation;
     delete m_pFancyText;
+    delete m_pVerticalList;
     delete m_pSimplified;
     initObject();
 }
@@ -154,6 +167,7 @@ void MMathObject::copyObject(MMathObject const& other)
     case OrderedNTuple: m_pOrderedNTuple = cloneOf(other.m_pOrderedNTuple); break;
     case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
     case FancyText: m_pFancyText = cloneOf(other.m_pFancyText); break;
+    case VerticalList: m_pVerticalList = cloneOf(other.m_pVerticalList); break;
     default: break;
     }
 }
@@ -170,6 +184,7 @@ void const* MMathObject::getObject() const
     case OrderedNTuple: return m_pOrderedNTuple;
     case Approximation: return m_pApproximation;
     case FancyText: return m_pFancyText;
+    case VerticalList: return m_pVerticalList;
     default: return nullptr;
     }
 }
@@ -211,6 +226,8 @@ MExpression extractExpression(MMathObject* object)
 void MMathObject::setBaseFontSize(int size)
 {
     m_nBaseFontSize = std::abs(size);
+    if (m_nKind == VerticalList && m_pVerticalList)
+        m_pVerticalList->setBaseFontSize(size);
 }
 
 bool MMathObject::baseFontSizeIsNormal() const
@@ -250,6 +267,9 @@ bool MMathObject::operator==(MMathObject& other)
             && *m_pApproximation == *other.m_pApproximation;
     case FancyText:
         return m_pFancyText && other.m_pFancyText && *m_pFancyText == *other.m_pFancyText;
+    case VerticalList:
+        return m_pVerticalList && other.m_pVerticalList
+            && *m_pVerticalList == *other.m_pVerticalList;
     default: return false;
     }
 }
@@ -270,6 +290,7 @@ unsigned int MMathObject::getSignature() const
     case FancyText:
         return m_pFancyText ? static_cast<unsigned>(getStringSignature(m_pFancyText->getText()))
                             : 99;
+    case VerticalList: return m_pVerticalList ? m_pVerticalList->getSignature() : 99;
     case Graph:
     case LineGraph:
     case Shape: return static_cast<unsigned>(m_nKind);
@@ -330,6 +351,11 @@ void MMathObject::Serialize(CArchive& ar)
             (m_pFancyText ? *m_pFancyText : blank).Serialize(ar);
             break;
         }
+        case VerticalList: {
+            MVerticalList blank;
+            (m_pVerticalList ? *m_pVerticalList : blank).Serialize(ar);
+            break;
+        }
         default: break;
         }
         ar << static_cast<unsigned>(m_nBaseFontSize);
@@ -371,10 +397,13 @@ void MMathObject::Serialize(CArchive& ar)
         break;
     case Approximation: m_pApproximation = new MApproximation; ar >> *m_pApproximation; break;
     case FancyText: m_pFancyText = new MFancyText; m_pFancyText->Serialize(ar); break;
+    case VerticalList:
+        m_pVerticalList = new MVerticalList;
+        m_pVerticalList->Serialize(ar);
+        break;
     case Graph:
     case LineGraph:
     case CompoundInequality:
-    case VerticalList:
     case Shape:
         // These payloads cannot be read in this build; reading on would
         // misread every later field, so refuse the record.
@@ -426,10 +455,11 @@ CString MMathObject::print() const
     }
 }
 
-CString MMathObject::dump(CString const&) const
+CString MMathObject::dump(CString const& indent) const
 {
     switch (m_nKind) {
     case Text: return CString("\"") + extractString() + "\"";
+    case VerticalList: return m_pVerticalList ? m_pVerticalList->dump(indent) : print();
     case Graph: return "(Graph)";
     case LineGraph: return "(Line graph)";
     default: return print();
@@ -495,6 +525,10 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         if (m_pFancyText)
             size = m_pFancyText->PDOutput(painter, origin, measureOnly);
         break;
+    case VerticalList:
+        if (m_pVerticalList)
+            size = m_pVerticalList->PDOutputEx(painter, origin, measureOnly, 0);
+        break;
     default: break;
     }
     painter->restore();
@@ -522,6 +556,7 @@ bool MMathObject::isExpressionContent() const
     case OrderedNTuple:
     case Approximation: return true;
     case SolutionSet: return m_pSolutionSet && m_pSolutionSet->count() > 0;
+    case VerticalList: return m_pVerticalList && m_pVerticalList->containsMExpression();
     default: return false;
     }
 }
@@ -543,6 +578,7 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
     case FancyText: p = m_pFancyText; break;
+    case VerticalList: p = m_pVerticalList; break;
     default: break;
     }
     return p && p->canGetForMathJax(type);
@@ -620,6 +656,11 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
             return kInternalError;
         content = m_pFancyText->getForMathJax(type);
         break;
+    case VerticalList:
+        if (!m_pVerticalList)
+            return kInternalError;
+        content = m_pVerticalList->getForMathJax(type);
+        break;
     default: return kInternalError;
     }
     if (style.IsEmpty())
@@ -640,6 +681,7 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
     case OrderedPair: p = m_pOrderedPair; break;
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
+    case VerticalList: p = m_pVerticalList; break;
     case SolutionSet:
         if (m_pSolutionSet && m_pSolutionSet->getMeaning() == -3 && m_pSolutionSet->count() > 0)
             return m_pSolutionSet->getForMathJaxInsideMathOnly(type);
@@ -667,6 +709,8 @@ QList<MExpression*> MMathObject::collectExpressions() const
         return m_pOrderedNTuple ? m_pOrderedNTuple->collectExpressions() : QList<MExpression*>{};
     case Approximation:
         return m_pApproximation ? m_pApproximation->collectExpressions() : QList<MExpression*>{};
+    case VerticalList:
+        return m_pVerticalList ? m_pVerticalList->collectExpressions() : QList<MExpression*>{};
     default: return {};
     }
 }
@@ -695,6 +739,8 @@ bool MMathObject::containsIllegalExpression()
         return m_pOrderedPair->containsIllegalExpression();
     if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         return m_pOrderedNTuple->containsIllegalExpression();
+    if (m_nKind == VerticalList && m_pVerticalList)
+        return m_pVerticalList->containsIllegalExpression();
     return false;
 }
 
@@ -710,6 +756,8 @@ bool MMathObject::containsExpressionType(int type)
         return m_pOrderedPair->containsExpressionType(type);
     if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         return m_pOrderedNTuple->containsExpressionType(type);
+    if (m_nKind == VerticalList && m_pVerticalList)
+        return m_pVerticalList->containsExpressionType(type);
     return false;
 }
 
@@ -725,6 +773,8 @@ int MMathObject::getMaxValue(double& out)
         return m_pOrderedPair->getMaxValue(out) ? 1 : 0;
     if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         return m_pOrderedNTuple->getMaxValue(out) ? 1 : 0;
+    if (m_nKind == VerticalList && m_pVerticalList)
+        return m_pVerticalList->getMaxValue(out) ? 1 : 0;
     return 0;
 }
 
@@ -740,6 +790,8 @@ void MMathObject::resetSizeData()
         m_pOrderedPair->resetSizeData();
     else if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         m_pOrderedNTuple->resetSizeData();
+    else if (m_nKind == VerticalList && m_pVerticalList)
+        m_pVerticalList->resetSizeData();
 }
 
 bool MMathObject::containsMExpression() const
@@ -753,6 +805,7 @@ bool MMathObject::containsMExpression() const
     case OrderedNTuple:
     case Approximation: return true;
     case SolutionSet: return m_pSolutionSet && m_pSolutionSet->count() > 0;
+    case VerticalList: return m_pVerticalList && m_pVerticalList->containsMExpression();
     default: return false;
     }
 }

@@ -2,6 +2,7 @@
 // finding the function to graph.
 #include <QFont>
 #include <QList>
+#include <cstdlib>
 
 #include "foundation/CRect.h"
 #include "helpers/TrigHelpers.h"
@@ -198,8 +199,17 @@ int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, in
     QFont font;
     if (m_nKind == Text && m_pString) {
         t = *m_pString;
+        // Measured in the font the text is drawn in, its own style included.
         font = *setBaseFont();
+        if (!baseFontSizeIsNormal() || m_nTextBoldness > 400 || m_bItalic || m_bUnderlined) {
+            font.setWeight(m_nTextBoldness > 400 ? QFont::Bold : QFont::Normal);
+            font.setItalic(m_bItalic != 0);
+            font.setUnderline(m_bUnderlined != 0);
+            if (!baseFontSizeIsNormal())
+                font.setPixelSize(std::abs(m_nBaseFontSize));
+        }
     } else if (m_nKind == FancyText && m_pFancyText) {
+        // Styled text is drawn in its own font whatever the holder says.
         t = m_pFancyText->getText();
         font = m_pFancyText->getFont();
     } else {
@@ -216,14 +226,19 @@ int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, in
     }
     if (pos == 0)
         return 0;
-    // The pieces of styled text keep its style; the holder's own attributes
-    // are not carried over to either piece.
+    // Both parts keep the holder's style, as the uncut copy above does, and
+    // the pieces of styled text keep its own style too.
     auto piece = [this](CString const& text) {
-        if (m_nKind == Text)
-            return new MMathObject(text);
-        MFancyText styled(*m_pFancyText);
-        styled.setText(text);
-        return new MMathObject(styled);
+        MMathObject* part = nullptr;
+        if (m_nKind == Text) {
+            part = new MMathObject(text);
+        } else {
+            MFancyText styled(*m_pFancyText);
+            styled.setText(text);
+            part = new MMathObject(styled);
+        }
+        part->copyAttributes(*this);
+        return part;
     };
     first = piece(t.Left(pos));
     CString const after = t.Mid(pos + 1);
