@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/MPoint.h"
+#include "helpers/MathTextScan.h"
 #include "math/MCompoundInequality.h"
 #include "math/MEquation.h"
 #include "math/MExpression.h"
@@ -14,6 +15,24 @@
 #include "output/MMathList.h"
 
 namespace {
+
+constexpr int kWrapWidth = 8640;
+
+// Condition blocks follow the word "if"; expression blocks are any block.
+int findConditionBlock(CString const& text, int& start, int& end, int from)
+{
+    return findMathBlockFollowingWord(text, CString("if"), start, end, from);
+}
+
+int findAnyBlock(CString const& text, int& start, int& end, int from)
+{
+    return findNextMathBlock(text, start, end, from);
+}
+
+bool beginsWithNoCase(CString const& text, char const* word)
+{
+    return beginsWith(text, CString(word), 0);
+}
 
 // The end dot of f at x0 as an ordered pair; the evaluation code out.
 int endDot(MExpression const& f, MExpression const& x0, MMathObject& dot)
@@ -111,6 +130,53 @@ void MPiecewiseFunction::set(MExpression const& piece1, MMathList const& conditi
 {
     add(piece1, condition1);
     add(piece2, condition2);
+}
+
+int MPiecewiseFunction::parse(CString text)
+{
+    removeAll();
+
+    text.Trim(' ');
+    if (text.GetLength() >= 2 && text[0] == '[' && text[text.GetLength() - 1] == ']') {
+        text.Delete(0, 1);
+        text.Delete(text.GetLength() - 1, 1);
+    }
+    text.Trim(' ');
+    while (text.Replace("  ", " ") > 0) {
+    }
+    if (!beginsWithNoCase(text, "piecewise function") && !beginsWithNoCase(text, "piecewise"))
+        return 0;
+
+    int cStart = 0, cEnd = 0, eStart = 0, eEnd = 0;
+    if (!findConditionBlock(text, cStart, cEnd, 0) || !findAnyBlock(text, eStart, eEnd, 0))
+        return 0;
+    if (eStart == cStart) {
+        // The expression follows its condition: "if [x < 0] [x^2]".
+        if (!findAnyBlock(text, eStart, eEnd, cEnd + 1))
+            return 0;
+    }
+
+    int result = 0;
+    for (;;) {
+        MMathList condition;
+        condition.parseString(text.Mid(cStart, cEnd - cStart + 1), kWrapWidth, nullptr);
+        MExpression piece(text.Mid(eStart + 1, eEnd - eStart - 1).data());
+        piece.simplifyExpression(605, nullptr, 0);
+        add(piece, condition);
+        result = 1;
+
+        int const p = qMax(cEnd, eEnd) + 1;
+        bool const foundCondition = findConditionBlock(text, cStart, cEnd, p) != 0;
+        if (!findAnyBlock(text, eStart, eEnd, p))
+            break;
+        if (foundCondition && eEnd == cEnd) {
+            if (!findAnyBlock(text, eStart, eEnd, cEnd + 1))
+                break;
+        }
+        if (!foundCondition)
+            break;
+    }
+    return result;
 }
 
 MExpression MPiecewiseFunction::valueOfPiece(MExpression const& piece, MExpression const& x)

@@ -43,6 +43,10 @@ public:
     void set(MExpression const& piece1, MMathList const& condition1, MExpression const& piece2,
              MMathList const& condition2);
 
+    // Replaces the pieces by those of the text form; non-zero when at least
+    // one piece was read. Unreadable text leaves the function empty.
+    int parse(CString text);
+
     // The first piece whose condition holds at x gives the value (the piece's
     // own variable replaced by x). 0 and out unchanged when none applies.
     int evaluateAt(MExpression const& x, MExpression const& var, MExpression& out) const;

@@ -172,6 +172,7 @@ TEST(PiecewiseFunction, CopiesSignatureAndValidity)
 
 TEST(PiecewiseFunction, TextAndMathJax)
 {
+    MMathJax::initMathJaxData();
     MPiecewiseFunction f = squareThenLine();
     EXPECT_EQ(std::string(f.print().data()), "x < 0 : (x) ^ 2    x >= 0 : 2x + 1    ");
     EXPECT_EQ(f.canManualEdit(), 1);
@@ -192,7 +193,7 @@ TEST(PiecewiseFunction, TextAndMathJax)
     EXPECT_EQ(std::string(empty.getForMathJaxInsideMathOnly(MMathJax::TeX).data()),
               "\\begin{cases}\\end{cases}");
     EXPECT_EQ(std::string(empty.getForMathJaxInsideMathOnly(MMathJax::AsciiMath).data()),
-              "{:}");
+              "{ :}"); // "{:}" would read as the token "{:" and a brace
 }
 
 namespace {
