@@ -52,8 +52,9 @@ TEST(PiecewiseParse, ParsesTheTextForm)
         EXPECT_EQ(f.parse(CString(c.text)), 1) << c.text;
         ASSERT_EQ(f.count(), c.pieces) << c.text;
         EXPECT_NEAR(decimal(f.evaluateAt(MExpression(-3L), kX)), 9.0, 1e-12) << c.text;
-        if (c.pieces == 2)
+        if (c.pieces == 2) {
             EXPECT_NEAR(decimal(f.evaluateAt(MExpression(5L), kX)), 5.0, 1e-12) << c.text;
+        }
     }
 
     char const* const refused[] = {
