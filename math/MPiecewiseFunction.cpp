@@ -144,7 +144,8 @@ int MPiecewiseFunction::parse(CString text)
     text.Trim(' ');
     while (text.Replace("  ", " ") > 0) {
     }
-    if (!beginsWithNoCase(text, "piecewise function") && !beginsWithNoCase(text, "piecewise"))
+    // "piecewise function" begins with "piecewise" too.
+    if (!beginsWithNoCase(text, "piecewise"))
         return 0;
 
     int cStart = 0, cEnd = 0, eStart = 0, eEnd = 0;
