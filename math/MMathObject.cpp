@@ -21,6 +21,8 @@
 #include "math/MVar.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
+#include "output/MFancyText.h"
+#include "output/MVerticalList.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
 
@@ -75,6 +77,20 @@ MMathObject::MMathObject(MApproximation const& a)
 {
 }
 
+MMathObject::MMathObject(MFancyText const& t) : m_nKind(FancyText), m_pFancyText(new MFancyText(t))
+{
+}
+
+MMathObject::MMathObject(MVerticalList const& lines)
+    : m_nKind(VerticalList), m_pVerticalList(new MVerticalList(lines))
+{
+}
+
+MMathObject::MMathObject(MVerticalList* lines)
+    : m_nKind(VerticalList), m_pVerticalList(lines ? lines : new MVerticalList)
+{
+}
+
 MMathObject::MMathObject(MCompoundInequality const& c)
     : m_nKind(CompoundInequality), m_pCompoundInequality(new MCompoundInequality(c))
 {
@@ -110,6 +126,8 @@ void MMathObject::initObject()
     m_pOrderedPair = nullptr;
     m_pOrderedNTuple = nullptr;
     m_pApproximation = nullptr;
+    m_pFancyText = nullptr;
+    m_pVerticalList = nullptr;
     m_pCompoundInequality = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
@@ -129,6 +147,8 @@ void MMathObject::resetObject()
     delete m_pOrderedPair;
     delete m_pOrderedNTuple;
     delete m_pApproximation;
+    delete m_pFancyText;
+    delete m_pVerticalList;
     delete m_pCompoundInequality;
     delete m_pSimplified;
     initObject();
@@ -154,6 +174,8 @@ void MMathObject::copyObject(MMathObject const& other)
     case OrderedPair: m_pOrderedPair = cloneOf(other.m_pOrderedPair); break;
     case OrderedNTuple: m_pOrderedNTuple = cloneOf(other.m_pOrderedNTuple); break;
     case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
+    case FancyText: m_pFancyText = cloneOf(other.m_pFancyText); break;
+    case VerticalList: m_pVerticalList = cloneOf(other.m_pVerticalList); break;
     case CompoundInequality:
         m_pCompoundInequality = cloneOf(other.m_pCompoundInequality);
         break;
@@ -172,6 +194,8 @@ void const* MMathObject::getObject() const
     case OrderedPair: return m_pOrderedPair;
     case OrderedNTuple: return m_pOrderedNTuple;
     case Approximation: return m_pApproximation;
+    case FancyText: return m_pFancyText;
+    case VerticalList: return m_pVerticalList;
     case CompoundInequality: return m_pCompoundInequality;
     default: return nullptr;
     }
@@ -214,6 +238,8 @@ MExpression extractExpression(MMathObject* object)
 void MMathObject::setBaseFontSize(int size)
 {
     m_nBaseFontSize = std::abs(size);
+    if (m_nKind == VerticalList && m_pVerticalList)
+        m_pVerticalList->setBaseFontSize(size);
 }
 
 bool MMathObject::baseFontSizeIsNormal() const
@@ -251,6 +277,11 @@ bool MMathObject::operator==(MMathObject& other)
     case Approximation:
         return m_pApproximation && other.m_pApproximation
             && *m_pApproximation == *other.m_pApproximation;
+    case FancyText:
+        return m_pFancyText && other.m_pFancyText && *m_pFancyText == *other.m_pFancyText;
+    case VerticalList:
+        return m_pVerticalList && other.m_pVerticalList
+            && *m_pVerticalList == *other.m_pVerticalList;
     case CompoundInequality:
         return m_pCompoundInequality && other.m_pCompoundInequality
             && *m_pCompoundInequality == *other.m_pCompoundInequality;
@@ -271,6 +302,10 @@ unsigned int MMathObject::getSignature() const
     case OrderedNTuple:
         return m_pOrderedNTuple ? static_cast<unsigned>(m_pOrderedNTuple->getSignature()) : 99;
     case Approximation: return m_pApproximation ? m_pApproximation->getSignature() : 99;
+    case FancyText:
+        return m_pFancyText ? static_cast<unsigned>(getStringSignature(m_pFancyText->getText()))
+                            : 99;
+    case VerticalList: return m_pVerticalList ? m_pVerticalList->getSignature() : 99;
     case CompoundInequality:
         return m_pCompoundInequality ? m_pCompoundInequality->getSignature() : 99;
     case Graph:
@@ -328,6 +363,16 @@ void MMathObject::Serialize(CArchive& ar)
             ar << (m_pApproximation ? *m_pApproximation : blank);
             break;
         }
+        case FancyText: {
+            MFancyText blank;
+            (m_pFancyText ? *m_pFancyText : blank).Serialize(ar);
+            break;
+        }
+        case VerticalList: {
+            MVerticalList blank;
+            (m_pVerticalList ? *m_pVerticalList : blank).Serialize(ar);
+            break;
+        }
         case CompoundInequality: {
             MCompoundInequality blank;
             (m_pCompoundInequality ? *m_pCompoundInequality : blank).Serialize(ar);
@@ -373,14 +418,17 @@ void MMathObject::Serialize(CArchive& ar)
         m_pOrderedNTuple->Serialize(ar);
         break;
     case Approximation: m_pApproximation = new MApproximation; ar >> *m_pApproximation; break;
+    case FancyText: m_pFancyText = new MFancyText; m_pFancyText->Serialize(ar); break;
+    case VerticalList:
+        m_pVerticalList = new MVerticalList;
+        m_pVerticalList->Serialize(ar);
+        break;
     case CompoundInequality:
         m_pCompoundInequality = new MCompoundInequality;
         m_pCompoundInequality->Serialize(ar);
         break;
     case Graph:
     case LineGraph:
-    case VerticalList:
-    case FancyText:
     case Shape:
         // These payloads cannot be read in this build; reading on would
         // misread every later field, so refuse the record.
@@ -425,6 +473,7 @@ CString MMathObject::print() const
     case Approximation: return m_pApproximation ? m_pApproximation->print() : CString(kIllegal);
     case CompoundInequality:
         return m_pCompoundInequality ? m_pCompoundInequality->print() : CString(kIllegal);
+    case FancyText: return m_pFancyText ? m_pFancyText->getText() : CString(kIllegal);
     case Graph: return "(GRAPH)";
     case LineGraph: return "(LINE GRAPH)";
     case VerticalList: return "(VERTICAL LIST)";
@@ -433,10 +482,11 @@ CString MMathObject::print() const
     }
 }
 
-CString MMathObject::dump(CString const&) const
+CString MMathObject::dump(CString const& indent) const
 {
     switch (m_nKind) {
     case Text: return CString("\"") + extractString() + "\"";
+    case VerticalList: return m_pVerticalList ? m_pVerticalList->dump(indent) : print();
     case Graph: return "(Graph)";
     case LineGraph: return "(Line graph)";
     default: return print();
@@ -497,6 +547,15 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         if (m_pApproximation)
             size = m_pApproximation->PDOutput(painter, origin, font, measureOnly);
         break;
+    case FancyText:
+        // Styled text draws in its own font and colour.
+        if (m_pFancyText)
+            size = m_pFancyText->PDOutput(painter, origin, measureOnly);
+        break;
+    case VerticalList:
+        if (m_pVerticalList)
+            size = m_pVerticalList->PDOutputEx(painter, origin, measureOnly, 0);
+        break;
     case CompoundInequality:
         if (m_pCompoundInequality)
             size = m_pCompoundInequality->PDOutput(painter, origin, font, measureOnly);
@@ -528,6 +587,7 @@ bool MMathObject::isExpressionContent() const
     case OrderedNTuple:
     case Approximation: return true;
     case SolutionSet: return m_pSolutionSet && m_pSolutionSet->count() > 0;
+    case VerticalList: return m_pVerticalList && m_pVerticalList->containsMExpression();
     default: return false;
     }
 }
@@ -548,6 +608,8 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case OrderedPair: p = m_pOrderedPair; break;
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
+    case FancyText: p = m_pFancyText; break;
+    case VerticalList: p = m_pVerticalList; break;
     case CompoundInequality: p = m_pCompoundInequality; break;
     default: break;
     }
@@ -621,6 +683,16 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
             return kInternalError;
         content = m_pApproximation->getForMathJax(type);
         break;
+    case FancyText:
+        if (!m_pFancyText)
+            return kInternalError;
+        content = m_pFancyText->getForMathJax(type);
+        break;
+    case VerticalList:
+        if (!m_pVerticalList)
+            return kInternalError;
+        content = m_pVerticalList->getForMathJax(type);
+        break;
     case CompoundInequality:
         if (!m_pCompoundInequality)
             return kInternalError;
@@ -646,6 +718,7 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
     case OrderedPair: p = m_pOrderedPair; break;
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
+    case VerticalList: p = m_pVerticalList; break;
     case CompoundInequality: p = m_pCompoundInequality; break;
     case SolutionSet:
         if (m_pSolutionSet && m_pSolutionSet->getMeaning() == -3 && m_pSolutionSet->count() > 0)
@@ -674,6 +747,8 @@ QList<MExpression*> MMathObject::collectExpressions() const
         return m_pOrderedNTuple ? m_pOrderedNTuple->collectExpressions() : QList<MExpression*>{};
     case Approximation:
         return m_pApproximation ? m_pApproximation->collectExpressions() : QList<MExpression*>{};
+    case VerticalList:
+        return m_pVerticalList ? m_pVerticalList->collectExpressions() : QList<MExpression*>{};
     case CompoundInequality:
         return m_pCompoundInequality ? m_pCompoundInequality->collectExpressions()
                                      : QList<MExpression*>{};
@@ -705,6 +780,8 @@ bool MMathObject::containsIllegalExpression()
         return m_pOrderedPair->containsIllegalExpression();
     if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         return m_pOrderedNTuple->containsIllegalExpression();
+    if (m_nKind == VerticalList && m_pVerticalList)
+        return m_pVerticalList->containsIllegalExpression();
     if (m_nKind == CompoundInequality && m_pCompoundInequality)
         return m_pCompoundInequality->containsIllegalExpression();
     return false;
@@ -722,6 +799,8 @@ bool MMathObject::containsExpressionType(int type)
         return m_pOrderedPair->containsExpressionType(type);
     if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         return m_pOrderedNTuple->containsExpressionType(type);
+    if (m_nKind == VerticalList && m_pVerticalList)
+        return m_pVerticalList->containsExpressionType(type);
     if (m_nKind == CompoundInequality && m_pCompoundInequality)
         return m_pCompoundInequality->containsExpressionType(type);
     return false;
@@ -739,6 +818,8 @@ int MMathObject::getMaxValue(double& out)
         return m_pOrderedPair->getMaxValue(out) ? 1 : 0;
     if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         return m_pOrderedNTuple->getMaxValue(out) ? 1 : 0;
+    if (m_nKind == VerticalList && m_pVerticalList)
+        return m_pVerticalList->getMaxValue(out) ? 1 : 0;
     if (m_nKind == CompoundInequality && m_pCompoundInequality)
         return m_pCompoundInequality->getMaxValue(out) ? 1 : 0;
     return 0;
@@ -756,6 +837,8 @@ void MMathObject::resetSizeData()
         m_pOrderedPair->resetSizeData();
     else if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         m_pOrderedNTuple->resetSizeData();
+    else if (m_nKind == VerticalList && m_pVerticalList)
+        m_pVerticalList->resetSizeData();
     else if (m_nKind == CompoundInequality && m_pCompoundInequality)
         m_pCompoundInequality->resetSizeData();
 }
@@ -771,6 +854,7 @@ bool MMathObject::containsMExpression() const
     case OrderedNTuple:
     case Approximation: return true;
     case SolutionSet: return m_pSolutionSet && m_pSolutionSet->count() > 0;
+    case VerticalList: return m_pVerticalList && m_pVerticalList->containsMExpression();
     default: return false;
     }
 }

@@ -349,9 +349,9 @@ TEST(CompoundInequality, TypedIntoTheMathObject)
         {"-2<x<=5", MMathObject::CompoundInequality, "-2 < x <= 5"},
         // Not-equal is a single inequality, never part of a chain.
         {"x<>3", MMathObject::Inequality, "x <> 3"},
-        {"1 < x <> 3", MMathObject::Text, "1 < x <> 3"},
+        {"1 < x <> 3", MMathObject::FancyText, "1 < x <> 3"},
         {"x < 5", MMathObject::Inequality, "x < 5"},
-        {"x < 1 or 5", MMathObject::Text, "x < 1 or 5"},
+        {"x < 1 or 5", MMathObject::FancyText, "x < 1 or 5"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);
