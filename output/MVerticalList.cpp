@@ -440,6 +440,22 @@ MTextSize MVerticalList::PDOutputEx(DvPainter* painter, CPoint& origin, int meas
 
 // MathJax
 
+CString verticalBlockOpeningTag(long ascent)
+{
+    // The renderer lifts the block by v line heights so that its first line
+    // sits on the surrounding text's baseline.
+    double const v = std::round((216.0 - double(ascent)) / 274.0 * 100.0) / 100.0;
+    if (areEqual(v, 0.0, 4))
+        return "<V>";
+    CString number;
+    number.Format("%.2f", v);
+    if (number.BeginsWith("0."))
+        number = number.Mid(1);
+    else if (number.BeginsWith("-0."))
+        number = CString("-") + number.Mid(2);
+    return CString("<V") + number + ">";
+}
+
 bool MVerticalList::canGetForMathJax(MMathJax::Type type)
 {
     if (m_nSurround != 0 || m_nLineSpacing != 0)
@@ -461,21 +477,7 @@ CString MVerticalList::getForMathJax(MMathJax::Type type)
         return CString();
     if (m_lines.size() == 1)
         return m_lines.first()->getForMathJax(type);
-    // The renderer lifts the block by v line heights so that its first line
-    // sits on the surrounding text's baseline.
-    double const v = std::round((216.0 - double(getSize().ascent())) / 274.0 * 100.0) / 100.0;
-    CString text;
-    if (areEqual(v, 0.0, 4)) {
-        text = "<V>";
-    } else {
-        CString number;
-        number.Format("%.2f", v);
-        if (number.BeginsWith("0."))
-            number = number.Mid(1);
-        else if (number.BeginsWith("-0."))
-            number = CString("-") + number.Mid(2);
-        text = CString("<V") + number + ">";
-    }
+    CString text = verticalBlockOpeningTag(getSize().ascent());
     for (MMathList* line : std::as_const(m_lines))
         text += CString("<L>") + line->getForMathJax(type) + "</L>";
     text += "</V>";

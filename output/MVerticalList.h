@@ -121,6 +121,10 @@ private:
 void surroundWithParens(MMathList& list);
 void surroundWithParens(MMathObject& object);
 
+// The opening tag of a multi-line MathJax block whose measured ascent is
+// given: "<V>" at one line's ascent, else "<V" and the lift in lines.
+CString verticalBlockOpeningTag(long ascent);
+
 // Index of the last character of the line that starts at s and fits the
 // width in the font (measured on the painter).
 int getBreakPoint(char const* s, DvPainter& painter, int width, QFont const* font);
