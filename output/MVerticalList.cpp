@@ -8,9 +8,12 @@
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
+#include "helpers/MathTextScan.h"
 #include "helpers/NumericUtils.h"
 #include "math/MMathObject.h"
 #include "output/DvPainter.h"
+#include "output/LogicalUnits.h"
+#include "output/MFancyText.h"
 #include "output/MMathList.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
@@ -31,6 +34,42 @@ MVerticalList& MVerticalList::operator=(MVerticalList const& other)
         copyList(other);
     }
     return *this;
+}
+
+MVerticalList::MVerticalList(char const* text, int width)
+{
+    wordWrapText(text, *setBaseFont(), width);
+}
+
+MVerticalList::MVerticalList(char const* text, QFont& font, int width)
+{
+    wordWrapText(text, font, width);
+}
+
+void MVerticalList::wordWrapText(char const* text, QFont const& font, int width)
+{
+    if (!text)
+        return;
+    CString s(text);
+    s.Replace("\r\n", "\n");
+    int const n = s.GetLength();
+    DvPainter painter{DvPainter::MeasureTag{}};
+    prepareOutputPD(&painter, 0, 1.0);
+    int start = 0;
+    while (start < n) {
+        int const b = getBreakPoint(s.data() + start, painter, width, &font);
+        bool const atLineFeed = s[start + b] == '\n';
+        CString line = s.Mid(start, atLineFeed ? b : b + 1);
+        if (line.IsEmpty())
+            line = " ";
+        // A word cut in two carries a hyphen.
+        if (start + b + 1 < n && isLetter(s[start + b + 1]) && !atLineFeed)
+            line += "-";
+        append(new MMathObject(MFancyText(line, font)));
+        start += b + 1;
+        if (start < n && s[start] == ' ')
+            ++start;
+    }
 }
 
 MVerticalList::~MVerticalList()

@@ -39,6 +39,10 @@ public:
     MVerticalList();
     MVerticalList(MVerticalList const& other);
     MVerticalList& operator=(MVerticalList const& other);
+    // The text word-wrapped to the width in the thread's base font, or in the
+    // given font, one styled-text line per row.
+    MVerticalList(char const* text, int width);
+    MVerticalList(char const* text, QFont& font, int width);
     ~MVerticalList() override;
 
     void initObject();
@@ -109,6 +113,7 @@ public:
 
 private:
     MTextSize stackLines(DvPainter* painter, CPoint const& origin, int measureOnly);
+    void wordWrapText(char const* text, QFont const& font, int width);
 
     QList<MMathList*> m_lines;
     unsigned m_nSurround = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
@@ -10,6 +11,7 @@
 #include "math/MMathObject.h"
 #include "math/MathTestUtil.h"
 #include "output/DvPainter.h"
+#include "output/MFancyText.h"
 #include "output/LogicalUnits.h"
 #include "output/MMathList.h"
 #include "output/MVerticalList.h"
@@ -378,4 +380,80 @@ TEST(VerticalList, SurroundWithParens)
     auto* w = static_cast<MVerticalList*>(object.getObject());
     EXPECT_EQ(w->getSurround(), 1u);
     EXPECT_EQ((*(*w)[0])[0]->getKind(), MMathObject::Expression);
+}
+
+namespace {
+
+std::vector<std::string> lineTexts(MVerticalList& v)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < v.count(); ++i) {
+        MMathObject* object = (*v[i])[0];
+        EXPECT_EQ(object->getKind(), MMathObject::FancyText);
+        out.push_back(static_cast<MFancyText*>(object->getObject())->getText().data());
+    }
+    return out;
+}
+
+long textWidth(char const* text)
+{
+    DvPainter painter{DvPainter::MeasureTag{}};
+    prepareOutputPD(&painter, 0, 1.0);
+    CPoint at(0, 0);
+    return appendToPD(&painter, *setBaseFont(), QString::fromUtf8(text), at, 1).width();
+}
+
+} // namespace
+
+TEST(VerticalList, WordWrappedText)
+{
+    using Lines = std::vector<std::string>;
+    MVerticalList breaks("ab\n\ncd", 100000);
+    EXPECT_EQ(lineTexts(breaks), Lines({"ab", " ", "cd"}));
+    MVerticalList trailing("ab\r\n", 100000);
+    EXPECT_EQ(lineTexts(trailing), Lines({"ab"}));
+
+    // Words go to the next line when the line is full; each line fits.
+    int const width = int(textWidth("one two"));
+    MVerticalList words("one two one two three", width);
+    EXPECT_EQ(lineTexts(words), Lines({"one two", "one two", "three"}));
+
+    // A word too long for a line is cut, with a hyphen when a letter follows.
+    MVerticalList cut("abcdefghijkl", int(textWidth("abcde")));
+    Lines const pieces = lineTexts(cut);
+    ASSERT_GE(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0], "abcde-");
+    std::string joined;
+    for (std::string const& p : pieces)
+        joined += p.back() == '-' ? p.substr(0, p.size() - 1) : p;
+    EXPECT_EQ(joined, "abcdefghijkl");
+    for (std::string const& p : pieces)
+        EXPECT_LE(textWidth(p.substr(0, p.size() - (p.back() == '-')).c_str()),
+                  textWidth("abcde"));
+
+    // A cut never splits a UTF-8 character.
+    MVerticalList accents("ééééééé", int(textWidth("ééé")));
+    for (std::string const& p : lineTexts(accents))
+        EXPECT_TRUE(QString::fromStdString(p).isValidUtf16()) << p;
+    std::string all;
+    for (std::string const& p : lineTexts(accents))
+        all += p;
+    EXPECT_EQ(all, "ééééééé");
+
+    QFont big = *setBaseFont();
+    big.setPixelSize(480);
+    MVerticalList inFont("x", big, 10000);
+    auto* styled = static_cast<MFancyText*>((*inFont[0])[0]->getObject());
+    EXPECT_EQ(styled->getPointSize(), 24);
+}
+
+TEST(VerticalList, LeadingBlanksOfStyledText)
+{
+    MMathList list{MMathObject(MFancyText("  lead", *setBaseFont()))};
+    list.removeLeadingSpaces();
+    EXPECT_EQ(std::string(static_cast<MFancyText*>(list[0]->getObject())->getText().data()),
+              "lead");
+    MMathList plain{MMathObject("  \tx")};
+    plain.removeLeadingSpaces();
+    EXPECT_EQ(std::string(plain.print().data()), "\tx");
 }
