@@ -409,3 +409,15 @@ TEST(MathList, TrueSizeFollowsTheInk)
     EXPECT_FALSE(image.isNull());
     EXPECT_GT(image.width(), 0);
 }
+
+TEST(MathList, HugeFontSizeFromAFileStaysBounded)
+{
+    // A damaged record may carry any base font size; layout must not
+    // overflow on it (the sanitizer build stops on overflow).
+    MMathList list(expr("x^2/3"));
+    list.append(MMathObject("text"));
+    list.setBaseFontSize(922746880);
+    MTextSize const size = list.getSize();
+    EXPECT_GT(size.height(), 0);
+    EXPECT_LT(size.height(), 1L << 24);
+}
