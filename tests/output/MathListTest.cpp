@@ -233,6 +233,9 @@ TEST(MathList, Lines)
     MMathList self(MMathObject("s"));
     self.appendToNewLine(self);
     EXPECT_EQ(lines(self), std::vector<std::string>({"s", "s"}));
+    MMathList own(MMathObject("o"));
+    own.appendToLine(1, *own[0]);
+    EXPECT_EQ(lines(own), std::vector<std::string>({"o", "o"}));
 }
 
 TEST(MathList, SignatureFoldsInOrder)
