@@ -15,6 +15,7 @@
 #include "math/MMathObject.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
+#include "output/MFancyText.h"
 #include "output/MVerticalList.h"
 #include "output/RasterTools.h"
 
@@ -150,6 +151,13 @@ void MMathList::removeLeadingSpaces()
             text->TrimLeft(' ');
             m_bSizeValid = 0;
         }
+    } else if (first->getKind() == MMathObject::FancyText) {
+        if (auto* styled = static_cast<MFancyText*>(first->getObject())) {
+            CString text = styled->getText();
+            text.TrimLeft(' ');
+            styled->setText(text);
+            m_bSizeValid = 0;
+        }
     }
 }
 
@@ -199,8 +207,10 @@ void MMathList::appendToLine(int n, MMathObject* object)
 
 void MMathList::appendToLine(int n, MMathObject const& object)
 {
-    if (MMathList* line = getLine(n))
-        line->append(object);
+    // A copy first: the object may be one of this row's, which the change
+    // to the multi-line form deletes.
+    auto* copy = new MMathObject(object);
+    appendToLine(n, copy);
 }
 
 void MMathList::appendToLine(int n, MMathList const& other)
