@@ -7,9 +7,13 @@
 #include "foundation/CRect.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
+#include "helpers/AngleFormats.h"
+#include "helpers/NumericUtils.h"
+#include "helpers/TrigEquation.h"
 #include "math/MExpression.h"
 #include "math/MVectorVar.h"
 #include "output/DvPainter.h"
+#include "output/MMathList.h"
 #include "output/MathMarks.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
@@ -236,6 +240,13 @@ MExpVector2D::MExpVector2D() : MExpVectorBase(2) {}
 MExpVector2D::MExpVector2D(MExpression const& x, MExpression const& y) : MExpVectorBase(2)
 {
     m_Components.setColumn(1, x, y);
+    double hx = 0;
+    double hy = 0;
+    if (!x.asDecimal(hx, 0, 0))
+        hx = 0;
+    if (!y.asDecimal(hy, 0, 0))
+        hy = 0;
+    m_Head.setPoint(hx, hy);
 }
 
 void MExpVector2D::Serialize(CArchive& ar)
@@ -272,6 +283,24 @@ MExpVector2D MExpVector2D::asUnitVector() const
     MExpVector2D unit(*this);
     unit.divideByMagnitude();
     return unit;
+}
+
+MVector MExpVector2D::toMVector(bool* ok) const
+{
+    MExpression const* a = getComponent(1);
+    MExpression const* b = getComponent(2);
+    double x = 0;
+    double y = 0;
+    bool const converted = a && b && a->asDecimal(x, 0, 0) && b->asDecimal(y, 0, 0);
+    if (ok)
+        *ok = converted;
+    return converted ? MVector(x, y) : MVector(0, 0);
+}
+
+MMathList MExpVector2D::getAngle() const
+{
+    double const angle = standardizeAngle360(round(toMVector().getAngle(), 100));
+    return formatAngleMeasureExp(angle, 1, 12);
 }
 
 // ---------------------------------------------------------------------------

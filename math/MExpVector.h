@@ -6,6 +6,7 @@
 #include <QList>
 
 #include "foundation/CObject.h"
+#include "geometry/MPoint.h"
 #include "math/MMatrix.h"
 #include "math/MOrderedNTuple.h"
 #include "output/MPrintable.h"
@@ -13,6 +14,7 @@
 class CArchive;
 class CString;
 class MExpression;
+class MMathList;
 class QFont;
 
 class MExpVectorBase : public CObject, public MPrintable
@@ -79,6 +81,18 @@ public:
     MExpVector2D operator-(MExpVector2D const& other) const;
     MExpVector2D operator*(MExpression const& scalar) const;
     MExpVector2D asUnitVector() const;
+
+    // The decimal values of the components; (0, 0) with *ok false when
+    // either has none.
+    MVector toMVector(bool* ok = nullptr) const;
+    // The direction in degrees, to hundredths in [0, 360), with a degree
+    // sign at 12 points.
+    MMathList getAngle() const;
+
+    // The components' decimal values when made from two expressions;
+    // copied with the vector, not archived.
+    MPoint m_Head;
+    MPoint m_Tail;
 };
 
 class MExpVector3D : public MExpVectorBase

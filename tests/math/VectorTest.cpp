@@ -14,6 +14,7 @@
 #include "math/MMathObject.h"
 #include "math/MVectorVar.h"
 #include "math/MathTestUtil.h"
+#include "output/MMathList.h"
 
 namespace {
 
@@ -320,6 +321,42 @@ TEST(ExpVector, UnitVectorHasLengthOne)
     EXPECT_NEAR(value(wu.magnitude()), 1.0, 1e-12);
     for (int i = 1; i <= 3; ++i)
         EXPECT_NEAR(value(wu.getComponent(i)), 1 / std::sqrt(3.0), 1e-12);
+}
+
+TEST(ExpVector, DecimalFormAndDirection)
+{
+    MExpVector2D const v(MExpression(3), MExpression(-4));
+    EXPECT_EQ(v.m_Head, MPoint(3, -4));
+    EXPECT_EQ(v.m_Tail, MPoint(0, 0));
+    // A unit vector is a copy and keeps the head; a sum is a new vector.
+    EXPECT_EQ(v.asUnitVector().m_Head, MPoint(3, -4));
+    EXPECT_EQ((v + v).m_Head, MPoint(0, 0));
+
+    bool ok = false;
+    MVector const m = v.toMVector(&ok);
+    EXPECT_TRUE(ok);
+    EXPECT_DOUBLE_EQ(m.x, 3);
+    EXPECT_DOUBLE_EQ(m.y, -4);
+    MExpVector2D const symbolic(MExpression(MTerm("a")), MExpression(1));
+    EXPECT_EQ(symbolic.m_Head, MPoint(0, 1));
+    MVector const none = symbolic.toMVector(&ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(none, MVector(0, 0));
+
+    struct Row
+    {
+        int x, y;
+        char const* angle;
+    };
+    Row const rows[] = {
+        {-1, 0, "180\xC2\xB0"}, {1, -1, "315\xC2\xB0"}, {1, 2, "63.43\xC2\xB0"}, {0, 0, "0\xC2\xB0"},
+    };
+    for (Row const& r : rows) {
+        MMathList const angle = MExpVector2D(MExpression(r.x), MExpression(r.y)).getAngle();
+        ASSERT_EQ(angle.count(), 2);
+        EXPECT_EQ(angle[1]->getKind(), MMathObject::Text);
+        EXPECT_STREQ((angle[0]->print() + angle[1]->print()).data(), r.angle);
+    }
 }
 
 TEST(ExpVector, CrossProductIsPerpendicular)
