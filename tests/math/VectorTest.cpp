@@ -139,6 +139,12 @@ TEST(VectorVar, SubscriptsBelongToLettersOnly)
     EXPECT_TRUE(named.getMaxValue(largest));
     EXPECT_EQ(largest, 0);
 
+    // The expression's largest number reaches into the subscript.
+    MExpression node = MExpression(3) * MExpression(MVectorVar('w', MMathObject(MExpression(7), 0)));
+    double inTree = 0;
+    ASSERT_TRUE(node.getMaxValue(inTree));
+    EXPECT_EQ(inTree, 7);
+
     // Copies own their subscripts.
     MVectorVar copy(v);
     ASSERT_TRUE(copy.hasSubscript());
