@@ -39,6 +39,14 @@ bool boldInMathJax()
     return vectorStyle() != MVectorNotationStyle::Arrow;
 }
 
+// The bounding rectangle from the side of the metrics in use.
+template <class Text>
+QRect inkBox(DvTextMetrics const& metrics, Text const& text)
+{
+    return metrics.usesBuiltInMetrics() ? metrics.builtInMetrics().boundingRect(text)
+                                        : metrics.platformMetrics().boundingRect(text);
+}
+
 } // namespace
 
 MVectorVar::MVectorVar() : m_Var('0', 1, nullptr) {}
@@ -159,17 +167,13 @@ int MVectorVar::getVectorVarTrailingSpace(int spaceWidth, char letter)
 
 QRect stringBoundingBox(DvTextMetrics const& metrics, QString const& text)
 {
-    auto box = [&metrics](auto const& t) {
-        return metrics.usesBuiltInMetrics() ? metrics.builtInMetrics().boundingRect(t)
-                                            : metrics.platformMetrics().boundingRect(t);
-    };
-    QRect const whole = box(text);
+    QRect const whole = inkBox(metrics, text);
     if (text.isEmpty())
         return whole;
     int top = 0;
     int bottom = 0;
     for (int i = 0; i < text.size(); ++i) {
-        QRect const r = box(text.at(i));
+        QRect const r = inkBox(metrics, text.at(i));
         top = i == 0 ? r.top() : std::min(top, r.top());
         bottom = i == 0 ? r.bottom() : std::max(bottom, r.bottom());
     }
@@ -235,14 +239,12 @@ MTextSize MVectorVar::PDOutput(DvPainter* painter, CPoint& point, QFont* font, i
     if (arrowMode == 1) {
         painter->setFont(face);
         DvTextMetrics const metrics = painter->fontMetrics();
-        QRect const box = text.size() == 1 ? (metrics.usesBuiltInMetrics()
-                                                  ? metrics.builtInMetrics().boundingRect(text[0])
-                                                  : metrics.platformMetrics().boundingRect(text[0]))
-                                           : stringBoundingBox(metrics, text);
+        QRect const box =
+            text.size() == 1 ? inkBox(metrics, text.at(0)) : stringBoundingBox(metrics, text);
         int const a = (7 * e) / 12;
-        // The arrow over the ink (a segment from (0, e) to (x2 - x1 + 1 + a, e)
-        // above the ink's top-left corner) is a segment figure of the shapes,
-        // drawn by them; the space it needs is reserved here.
+        // The arrow itself (a segment figure from (0, e) to (x2 - x1 + 1 + a, e)
+        // over the ink's top-left corner, with an arrowhead) is drawn once the
+        // shape figures exist; its room is kept already.
         minimumWidth = lead + box.right() + a;
     }
 
