@@ -19,6 +19,7 @@
 #include "math/MTerm.h"
 #include "math/MVar.h"
 #include "output/DvPainter.h"
+#include "output/MFancyText.h"
 #include "output/LogicalUnits.h"
 #include "output/MVerticalList.h"
 #include "output/TextOutput.h"
@@ -85,6 +86,10 @@ MMathObject::MMathObject(MVerticalList* lines)
 {
 }
 
+MMathObject::MMathObject(MFancyText const& t) : m_nKind(FancyText), m_pFancyText(new MFancyText(t))
+{
+}
+
 MMathObject::MMathObject(MMathObject const& other) : CObject(), MPrintable()
 {
     copyObject(other);
@@ -116,6 +121,7 @@ void MMathObject::initObject()
     m_pOrderedNTuple = nullptr;
     m_pApproximation = nullptr;
     m_pVerticalList = nullptr;
+    m_pFancyText = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
     m_nTextColor = 0;
@@ -135,6 +141,7 @@ void MMathObject::resetObject()
     delete m_pOrderedNTuple;
     delete m_pApproximation;
     delete m_pVerticalList;
+    delete m_pFancyText;
     delete m_pSimplified;
     initObject();
 }
@@ -160,6 +167,7 @@ void MMathObject::copyObject(MMathObject const& other)
     case OrderedNTuple: m_pOrderedNTuple = cloneOf(other.m_pOrderedNTuple); break;
     case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
     case VerticalList: m_pVerticalList = cloneOf(other.m_pVerticalList); break;
+    case FancyText: m_pFancyText = cloneOf(other.m_pFancyText); break;
     default: break;
     }
 }
@@ -176,6 +184,7 @@ void const* MMathObject::getObject() const
     case OrderedNTuple: return m_pOrderedNTuple;
     case Approximation: return m_pApproximation;
     case VerticalList: return m_pVerticalList;
+    case FancyText: return m_pFancyText;
     default: return nullptr;
     }
 }
@@ -259,6 +268,8 @@ bool MMathObject::operator==(MMathObject& other)
     case VerticalList:
         return m_pVerticalList && other.m_pVerticalList
             && *m_pVerticalList == *other.m_pVerticalList;
+    case FancyText:
+        return m_pFancyText && other.m_pFancyText && *m_pFancyText == *other.m_pFancyText;
     default: return false;
     }
 }
@@ -277,6 +288,9 @@ unsigned int MMathObject::getSignature() const
         return m_pOrderedNTuple ? static_cast<unsigned>(m_pOrderedNTuple->getSignature()) : 99;
     case Approximation: return m_pApproximation ? m_pApproximation->getSignature() : 99;
     case VerticalList: return m_pVerticalList ? m_pVerticalList->getSignature() : 99;
+    case FancyText:
+        return m_pFancyText ? static_cast<unsigned>(getStringSignature(m_pFancyText->getText()))
+                            : 99;
     case Graph:
     case LineGraph:
     case Shape: return static_cast<unsigned>(m_nKind);
@@ -337,6 +351,11 @@ void MMathObject::Serialize(CArchive& ar)
             (m_pVerticalList ? *m_pVerticalList : blank).Serialize(ar);
             break;
         }
+        case FancyText: {
+            MFancyText blank;
+            (m_pFancyText ? *m_pFancyText : blank).Serialize(ar);
+            break;
+        }
         default: break;
         }
         ar << static_cast<unsigned>(m_nBaseFontSize);
@@ -381,10 +400,10 @@ void MMathObject::Serialize(CArchive& ar)
         m_pVerticalList = new MVerticalList;
         m_pVerticalList->Serialize(ar);
         break;
+    case FancyText: m_pFancyText = new MFancyText; m_pFancyText->Serialize(ar); break;
     case Graph:
     case LineGraph:
     case CompoundInequality:
-    case FancyText:
     case Shape:
         // These payloads cannot be read in this build; reading on would
         // misread every later field, so refuse the record.
@@ -427,6 +446,7 @@ CString MMathObject::print() const
     case OrderedPair: return m_pOrderedPair ? m_pOrderedPair->print() : CString(kIllegal);
     case OrderedNTuple: return m_pOrderedNTuple ? m_pOrderedNTuple->print() : CString(kIllegal);
     case Approximation: return m_pApproximation ? m_pApproximation->print() : CString(kIllegal);
+    case FancyText: return m_pFancyText ? m_pFancyText->getText() : CString(kIllegal);
     case Graph: return "(GRAPH)";
     case LineGraph: return "(LINE GRAPH)";
     case VerticalList: return "(VERTICAL LIST)";
@@ -504,6 +524,11 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         if (m_pVerticalList)
             size = m_pVerticalList->PDOutputEx(painter, origin, measureOnly, 0);
         break;
+    case FancyText:
+        // Styled text draws in its own font and colour.
+        if (m_pFancyText)
+            size = m_pFancyText->PDOutput(painter, origin, measureOnly);
+        break;
     default: break;
     }
     painter->restore();
@@ -553,6 +578,7 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
     case VerticalList: p = m_pVerticalList; break;
+    case FancyText: p = m_pFancyText; break;
     default: break;
     }
     return p && p->canGetForMathJax(type);
@@ -629,6 +655,11 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
         if (!m_pVerticalList)
             return kInternalError;
         content = m_pVerticalList->getForMathJax(type);
+        break;
+    case FancyText:
+        if (!m_pFancyText)
+            return kInternalError;
+        content = m_pFancyText->getForMathJax(type);
         break;
     default: return kInternalError;
     }
