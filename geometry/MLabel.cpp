@@ -266,11 +266,6 @@ bool MLabel::isRoughlySquare()
     return 0.5 <= ratio && ratio < 2;
 }
 
-void MLabel::passDownColor(unsigned color)
-{
-    for (int i = 0; i < m_content.count(); ++i)
-        m_content[i]->setTextColor(color);
-}
 
 bool MLabel::containsIllegalExpression() const
 {

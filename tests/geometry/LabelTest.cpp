@@ -327,3 +327,62 @@ TEST(Label, OldRecordsLoadUnlockedAndNewerAreRefused)
     EXPECT_EQ(*dynamic_cast<MLabel*>(copy), label);
     delete copy;
 }
+
+#include "helpers/GeometryLabels.h"
+#include "output/MFancyText.h"
+#include "output/MVerticalList.h"
+
+namespace {
+
+MFancyText const* onlyStyledText(MLabel const& label)
+{
+    if (label.content().count() != 1 || label.content()[0]->getKind() != MMathObject::FancyText)
+        return nullptr;
+    return static_cast<MFancyText const*>(
+        static_cast<MMathObject const*>(label.content()[0])->getObject());
+}
+
+} // namespace
+
+TEST(Label, PlainTextIsSmallArial)
+{
+    for (MLabel const& label : {MLabel("AB", MPoint(1, 2), 17, " n "),
+                                MLabel(CString("AB"), MPoint(1, 2), 17, " n ")}) {
+        MFancyText const* text = onlyStyledText(label);
+        ASSERT_NE(text, nullptr);
+        EXPECT_STREQ(text->getText(), "AB");
+        EXPECT_EQ(text->getStyle(), 0u);
+        EXPECT_EQ(text->getPointSize(), 8);
+        EXPECT_STREQ(text->getFace(), "Arial");
+        EXPECT_EQ(text->getColor(), 0u);
+        EXPECT_EQ(label.getAnchor(), MPoint(1, 2));
+        EXPECT_EQ(label.getTextAlign(), 17);
+        EXPECT_STREQ(label.getName(), "n");
+    }
+    MLabel const made = createTextLabel("C", 11, "Times New Roman");
+    ASSERT_NE(onlyStyledText(made), nullptr);
+    EXPECT_EQ(onlyStyledText(made)->getPointSize(), 11);
+    EXPECT_STREQ(onlyStyledText(made)->getFace(), "Times New Roman");
+    EXPECT_EQ(made.getTextAlign(), 68);
+    EXPECT_EQ(made.getAnchor(), MPoint(0, 0));
+    EXPECT_STREQ(made.getName(), "");
+}
+
+TEST(Label, ColourReachesEveryKindOfContent)
+{
+    MMathList list;
+    list.append(MMathObject(MFancyText("s", 0, 8, "Arial", 0)));
+    list.append(MMathObject("t"));
+    MVerticalList lines;
+    lines.append(MMathList(MMathObject("u")));
+    list.append(MMathObject(lines));
+    MLabel label(list, MPoint(0, 0), 68, "");
+    label.passDownColor(0x00FF00);
+    EXPECT_EQ(static_cast<MFancyText*>(label.content()[0]->getObject())->getColor(), 0x00FF00u);
+    EXPECT_EQ(label.content()[1]->getTextColor(), 0x00FF00u);
+    auto* held = static_cast<MVerticalList*>(label.content()[2]->getObject());
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->getColor(), 0x00FF00u);
+    ASSERT_NE((*held)[0], nullptr);
+    EXPECT_EQ((*(*held)[0])[0]->getTextColor(), 0x00FF00u);
+}
