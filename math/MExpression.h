@@ -983,6 +983,12 @@ public:
     CString getManualEditFormat(int bracket, int depth);
     // 1 for a sum, a product or a trigonometric function.
     int requiresParensWhenParameterToTrigFunction() const;
+    // Figure labels at (0, 0), centred, unnamed. The first shows the plain
+    // text in Arial; the others show the expression itself, followed by "°"
+    // (degrees non-zero) or by the unit.
+    class MLabel convertToLabel(int degrees, int pointSize) const;
+    class MLabel convertToLabel2(int degrees, int pointSize) const;
+    class MLabel convertToLabelMeasurement(CString const& unit, int pointSize) const;
 
     // -----------------------------------------------------------------------
     // Fields, in record order.
