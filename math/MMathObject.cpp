@@ -20,6 +20,7 @@
 #include "math/MVar.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
+#include "output/MVerticalList.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
 
@@ -74,6 +75,16 @@ MMathObject::MMathObject(MApproximation const& a)
 {
 }
 
+MMathObject::MMathObject(MVerticalList const& lines)
+    : m_nKind(VerticalList), m_pVerticalList(new MVerticalList(lines))
+{
+}
+
+MMathObject::MMathObject(MVerticalList* lines)
+    : m_nKind(VerticalList), m_pVerticalList(lines ? lines : new MVerticalList)
+{
+}
+
 MMathObject::MMathObject(MMathObject const& other) : CObject(), MPrintable()
 {
     copyObject(other);
@@ -104,6 +115,7 @@ void MMathObject::initObject()
     m_pOrderedPair = nullptr;
     m_pOrderedNTuple = nullptr;
     m_pApproximation = nullptr;
+    m_pVerticalList = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
     m_nTextColor = 0;
@@ -122,6 +134,7 @@ void MMathObject::resetObject()
     delete m_pOrderedPair;
     delete m_pOrderedNTuple;
     delete m_pApproximation;
+    delete m_pVerticalList;
     delete m_pSimplified;
     initObject();
 }
@@ -146,6 +159,7 @@ void MMathObject::copyObject(MMathObject const& other)
     case OrderedPair: m_pOrderedPair = cloneOf(other.m_pOrderedPair); break;
     case OrderedNTuple: m_pOrderedNTuple = cloneOf(other.m_pOrderedNTuple); break;
     case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
+    case VerticalList: m_pVerticalList = cloneOf(other.m_pVerticalList); break;
     default: break;
     }
 }
@@ -161,6 +175,7 @@ void const* MMathObject::getObject() const
     case OrderedPair: return m_pOrderedPair;
     case OrderedNTuple: return m_pOrderedNTuple;
     case Approximation: return m_pApproximation;
+    case VerticalList: return m_pVerticalList;
     default: return nullptr;
     }
 }
@@ -202,6 +217,8 @@ MExpression extractExpression(MMathObject* object)
 void MMathObject::setBaseFontSize(int size)
 {
     m_nBaseFontSize = std::abs(size);
+    if (m_nKind == VerticalList && m_pVerticalList)
+        m_pVerticalList->setBaseFontSize(size);
 }
 
 bool MMathObject::baseFontSizeIsNormal() const
@@ -239,6 +256,9 @@ bool MMathObject::operator==(MMathObject& other)
     case Approximation:
         return m_pApproximation && other.m_pApproximation
             && *m_pApproximation == *other.m_pApproximation;
+    case VerticalList:
+        return m_pVerticalList && other.m_pVerticalList
+            && *m_pVerticalList == *other.m_pVerticalList;
     default: return false;
     }
 }
@@ -256,6 +276,7 @@ unsigned int MMathObject::getSignature() const
     case OrderedNTuple:
         return m_pOrderedNTuple ? static_cast<unsigned>(m_pOrderedNTuple->getSignature()) : 99;
     case Approximation: return m_pApproximation ? m_pApproximation->getSignature() : 99;
+    case VerticalList: return m_pVerticalList ? m_pVerticalList->getSignature() : 99;
     case Graph:
     case LineGraph:
     case Shape: return static_cast<unsigned>(m_nKind);
@@ -311,6 +332,11 @@ void MMathObject::Serialize(CArchive& ar)
             ar << (m_pApproximation ? *m_pApproximation : blank);
             break;
         }
+        case VerticalList: {
+            MVerticalList blank;
+            (m_pVerticalList ? *m_pVerticalList : blank).Serialize(ar);
+            break;
+        }
         default: break;
         }
         ar << static_cast<unsigned>(m_nBaseFontSize);
@@ -351,10 +377,13 @@ void MMathObject::Serialize(CArchive& ar)
         m_pOrderedNTuple->Serialize(ar);
         break;
     case Approximation: m_pApproximation = new MApproximation; ar >> *m_pApproximation; break;
+    case VerticalList:
+        m_pVerticalList = new MVerticalList;
+        m_pVerticalList->Serialize(ar);
+        break;
     case Graph:
     case LineGraph:
     case CompoundInequality:
-    case VerticalList:
     case FancyText:
     case Shape:
         // These payloads cannot be read in this build; reading on would
@@ -406,10 +435,11 @@ CString MMathObject::print() const
     }
 }
 
-CString MMathObject::dump(CString const&) const
+CString MMathObject::dump(CString const& indent) const
 {
     switch (m_nKind) {
     case Text: return CString("\"") + extractString() + "\"";
+    case VerticalList: return m_pVerticalList ? m_pVerticalList->dump(indent) : print();
     case Graph: return "(Graph)";
     case LineGraph: return "(Line graph)";
     default: return print();
@@ -470,6 +500,10 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         if (m_pApproximation)
             size = m_pApproximation->PDOutput(painter, origin, font, measureOnly);
         break;
+    case VerticalList:
+        if (m_pVerticalList)
+            size = m_pVerticalList->PDOutputEx(painter, origin, measureOnly, 0);
+        break;
     default: break;
     }
     painter->restore();
@@ -497,6 +531,7 @@ bool MMathObject::isExpressionContent() const
     case OrderedNTuple:
     case Approximation: return true;
     case SolutionSet: return m_pSolutionSet && m_pSolutionSet->count() > 0;
+    case VerticalList: return m_pVerticalList && m_pVerticalList->containsMExpression();
     default: return false;
     }
 }
@@ -517,6 +552,7 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case OrderedPair: p = m_pOrderedPair; break;
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
+    case VerticalList: p = m_pVerticalList; break;
     default: break;
     }
     return p && p->canGetForMathJax(type);
@@ -589,6 +625,11 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
             return kInternalError;
         content = m_pApproximation->getForMathJax(type);
         break;
+    case VerticalList:
+        if (!m_pVerticalList)
+            return kInternalError;
+        content = m_pVerticalList->getForMathJax(type);
+        break;
     default: return kInternalError;
     }
     if (style.IsEmpty())
@@ -609,6 +650,7 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
     case OrderedPair: p = m_pOrderedPair; break;
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
+    case VerticalList: p = m_pVerticalList; break;
     case SolutionSet:
         if (m_pSolutionSet && m_pSolutionSet->getMeaning() == -3 && m_pSolutionSet->count() > 0)
             return m_pSolutionSet->getForMathJaxInsideMathOnly(type);
@@ -636,6 +678,8 @@ QList<MExpression*> MMathObject::collectExpressions() const
         return m_pOrderedNTuple ? m_pOrderedNTuple->collectExpressions() : QList<MExpression*>{};
     case Approximation:
         return m_pApproximation ? m_pApproximation->collectExpressions() : QList<MExpression*>{};
+    case VerticalList:
+        return m_pVerticalList ? m_pVerticalList->collectExpressions() : QList<MExpression*>{};
     default: return {};
     }
 }
@@ -664,6 +708,8 @@ bool MMathObject::containsIllegalExpression()
         return m_pOrderedPair->containsIllegalExpression();
     if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         return m_pOrderedNTuple->containsIllegalExpression();
+    if (m_nKind == VerticalList && m_pVerticalList)
+        return m_pVerticalList->containsIllegalExpression();
     return false;
 }
 
@@ -679,6 +725,8 @@ bool MMathObject::containsExpressionType(int type)
         return m_pOrderedPair->containsExpressionType(type);
     if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         return m_pOrderedNTuple->containsExpressionType(type);
+    if (m_nKind == VerticalList && m_pVerticalList)
+        return m_pVerticalList->containsExpressionType(type);
     return false;
 }
 
@@ -694,6 +742,8 @@ int MMathObject::getMaxValue(double& out)
         return m_pOrderedPair->getMaxValue(out) ? 1 : 0;
     if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         return m_pOrderedNTuple->getMaxValue(out) ? 1 : 0;
+    if (m_nKind == VerticalList && m_pVerticalList)
+        return m_pVerticalList->getMaxValue(out) ? 1 : 0;
     return 0;
 }
 
@@ -709,6 +759,8 @@ void MMathObject::resetSizeData()
         m_pOrderedPair->resetSizeData();
     else if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
         m_pOrderedNTuple->resetSizeData();
+    else if (m_nKind == VerticalList && m_pVerticalList)
+        m_pVerticalList->resetSizeData();
 }
 
 bool MMathObject::containsMExpression() const
@@ -722,6 +774,7 @@ bool MMathObject::containsMExpression() const
     case OrderedNTuple:
     case Approximation: return true;
     case SolutionSet: return m_pSolutionSet && m_pSolutionSet->count() > 0;
+    case VerticalList: return m_pVerticalList && m_pVerticalList->containsMExpression();
     default: return false;
     }
 }

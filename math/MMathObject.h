@@ -3,8 +3,8 @@
 // and written with. Every operation dispatches on the kind to the payload.
 //
 // Kinds whose classes are not part of this build yet (painted graph 608,
-// number line 708, compound inequality 808, vertical list 1008, styled text
-// 1108, shape 1208) keep their codes; a holder of such a kind
+// number line 708, compound inequality 808, styled text 1108, shape 1208)
+// keep their codes; a holder of such a kind
 // has no payload and behaves like an empty one, except for the texts and
 // signatures that depend on the code alone.
 #pragma once
@@ -18,6 +18,8 @@ class MApproximation;
 class MEquation;
 class MExpression;
 class MInequality;
+class MMathList;
+class MVerticalList;
 class MOrderedNTuple;
 class MOrderedPair;
 class MSolutionSet;
@@ -55,6 +57,9 @@ public:
     MMathObject(MOrderedPair const& p);
     MMathObject(MOrderedNTuple const& t);
     MMathObject(MApproximation const& a);
+    MMathObject(MVerticalList const& lines);
+    // Adopts the vertical list; the holder deletes it.
+    explicit MMathObject(MVerticalList* lines);
     MMathObject(MMathObject const& other);
     MMathObject& operator=(MMathObject const& other);
     ~MMathObject() override;
@@ -76,10 +81,11 @@ public:
     MExpression extractExpression() const;
 
     void setBaseFontSize(int size);
-    void setTextColor(unsigned color) { m_nTextColor = color; }
-    void setTextBoldness(long weight) { m_nTextBoldness = weight; }
-    void makeTextItalic(int on) { m_bItalic = on; }
-    void makeTextUnderlined(int on) { m_bUnderlined = on; }
+    // A held vertical list receives each attribute too.
+    void setTextColor(unsigned color);
+    void setTextBoldness(long weight);
+    void makeTextItalic(int on);
+    void makeTextUnderlined(int on);
     int getBaseFontSize() const { return m_nBaseFontSize; }
     unsigned getTextColor() const { return m_nTextColor; }
     long getTextBoldness() const { return m_nTextBoldness; }
@@ -112,6 +118,17 @@ public:
     int getMaxValue(double& out);
     void resetSizeData();
     bool containsMExpression() const;
+    bool changesWithLineThicknessPreference() const;
+    // Makes graphical content (lists, styled text, graphs, shapes) draw in
+    // the answer colour; text and expressions take it from the pen.
+    void changeToRed();
+    bool canManualEdit() const;
+    CString getManualEditFormat() const;
+    // Spoken description of graphical content; empty for other kinds.
+    CString dvDescribe(int detail) const;
+    // Appends the text runs between line feeds, with a "\n" text object for
+    // each line feed; other kinds are appended whole.
+    void splitOnNewlines(MMathList& list) const;
 
     // Typed text into the object it describes (see MMathObjectText.cpp).
     void autoDetect(CString text);
@@ -123,6 +140,8 @@ public:
 
 private:
     bool isExpressionContent() const;
+    // Size, colour, weight, italic and underline; the payload is untouched.
+    void copyAttributes(MMathObject const& other);
     void dropSimplified();
 
     int m_nKind = Empty;
@@ -134,6 +153,7 @@ private:
     MOrderedPair* m_pOrderedPair = nullptr;
     MOrderedNTuple* m_pOrderedNTuple = nullptr;
     MApproximation* m_pApproximation = nullptr;
+    MVerticalList* m_pVerticalList = nullptr;
     MExpression* m_pSimplified = nullptr;
     int m_nBaseFontSize = 0;
     unsigned m_nTextColor = 0;

@@ -2,6 +2,7 @@
 // finding the function to graph.
 #include <QFont>
 #include <QList>
+#include <cstdlib>
 
 #include "foundation/CRect.h"
 #include "helpers/TrigHelpers.h"
@@ -197,7 +198,15 @@ int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, in
     if (m_nKind != Text || !m_pString)
         return 0;
     CString const& t = *m_pString;
-    QFont const font = *setBaseFont();
+    // Measured in the font the text is drawn in, its own style included.
+    QFont font = *setBaseFont();
+    if (!baseFontSizeIsNormal() || m_nTextBoldness > 400 || m_bItalic || m_bUnderlined) {
+        font.setWeight(m_nTextBoldness > 400 ? QFont::Bold : QFont::Normal);
+        font.setItalic(m_bItalic != 0);
+        font.setUnderline(m_bUnderlined != 0);
+        if (!baseFontSizeIsNormal())
+            font.setPixelSize(std::abs(m_nBaseFontSize));
+    }
     int pos = breakFirstWord > 0 ? nextBreak(t, 0) : 0;
     for (;;) {
         int const e = nextBreak(t, pos + 1);
@@ -209,10 +218,14 @@ int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, in
     }
     if (pos == 0)
         return 0;
+    // Both parts keep the holder's style, as the uncut copy above does.
     first = new MMathObject(t.Left(pos));
+    first->copyAttributes(*this);
     CString const after = t.Mid(pos + 1);
-    if (!after.IsEmpty())
+    if (!after.IsEmpty()) {
         rest = new MMathObject(after);
+        rest->copyAttributes(*this);
+    }
     return 1;
 }
 

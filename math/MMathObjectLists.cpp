@@ -1,0 +1,152 @@
+// The holder's operations that reach into math lists: attributes passed on
+// to a held vertical list, answer colouring, editable text, spoken
+// descriptions and cutting text at line feeds for word wrap.
+#include "math/MApproximation.h"
+#include "math/MEquation.h"
+#include "math/MExpression.h"
+#include "math/MInequality.h"
+#include "math/MMathObject.h"
+#include "math/MOrderedNTuple.h"
+#include "math/MOrderedPair.h"
+#include "math/MSolutionSet.h"
+#include "output/MMathList.h"
+#include "output/MVerticalList.h"
+
+void MMathObject::setTextColor(unsigned color)
+{
+    m_nTextColor = color;
+    if (m_nKind == VerticalList && m_pVerticalList)
+        m_pVerticalList->setTextColor(color);
+}
+
+void MMathObject::setTextBoldness(long weight)
+{
+    m_nTextBoldness = weight;
+    if (m_nKind == VerticalList && m_pVerticalList)
+        m_pVerticalList->setTextBoldness(weight);
+}
+
+void MMathObject::makeTextItalic(int on)
+{
+    m_bItalic = on;
+    if (m_nKind == VerticalList && m_pVerticalList)
+        m_pVerticalList->makeTextItalic(on);
+}
+
+void MMathObject::makeTextUnderlined(int on)
+{
+    m_bUnderlined = on;
+    if (m_nKind == VerticalList && m_pVerticalList)
+        m_pVerticalList->makeTextUnderlined(on);
+}
+
+bool MMathObject::changesWithLineThicknessPreference() const
+{
+    if (m_nKind == VerticalList && m_pVerticalList)
+        return m_pVerticalList->changesWithLineThicknessPreference();
+    return false;
+}
+
+void MMathObject::changeToRed()
+{
+    if (m_nKind == VerticalList && m_pVerticalList)
+        m_pVerticalList->changeToRed();
+}
+
+bool MMathObject::canManualEdit() const
+{
+    switch (m_nKind) {
+    case Expression:
+    case Equation:
+    case Inequality:
+    case SolutionSet:
+    case Text:
+    case OrderedPair:
+    case OrderedNTuple:
+    case Approximation: return true;
+    case VerticalList: return m_pVerticalList && m_pVerticalList->canManualEdit();
+    default: return false;
+    }
+}
+
+CString MMathObject::getManualEditFormat() const
+{
+    char const internalError[] = "Internal error 76.";
+    switch (m_nKind) {
+    case Expression:
+        return m_pExpression ? m_pExpression->getManualEditFormat(1, 0) : CString(internalError);
+    case Text: {
+        // Escaped so that the text is not read back as a math block.
+        CString text = extractString();
+        text.Replace("[", "\\[");
+        return text;
+    }
+    case Equation:
+        return m_pEquation ? m_pEquation->getManualEditFormat() : CString(internalError);
+    case Inequality:
+        return m_pInequality ? m_pInequality->getManualEditFormat() : CString(internalError);
+    case SolutionSet:
+        return m_pSolutionSet ? m_pSolutionSet->getManualEditFormat() : CString(internalError);
+    case OrderedPair:
+        return m_pOrderedPair ? m_pOrderedPair->getManualEditFormat() : CString(internalError);
+    case OrderedNTuple:
+        return m_pOrderedNTuple ? m_pOrderedNTuple->getManualEditFormat()
+                                : CString(internalError);
+    case Approximation:
+        return m_pApproximation ? m_pApproximation->getManualEditFormat()
+                                : CString(internalError);
+    case VerticalList:
+        return m_pVerticalList ? m_pVerticalList->getManualEditFormat() : CString(internalError);
+    default: return internalError;
+    }
+}
+
+CString MMathObject::dvDescribe(int detail) const
+{
+    if (m_nKind != VerticalList || !m_pVerticalList)
+        return CString();
+    CString text;
+    for (int i = 0; i < m_pVerticalList->count(); ++i) {
+        CString const line = (*m_pVerticalList)[i]->dvAccessibleText(detail);
+        if (line.IsEmpty())
+            continue;
+        if (!text.IsEmpty())
+            text += "  ";
+        text += line;
+    }
+    return text;
+}
+
+void MMathObject::splitOnNewlines(MMathList& list) const
+{
+    if (m_nKind != Text || !m_pString) {
+        list.append(*this);
+        return;
+    }
+    CString const& text = *m_pString;
+    // The runs keep the holder's style: wrapping must not change how the
+    // text looks.
+    auto run = [this](CString const& piece) {
+        auto* m = new MMathObject(piece);
+        m->copyAttributes(*this);
+        return m;
+    };
+    int start = 0;
+    for (int n = text.Find('\n', 0); n >= 0; n = text.Find('\n', start)) {
+        if (n > start)
+            list.append(run(text.Mid(start, n - start)));
+        list.append(new MMathObject("\n"));
+        start = n + 1;
+    }
+    if (start < text.GetLength())
+        list.append(run(text.Mid(start)));
+}
+
+void MMathObject::copyAttributes(MMathObject const& other)
+{
+    m_nBaseFontSize = other.m_nBaseFontSize;
+    m_nTextColor = other.m_nTextColor;
+    m_nTextBoldness = other.m_nTextBoldness;
+    m_bItalic = other.m_bItalic;
+    m_bUnderlined = other.m_bUnderlined;
+}
