@@ -3,6 +3,7 @@
 #include "math/MExpression.h"
 
 #include "math/MExpressionWalk.h"
+#include "math/MEvaluation.h"
 #include "math/MIntegral.h"
 #include "math/MSimplificationOptions.h"
 
@@ -188,4 +189,37 @@ MExpression integral(MExpression const& integrand, MExpression const& variable)
     e.setDefaultOutputOptions();
     e.setStatus(MExpression::StatusUnsimplified);
     return e;
+}
+
+MExpression integral(MExpression const& integrand, MExpression const& lower,
+                     MExpression const& upper)
+{
+    MExpression e{MIntegral(integrand, lower, upper)};
+    e.setDefaultOutputOptions();
+    e.setStatus(MExpression::StatusUnsimplified);
+    return e;
+}
+
+MExpression integral(MExpression const& integrand, MExpression const& variable,
+                     MExpression const& lower, MExpression const& upper)
+{
+    MExpression e{MIntegral(integrand, variable, lower, upper)};
+    e.setDefaultOutputOptions();
+    e.setStatus(MExpression::StatusUnsimplified);
+    return e;
+}
+
+MExpression eval(MExpression const& f, MExpression const& value)
+{
+    return MExpression(MEvaluation(f, value, 1));
+}
+
+MExpression eval(MExpression const& f, MExpression const& value, int style)
+{
+    return MExpression(MEvaluation(f, value, style));
+}
+
+MExpression eval(MExpression const& f, MExpression const& lower, MExpression const& upper)
+{
+    return MExpression(MEvaluation(f, lower, upper));
 }

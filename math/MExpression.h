@@ -1128,6 +1128,16 @@ MExpression sqrt(MExpression const& radicand);
 // [calculus-B: free functions]
 MExpression integral(MExpression const& integrand);
 MExpression integral(MExpression const& integrand, MExpression const& variable);
+// Definite integrals; without a variable it is found in the integrand.
+MExpression integral(MExpression const& integrand, MExpression const& lower,
+                     MExpression const& upper);
+MExpression integral(MExpression const& integrand, MExpression const& variable,
+                     MExpression const& lower, MExpression const& upper);
+// Evaluation nodes (type 31): f at a value, f(a) (style 1 unless given), or
+// f between two limits with an evaluation bar (style 2).
+MExpression eval(MExpression const& f, MExpression const& value);
+MExpression eval(MExpression const& f, MExpression const& value, int style);
+MExpression eval(MExpression const& f, MExpression const& lower, MExpression const& upper);
 
 // Differentiation and derivative nodes (MCalculusDiff*.cpp).
 // [calculus-A: free functions]

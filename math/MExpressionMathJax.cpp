@@ -490,9 +490,10 @@ bool MExpression::canBeSurroundedBySimpleTexParen() const
     case TypeCombinations: return allChildren();
     case TypeQuotient: return m_nDivisionStyle == DivisionSign && allChildren();
     case TypeTerm: return m_Term.canBeSurroundedBySimpleTexParen();
+    case TypeEvaluation: return m_pEvaluation && m_pEvaluation->canBeSurroundedBySimpleTexParen();
     default:
-        // Evaluations and vectors answer through their own objects once those
-        // write MathJax; until then stretching parentheses are always safe.
+        // Vectors answer through their own objects once those write MathJax;
+        // until then stretching parentheses are always safe.
         return false;
     }
 }

@@ -599,32 +599,44 @@ bool buildCall(MExpression* node, FunctionRow const& row, CString const& text, i
         }
         return true;
 
-    case CallKind::Eval:
-        // Evaluation bars hold their values as math lists; until those
-        // exist no evaluation can be built, and the call stays invalid.
+    case CallKind::Eval: {
         if (length < 9)
             return false;
-        node->destroyTree();
-        result = 0;
+        result = node->parseFunctionGeneral(row.type, text, 2, 3);
+        if (!result)
+            return true;
+        for (int i = 0; i < node->m_Children.count(); ++i)
+            node->m_Children[i]->simplifyExpression(605, nullptr, 0);
+        MChildList const& c = node->m_Children;
+        auto* evaluation = node->m_Children.count() == 3 ? new MEvaluation(*c[0], *c[1], *c[2])
+                                                          : new MEvaluation(*c[0], *c[1], 1);
+        takeLeaf(node, MExpression::TypeEvaluation);
+        node->m_pEvaluation = evaluation;
         return true;
+    }
 
     case CallKind::Integral: {
-        // The forms with limits need math lists: only the indefinite ones.
         if (length < 8)
             return false;
-        if (node->parseFunctionGeneral(row.type, text, 2, 2)) {
-            MExpression* integrand = node->m_Children[0];
-            MExpression* variable = node->m_Children[1];
-            node->m_Children.emptyList();
-            auto* integral = new MIntegral();
-            integral->set(integrand, variable);
-            takeLeaf(node, MExpression::TypeIntegral);
-            node->m_pIntegral = integral;
-            result = 1;
-            return true;
-        }
-        if (node->parseFunctionGeneral(row.type, text, 1, 1)) {
-            auto* integral = new MIntegral(*node->m_Children[0]);
+        for (int args = 4; args >= 1; --args) {
+            if (!node->parseFunctionGeneral(row.type, text, args, args))
+                continue;
+            for (int i = 0; i < args; ++i)
+                node->m_Children[i]->simplifyExpression(605, nullptr, 0);
+            MChildList& c = node->m_Children;
+            MIntegral* integral = nullptr;
+            if (args == 2) {
+                // The integral takes the two parsed children over.
+                integral = new MIntegral();
+                integral->set(c[0], c[1]);
+                c.emptyList();
+            } else if (args == 4) {
+                integral = new MIntegral(*c[0], *c[1], *c[2], *c[3]);
+            } else if (args == 3) {
+                integral = new MIntegral(*c[0], *c[1], *c[2]);
+            } else {
+                integral = new MIntegral(*c[0]);
+            }
             takeLeaf(node, MExpression::TypeIntegral);
             node->m_pIntegral = integral;
             result = 1;
