@@ -6,6 +6,8 @@
 #include "math/MEvaluation.h"
 #include "math/MIntegral.h"
 #include "math/MSimplificationOptions.h"
+#include "math/MTerm.h"
+#include "math/MVar.h"
 
 namespace {
 
@@ -173,6 +175,23 @@ int MExpression::isDefinedAtValue(MExpression const& var, MExpression const& val
     MSimplificationOptions defaults;
     check.simplify(&defaults);
     return check.isCompletelyValid() ? 1 : 0;
+}
+
+MExpression MExpression::firstVariableNotEOrPi() const
+{
+    MVar chosen('x', 1, nullptr);
+    for (int skipZero = 1; skipZero >= 0; --skipZero) {
+        int count = 0;
+        MVar* vars = getVarsEx(count, 1, 1, skipZero);
+        bool const found = vars && count > 0;
+        if (found)
+            chosen = vars[0];
+        delete[] vars;
+        if (found)
+            break;
+    }
+    chosen.m_nPower = 1;
+    return MExpression(MTerm(chosen));
 }
 
 MExpression integral(MExpression const& integrand)

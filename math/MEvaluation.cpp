@@ -22,25 +22,6 @@ MMathList* listOf(MExpression const& e)
     return new MMathList(MMathObject(e, 0));
 }
 
-// The first variable of the tree, e and pi not counted (they are numbers
-// here: F(b) - F(a) of e^x must not replace e); x when there is none.
-MExpression firstVariable(MExpression const& e)
-{
-    MVar chosen('x', 1, nullptr);
-    for (int skipZero = 1; skipZero >= 0; --skipZero) {
-        int count = 0;
-        MVar* vars = e.getVarsEx(count, 1, 1, skipZero);
-        bool const found = vars && count > 0;
-        if (found)
-            chosen = vars[0];
-        delete[] vars;
-        if (found)
-            break;
-    }
-    chosen.m_nPower = 1;
-    return MExpression(MTerm(chosen));
-}
-
 } // namespace
 
 MEvaluation::MEvaluation(MExpression const& f, MMathList const& lower, MMathList const& upper)
@@ -300,7 +281,8 @@ bool MEvaluation::evaluate(MExpression& out) const
             out = MExpression(0L);
             return true;
         }
-        MExpression const v = firstVariable(*m_pExpression);
+        // e and pi are numbers here: F(b) - F(a) of e^x must not replace e.
+        MExpression const v = m_pExpression->firstVariableNotEOrPi();
         MExpression atUpper(*m_pExpression);
         MExpression atLower(*m_pExpression);
         if (!atUpper.substitute(v, *upper) || !atLower.substitute(v, *lower))

@@ -867,6 +867,10 @@ public:
     // Limits, integration and closed forms of sums (MCalculusLimit.cpp,
     // MCalculusIntegrate.cpp, MCalculusSums.cpp)
     // [calculus-B: members]
+    // The variable of integration or evaluation a tree stands in: its first
+    // variable as a term, e and pi not counted (they are numbers), x when it
+    // has none.
+    MExpression firstVariableNotEOrPi() const;
     // Resolves the absolute values of a limit node from the side of approach:
     // 1 when one was replaced, 0 when none was, -1 when an absolute value
     // takes different signs on the two sides of a two-sided limit (nothing

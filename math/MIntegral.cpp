@@ -186,7 +186,8 @@ void MIntegral::autoDetectVar()
 {
     if (!m_pIntegrand)
         return;
-    MExpression variable = m_pIntegrand->selectDefaultVariable(MVar('x', 1, nullptr));
+    // e and pi are numbers, never the variable of integration.
+    MExpression variable = m_pIntegrand->firstVariableNotEOrPi();
     delete m_pVariable;
     m_pVariable = new MExpression(std::move(variable));
 }
