@@ -20,6 +20,7 @@
 #include "math/MExpressionDrawShared.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
+#include "output/MFancyText.h"
 #include "output/MathMarks.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
@@ -83,13 +84,9 @@ MTextSize MExpression::PDOutputLimit(DvPainter* painter, CPoint& origin, QFont* 
 {
     if (m_nType != TypeLimit || m_Children.count() < 3 || !m_Children.at(0) || !m_Children.at(1)
         || !m_Children.at(2)) {
-        QPen const previous = painter->pen();
-        if (!measureOnly)
-            painter->setPen(QColor(255, 0, 0));
-        MTextSize const s =
-            appendToPD(painter, *font, QStringLiteral("Invalid Limit"), origin, measureOnly);
-        painter->setPen(previous);
-        return s;
+        MFancyText error("Invalid Limit", *font);
+        error.setColor(255);
+        return error.PDOutput(painter, origin, measureOnly);
     }
     MExpression* V = m_Children.at(0);
     MExpression* A = m_Children.at(1);

@@ -8,7 +8,7 @@
 #include "foundation/CString.h"
 #include "helpers/TrigHelpers.h"
 #include "math/MExpressionMathJaxUtil.h"
-#include "output/TextOutput.h"
+#include "output/MFancyText.h"
 
 using namespace dvmj;
 
@@ -28,12 +28,12 @@ bool isRealIntegerTerm(MExpression const* e, long& k)
     return t.isInteger(k);
 }
 
-// The error text of a malformed limit: what a bold italic 12-point Times
-// New Roman run in red writes as MathJax.
+// The error text of a malformed limit, in bold italic red.
 CString invalidLimitText()
 {
-    return "<span style=\"font-weight:bold;font-style:italic;color:" + getCssColor(255)
-           + "\">Invalid Limit</span>";
+    MFancyText error("Invalid Limit", MFancyText::Bold | MFancyText::Italic, 12,
+                     "Times New Roman", 255);
+    return error.getForMathJax(MMathJax::TeX);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "math/MVar.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
+#include "output/MFancyText.h"
 #include "output/MVerticalList.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
@@ -75,6 +76,10 @@ MMathObject::MMathObject(MApproximation const& a)
 {
 }
 
+MMathObject::MMathObject(MFancyText const& t) : m_nKind(FancyText), m_pFancyText(new MFancyText(t))
+{
+}
+
 MMathObject::MMathObject(MVerticalList const& lines)
     : m_nKind(VerticalList), m_pVerticalList(new MVerticalList(lines))
 {
@@ -115,6 +120,7 @@ void MMathObject::initObject()
     m_pOrderedPair = nullptr;
     m_pOrderedNTuple = nullptr;
     m_pApproximation = nullptr;
+    m_pFancyText = nullptr;
     m_pVerticalList = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
@@ -134,6 +140,7 @@ void MMathObject::resetObject()
     delete m_pOrderedPair;
     delete m_pOrderedNTuple;
     delete m_pApproximation;
+    delete m_pFancyText;
     delete m_pVerticalList;
     delete m_pSimplified;
     initObject();
@@ -159,6 +166,7 @@ void MMathObject::copyObject(MMathObject const& other)
     case OrderedPair: m_pOrderedPair = cloneOf(other.m_pOrderedPair); break;
     case OrderedNTuple: m_pOrderedNTuple = cloneOf(other.m_pOrderedNTuple); break;
     case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
+    case FancyText: m_pFancyText = cloneOf(other.m_pFancyText); break;
     case VerticalList: m_pVerticalList = cloneOf(other.m_pVerticalList); break;
     default: break;
     }
@@ -175,6 +183,7 @@ void const* MMathObject::getObject() const
     case OrderedPair: return m_pOrderedPair;
     case OrderedNTuple: return m_pOrderedNTuple;
     case Approximation: return m_pApproximation;
+    case FancyText: return m_pFancyText;
     case VerticalList: return m_pVerticalList;
     default: return nullptr;
     }
@@ -256,6 +265,8 @@ bool MMathObject::operator==(MMathObject& other)
     case Approximation:
         return m_pApproximation && other.m_pApproximation
             && *m_pApproximation == *other.m_pApproximation;
+    case FancyText:
+        return m_pFancyText && other.m_pFancyText && *m_pFancyText == *other.m_pFancyText;
     case VerticalList:
         return m_pVerticalList && other.m_pVerticalList
             && *m_pVerticalList == *other.m_pVerticalList;
@@ -276,6 +287,9 @@ unsigned int MMathObject::getSignature() const
     case OrderedNTuple:
         return m_pOrderedNTuple ? static_cast<unsigned>(m_pOrderedNTuple->getSignature()) : 99;
     case Approximation: return m_pApproximation ? m_pApproximation->getSignature() : 99;
+    case FancyText:
+        return m_pFancyText ? static_cast<unsigned>(getStringSignature(m_pFancyText->getText()))
+                            : 99;
     case VerticalList: return m_pVerticalList ? m_pVerticalList->getSignature() : 99;
     case Graph:
     case LineGraph:
@@ -332,6 +346,11 @@ void MMathObject::Serialize(CArchive& ar)
             ar << (m_pApproximation ? *m_pApproximation : blank);
             break;
         }
+        case FancyText: {
+            MFancyText blank;
+            (m_pFancyText ? *m_pFancyText : blank).Serialize(ar);
+            break;
+        }
         case VerticalList: {
             MVerticalList blank;
             (m_pVerticalList ? *m_pVerticalList : blank).Serialize(ar);
@@ -377,6 +396,7 @@ void MMathObject::Serialize(CArchive& ar)
         m_pOrderedNTuple->Serialize(ar);
         break;
     case Approximation: m_pApproximation = new MApproximation; ar >> *m_pApproximation; break;
+    case FancyText: m_pFancyText = new MFancyText; m_pFancyText->Serialize(ar); break;
     case VerticalList:
         m_pVerticalList = new MVerticalList;
         m_pVerticalList->Serialize(ar);
@@ -384,7 +404,6 @@ void MMathObject::Serialize(CArchive& ar)
     case Graph:
     case LineGraph:
     case CompoundInequality:
-    case FancyText:
     case Shape:
         // These payloads cannot be read in this build; reading on would
         // misread every later field, so refuse the record.
@@ -427,6 +446,7 @@ CString MMathObject::print() const
     case OrderedPair: return m_pOrderedPair ? m_pOrderedPair->print() : CString(kIllegal);
     case OrderedNTuple: return m_pOrderedNTuple ? m_pOrderedNTuple->print() : CString(kIllegal);
     case Approximation: return m_pApproximation ? m_pApproximation->print() : CString(kIllegal);
+    case FancyText: return m_pFancyText ? m_pFancyText->getText() : CString(kIllegal);
     case Graph: return "(GRAPH)";
     case LineGraph: return "(LINE GRAPH)";
     case VerticalList: return "(VERTICAL LIST)";
@@ -500,6 +520,11 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         if (m_pApproximation)
             size = m_pApproximation->PDOutput(painter, origin, font, measureOnly);
         break;
+    case FancyText:
+        // Styled text draws in its own font and colour.
+        if (m_pFancyText)
+            size = m_pFancyText->PDOutput(painter, origin, measureOnly);
+        break;
     case VerticalList:
         if (m_pVerticalList)
             size = m_pVerticalList->PDOutputEx(painter, origin, measureOnly, 0);
@@ -552,6 +577,7 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case OrderedPair: p = m_pOrderedPair; break;
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
+    case FancyText: p = m_pFancyText; break;
     case VerticalList: p = m_pVerticalList; break;
     default: break;
     }
@@ -624,6 +650,11 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
         if (!m_pApproximation)
             return kInternalError;
         content = m_pApproximation->getForMathJax(type);
+        break;
+    case FancyText:
+        if (!m_pFancyText)
+            return kInternalError;
+        content = m_pFancyText->getForMathJax(type);
         break;
     case VerticalList:
         if (!m_pVerticalList)

@@ -3,7 +3,7 @@
 // and written with. Every operation dispatches on the kind to the payload.
 //
 // Kinds whose classes are not part of this build yet (painted graph 608,
-// number line 708, compound inequality 808, styled text 1108, shape 1208)
+// number line 708, compound inequality 808, shape 1208)
 // keep their codes; a holder of such a kind
 // has no payload and behaves like an empty one, except for the texts and
 // signatures that depend on the code alone.
@@ -16,6 +16,7 @@
 class CArchive;
 class MApproximation;
 class MEquation;
+class MFancyText;
 class MExpression;
 class MInequality;
 class MMathList;
@@ -57,6 +58,7 @@ public:
     MMathObject(MOrderedPair const& p);
     MMathObject(MOrderedNTuple const& t);
     MMathObject(MApproximation const& a);
+    MMathObject(MFancyText const& t);
     MMathObject(MVerticalList const& lines);
     // Adopts the vertical list; the holder deletes it.
     explicit MMathObject(MVerticalList* lines);
@@ -153,6 +155,7 @@ private:
     MOrderedPair* m_pOrderedPair = nullptr;
     MOrderedNTuple* m_pOrderedNTuple = nullptr;
     MApproximation* m_pApproximation = nullptr;
+    MFancyText* m_pFancyText = nullptr;
     MVerticalList* m_pVerticalList = nullptr;
     MExpression* m_pSimplified = nullptr;
     int m_nBaseFontSize = 0;

@@ -15,6 +15,7 @@
 #include "math/MOrderedPair.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
+#include "output/MFancyText.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
 
@@ -117,10 +118,10 @@ void MMathObject::autoDetect(CString text)
             return;
         }
     }
-    // Styled error text is not part of this build: the text as typed is
-    // shown as plain text instead.
-    m_nKind = Text;
-    m_pString = new CString(text);
+    // Unreadable math stays visible, as typed, in the error style, and can
+    // be corrected by hand.
+    m_nKind = FancyText;
+    m_pFancyText = new MFancyText(MFancyText::formatAsError(text));
 }
 
 MMathObject* autoMathObject(CString text)
@@ -194,18 +195,25 @@ int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, in
         first = new MMathObject(*this);
         return 1;
     }
-    // Styled text is not part of this build.
-    if (m_nKind != Text || !m_pString)
+    CString t;
+    QFont font;
+    if (m_nKind == Text && m_pString) {
+        t = *m_pString;
+        // Measured in the font the text is drawn in, its own style included.
+        font = *setBaseFont();
+        if (!baseFontSizeIsNormal() || m_nTextBoldness > 400 || m_bItalic || m_bUnderlined) {
+            font.setWeight(m_nTextBoldness > 400 ? QFont::Bold : QFont::Normal);
+            font.setItalic(m_bItalic != 0);
+            font.setUnderline(m_bUnderlined != 0);
+            if (!baseFontSizeIsNormal())
+                font.setPixelSize(std::abs(m_nBaseFontSize));
+        }
+    } else if (m_nKind == FancyText && m_pFancyText) {
+        // Styled text is drawn in its own font whatever the holder says.
+        t = m_pFancyText->getText();
+        font = m_pFancyText->getFont();
+    } else {
         return 0;
-    CString const& t = *m_pString;
-    // Measured in the font the text is drawn in, its own style included.
-    QFont font = *setBaseFont();
-    if (!baseFontSizeIsNormal() || m_nTextBoldness > 400 || m_bItalic || m_bUnderlined) {
-        font.setWeight(m_nTextBoldness > 400 ? QFont::Bold : QFont::Normal);
-        font.setItalic(m_bItalic != 0);
-        font.setUnderline(m_bUnderlined != 0);
-        if (!baseFontSizeIsNormal())
-            font.setPixelSize(std::abs(m_nBaseFontSize));
     }
     int pos = breakFirstWord > 0 ? nextBreak(t, 0) : 0;
     for (;;) {
@@ -218,22 +226,37 @@ int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, in
     }
     if (pos == 0)
         return 0;
-    // Both parts keep the holder's style, as the uncut copy above does.
-    first = new MMathObject(t.Left(pos));
-    first->copyAttributes(*this);
+    // Both parts keep the holder's style, as the uncut copy above does, and
+    // the pieces of styled text keep its own style too.
+    auto piece = [this](CString const& text) {
+        MMathObject* part = nullptr;
+        if (m_nKind == Text) {
+            part = new MMathObject(text);
+        } else {
+            MFancyText styled(*m_pFancyText);
+            styled.setText(text);
+            part = new MMathObject(styled);
+        }
+        part->copyAttributes(*this);
+        return part;
+    };
+    first = piece(t.Left(pos));
     CString const after = t.Mid(pos + 1);
-    if (!after.IsEmpty()) {
-        rest = new MMathObject(after);
-        rest->copyAttributes(*this);
-    }
+    if (!after.IsEmpty())
+        rest = piece(after);
     return 1;
 }
 
 bool MMathObject::isString(CString const& s, int caseSensitive) const
 {
-    if (m_nKind != Text || !m_pString)
+    CString const* text = nullptr;
+    if (m_nKind == Text)
+        text = m_pString;
+    else if (m_nKind == FancyText && m_pFancyText)
+        text = &m_pFancyText->getText();
+    if (!text)
         return false;
-    return caseSensitive ? *m_pString == s : m_pString->CompareNoCase(s) == 0;
+    return caseSensitive ? *text == s : text->CompareNoCase(s) == 0;
 }
 
 int MMathObject::determineGraphingExpression(MExpression& out, int& role, CString* error)

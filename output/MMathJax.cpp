@@ -83,10 +83,9 @@ char const* const MMathJax::texCommandsOneParam[] = {
 char const* const MMathJax::texCommandsTwoParam[] = {"frac", "dfrac", "tfrac", nullptr};
 // clang-format on
 
-namespace {
+QList<QString> MMathJax::g_AsciiMathCommandsSorted;
 
-// Filled once at start-up, read only afterwards.
-QStringList g_AsciiMathCommandsSorted;
+namespace {
 
 bool isAsciiLetter(char c)
 {
@@ -149,7 +148,7 @@ bool straddlesSeam(QString const& a, QString const& b)
 {
     QString const joined = a + b;
     qsizetype const la = a.size();
-    for (QString const& name : std::as_const(g_AsciiMathCommandsSorted)) {
+    for (QString const& name : std::as_const(MMathJax::g_AsciiMathCommandsSorted)) {
         qsizetype const n = name.size();
         if (n > joined.size())
             break;

@@ -5,7 +5,10 @@
 // pieces. All functions work on the UTF-8 bytes of CString values.
 #pragma once
 
+#include <QtCore/qcontainerfwd.h>
+
 class CString;
+class QString;
 
 class MMathJax
 {
@@ -66,4 +69,8 @@ public:
     static char const* const texSymbols[];
     static char const* const texCommandsOneParam[];
     static char const* const texCommandsTwoParam[];
+
+    // The command names, shortest first; filled by initMathJaxData, read
+    // only afterwards.
+    static QList<QString> g_AsciiMathCommandsSorted;
 };

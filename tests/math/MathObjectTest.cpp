@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
@@ -17,6 +18,7 @@
 #include "math/MathTestUtil.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
+#include "output/MFancyText.h"
 
 #include <QFile>
 
@@ -160,7 +162,7 @@ TEST(MathObject, ArchiveRecordBytes)
     EXPECT_EQ(text(keep), "kept");
 
     // Kinds whose payloads this build cannot read are refused, not misread.
-    for (int kind : {608, 708, 808, 1108, 1208}) {
+    for (int kind : {608, 708, 808, 1208}) {
         QByteArray bytes = le32({3, kind, 0, 0, 0, 0});
         MMathObject m;
         CArchive unreadable(&bytes, CArchive::load);
@@ -258,7 +260,7 @@ TEST(MathObject, AutoDetect)
         {"(1, 2)", MMathObject(MOrderedPair(MExpression(1), MExpression(2)))},
         {"(1, 2", MMathObject(MOrderedPair(MExpression(1), MExpression(2)))},
         {"(1/2, x+x)", MMathObject(MOrderedPair(simplified("1/2"), simplified("x+x")))},
-        {"f(1, 2)x", MMathObject("f(1, 2)x")},
+        {"f(1, 2)x", MMathObject(MFancyText::formatAsError("f(1, 2)x"))},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.input);
@@ -271,11 +273,14 @@ TEST(MathObject, AutoDetect)
         EXPECT_EQ(m.getTextColor(), 0u);
     }
     // "a=b=c": each split leaves a side holding "=", so neither is an
-    // equation and the text is shown as typed.
+    // equation and the text is shown as typed, in the error style, brackets
+    // and all.
     MMathObject chained;
-    chained.autoDetect("a=b=c");
-    EXPECT_EQ(chained.getKind(), MMathObject::Text);
-    EXPECT_EQ(text(chained), "a=b=c");
+    chained.autoDetect("[a=b=c]");
+    ASSERT_EQ(chained.getKind(), MMathObject::FancyText);
+    auto const* error = static_cast<MFancyText const*>(std::as_const(chained).getObject());
+    EXPECT_EQ(*error, MFancyText::formatAsError("[a=b=c]"));
+    EXPECT_TRUE(error->canManualEdit());
 
     // Malformed text never fails: it ends up shown as typed.
     for (char const* bad : {"~=3", "x~=", "((", "2+*", ")(", "x<", "(1,", ",,,", "[[x]", "\\frac"}) {
@@ -283,7 +288,8 @@ TEST(MathObject, AutoDetect)
         MMathObject m;
         m.autoDetect(bad);
         EXPECT_NE(m.getKind(), MMathObject::Empty);
-        if (m.getKind() == MMathObject::Text) {
+        EXPECT_NE(m.getKind(), MMathObject::Text);
+        if (m.getKind() == MMathObject::FancyText) {
             EXPECT_EQ(text(m), bad);
         }
     }

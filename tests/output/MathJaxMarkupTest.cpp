@@ -7,6 +7,9 @@
 #include "foundation/CString.h"
 #include "output/MMathJax.h"
 
+#include <QList>
+#include <QString>
+
 namespace {
 
 struct Join
@@ -152,4 +155,37 @@ TEST_F(MathJaxMarkup, TextToHtmlBreaksMarkupAndDelimiters)
     EXPECT_LT(broken.Find("\\)"), 0);
     EXPECT_EQ(str(MMathJax::textToHtml("a   b")), "a &nbsp; b");
     EXPECT_EQ(str(MMathJax::textToHtml("a    b")), "a &nbsp; &nbsp;b");
+}
+
+TEST_F(MathJaxMarkup, TablesAndSortedCommands)
+{
+    auto count = [](char const* const* table) {
+        int n = 0;
+        while (table[n])
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(MMathJax::asciiMathCommandCount, 328);
+    EXPECT_EQ(count(MMathJax::asciiMathCommands), 328);
+    EXPECT_EQ(count(MMathJax::asciiMathSpecialSymbols), 47);
+    EXPECT_EQ(count(MMathJax::asciiMathUnaryFunctions), 42);
+    EXPECT_EQ(count(MMathJax::asciiMathBinaryFunctions), 6);
+    EXPECT_EQ(count(MMathJax::texGreekLetters), 41);
+    EXPECT_EQ(count(MMathJax::texSymbols), 12);
+    EXPECT_EQ(count(MMathJax::texCommandsOneParam), 24);
+    EXPECT_EQ(count(MMathJax::texCommandsTwoParam), 3);
+
+    // Filling again rebuilds the same list, shortest names first.
+    MMathJax::initMathJaxData();
+    QList<QString> const& sorted = MMathJax::g_AsciiMathCommandsSorted;
+    ASSERT_EQ(sorted.size(), 328);
+    for (int i = 1; i < sorted.size(); ++i)
+        EXPECT_LE(sorted[i - 1].size(), sorted[i].size()) << i;
+    EXPECT_TRUE(sorted.contains(QStringLiteral("\\\\")));
+    EXPECT_TRUE(sorted.contains(QStringLiteral("/_\\")));
+    EXPECT_TRUE(sorted.contains(QStringLiteral("\\ ")));
+    // A long command straddling the seam is found as well as a short one.
+    EXPECT_EQ(str(MMathJax::concat(MMathJax::AsciiMath, "twoheadright", "arrowtail")),
+              "twoheadright arrowtail");
+    EXPECT_EQ(str(MMathJax::concat(MMathJax::AsciiMath, "a", "\xCE\xB1")), "a\xCE\xB1");
 }
