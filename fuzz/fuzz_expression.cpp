@@ -12,7 +12,7 @@
 #include <string>
 
 #include <QByteArray>
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
@@ -23,7 +23,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    // Notation limits in the text are math lists, which measure text.
+    static QGuiApplication app(*argc, *argv);
     return 0;
 }
 

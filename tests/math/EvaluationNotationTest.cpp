@@ -306,3 +306,57 @@ TEST(EvaluationNotation, ArchiveRoundTrip)
         EXPECT_EQ(back.m_pEvaluation->getSignature(), e.getSignature());
     }
 }
+
+// The keyword text: math in a limit stands in its own brackets.
+TEST(EvaluationNotation, KeywordTextForm)
+{
+    struct Case
+    {
+        char const* text;
+        bool valid;
+        int style;
+        bool upper;
+        double value;   // NAN: cannot be carried out
+    } const cases[] = {
+        {"eval [x^2] at [[3]]", true, 1, false, NAN},
+        {"[Evaluate [x^2] from [[1]] to [[3]]]", true, 2, true, 8},
+        {"EVAL [t^3] FROM [[-1]] TO [[2]]", true, 2, true, 9},
+        {"eval [x^2+y] from [[x = 1]] to [[x = 3]]", true, 2, true, 8},
+        {"eval [x^2] from [[1]]", true, 2, false, NAN},
+        // The limits are words, not math.
+        {"eval [x^2] from [1] to [3]", true, 2, true, NAN},
+        {"eval [x^2] at [[3]] to [[4]]", false, 1, false, NAN},
+        {"eval [x^2] from [[1]] at [[2]]", false, 1, false, NAN},
+        {"eval [x^2] to [[2]]", false, 1, false, NAN},
+        {"eval [x^2]", false, 1, false, NAN},
+        {"value [x^2] at [[3]]", false, 1, false, NAN},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.text);
+        MEvaluation const e(c.text);
+        ASSERT_EQ(e.isValid(), c.valid);
+        EXPECT_EQ(e.m_nStyle, c.style);
+        if (!c.valid)
+            continue;
+        EXPECT_EQ(e.m_pUpper != nullptr, c.upper);
+        EXPECT_EQ(e.canEvaluate(), !std::isnan(c.value));
+        CString bracketed(c.text);
+        if (bracketed[0] != '[')
+            bracketed = "[" + bracketed + "]";
+        MExpression node(bracketed.data());
+        ASSERT_EQ(node.getType(), MExpression::TypeEvaluation) << node.print().data();
+        EXPECT_TRUE(*node.m_pEvaluation == e);
+        if (!std::isnan(c.value)) {
+            node.simplifyExpression(600, nullptr, 0);
+            double v = 0;
+            ASSERT_TRUE(node.asDecimal(v, 0, 0)) << node.print().data();
+            EXPECT_DOUBLE_EQ(v, c.value);
+        }
+        // The written form reads back to an equal evaluation of its style.
+        MExpression const back(e.getManualEditFormat().data());
+        ASSERT_EQ(back.getType(), MExpression::TypeEvaluation) << e.getManualEditFormat().data();
+        EXPECT_TRUE(*back.m_pEvaluation == e) << e.getManualEditFormat().data();
+        EXPECT_EQ(back.m_pEvaluation->m_nStyle, e.m_nStyle);
+        EXPECT_EQ(back.m_pEvaluation->getSignature(), e.getSignature());
+    }
+}

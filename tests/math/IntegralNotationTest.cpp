@@ -277,3 +277,36 @@ TEST(IntegralNotation, LimitsArchiveRoundTrip)
         EXPECT_EQ(back.m_pIntegral->m_pUpper != nullptr, i.m_pUpper != nullptr);
     }
 }
+
+TEST(IntegralNotation, LimitsInTheKeywordText)
+{
+    struct Case
+    {
+        char const* text;
+        bool lower;
+        bool upper;
+        char const* variable;
+    } const cases[] = {
+        {"integral of [x^2] from [[0]] to [[1]]", true, true, "x"},
+        {"Integral WITH RESPECT TO [t] of [t^2] TO [[5]]", false, true, "t"},
+        {"integral of [t^2] with respect to [t]", false, false, "t"},
+        {"integral of [x] from [[a]]", true, false, "x"},
+        {"integral   of [y^2]   from [the start]   to [[b^2]]", true, true, "y"},
+        {"integral from [[0]] to [[1]]", false, false, nullptr},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.text);
+        MIntegral const i(c.text);
+        ASSERT_EQ(i.isValid(), c.variable != nullptr);
+        if (!c.variable)
+            continue;
+        EXPECT_TRUE(*i.m_pVariable == MExpression(c.variable));
+        EXPECT_EQ(i.m_pLower != nullptr, c.lower);
+        EXPECT_EQ(i.m_pUpper != nullptr, c.upper);
+        // Every form, call or bracketed text, reads back.
+        CString const written = i.getManualEditFormat();
+        MExpression const back(written.data());
+        ASSERT_EQ(back.getType(), MExpression::TypeIntegral) << written.data();
+        EXPECT_TRUE(*back.m_pIntegral == i) << written.data();
+    }
+}
