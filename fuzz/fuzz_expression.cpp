@@ -14,7 +14,7 @@
 #include <vector>
 
 #include <QByteArray>
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
@@ -53,7 +53,8 @@ bool modestPowers(MExpression const& root)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    // Notation limits in the text are math lists, which measure text.
+    static QGuiApplication app(*argc, *argv);
     return 0;
 }
 
