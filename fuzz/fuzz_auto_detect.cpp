@@ -2,7 +2,8 @@
 // fuzz-seconds: 30
 // Typed math text into a holder. Whatever the text, autoDetect must give a
 // non-empty holder whose archive record reads back to the same record, and
-// a holder that is shown as text must show the text as typed.
+// a holder that is shown as (plain or error-styled) text must show the text
+// as typed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     MMathObject m;
     m.autoDetect(text);
     check(m.getKind() != MMathObject::Empty);
-    if (m.getKind() == MMathObject::Text)
+    if (m.getKind() == MMathObject::Text || m.getKind() == MMathObject::FancyText)
         check(m.print() == text);
     QByteArray bytes;
     {

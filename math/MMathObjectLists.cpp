@@ -9,6 +9,7 @@
 #include "math/MOrderedNTuple.h"
 #include "math/MOrderedPair.h"
 #include "math/MSolutionSet.h"
+#include "output/MFancyText.h"
 #include "output/MMathList.h"
 #include "output/MVerticalList.h"
 
@@ -51,6 +52,9 @@ void MMathObject::changeToRed()
 {
     if (m_nKind == VerticalList && m_pVerticalList)
         m_pVerticalList->changeToRed();
+    // Styled text draws in its own colour, not the pen's.
+    if (m_nKind == FancyText && m_pFancyText)
+        m_pFancyText->setColor(255);
 }
 
 bool MMathObject::canManualEdit() const
@@ -65,6 +69,7 @@ bool MMathObject::canManualEdit() const
     case OrderedNTuple:
     case Approximation: return true;
     case VerticalList: return m_pVerticalList && m_pVerticalList->canManualEdit();
+    case FancyText: return m_pFancyText && m_pFancyText->canManualEdit();
     default: return false;
     }
 }
@@ -97,6 +102,8 @@ CString MMathObject::getManualEditFormat() const
                                 : CString(internalError);
     case VerticalList:
         return m_pVerticalList ? m_pVerticalList->getManualEditFormat() : CString(internalError);
+    case FancyText:
+        return m_pFancyText ? m_pFancyText->getManualEditFormat() : CString(internalError);
     default: return internalError;
     }
 }
@@ -119,15 +126,26 @@ CString MMathObject::dvDescribe(int detail) const
 
 void MMathObject::splitOnNewlines(MMathList& list) const
 {
-    if (m_nKind != Text || !m_pString) {
+    CString text;
+    if (m_nKind == Text && m_pString)
+        text = *m_pString;
+    else if (m_nKind == FancyText && m_pFancyText)
+        text = m_pFancyText->getText();
+    else {
         list.append(*this);
         return;
     }
-    CString const& text = *m_pString;
-    // The runs keep the holder's style: wrapping must not change how the
-    // text looks.
+    // The runs keep the holder's style, and styled text its own: wrapping
+    // must not change how the text looks.
     auto run = [this](CString const& piece) {
-        auto* m = new MMathObject(piece);
+        MMathObject* m = nullptr;
+        if (m_nKind == Text) {
+            m = new MMathObject(piece);
+        } else {
+            MFancyText styled(*m_pFancyText);
+            styled.setText(piece);
+            m = new MMathObject(styled);
+        }
         m->copyAttributes(*this);
         return m;
     };

@@ -209,6 +209,7 @@ int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, in
                 font.setPixelSize(std::abs(m_nBaseFontSize));
         }
     } else if (m_nKind == FancyText && m_pFancyText) {
+        // Styled text is drawn in its own font whatever the holder says.
         t = m_pFancyText->getText();
         font = m_pFancyText->getFont();
     } else {
@@ -225,17 +226,19 @@ int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, in
     }
     if (pos == 0)
         return 0;
-    // Plain-text pieces keep the holder's style, as the uncut copy above
-    // does; pieces of styled text keep its own style, not the holder's.
+    // Both parts keep the holder's style, as the uncut copy above does, and
+    // the pieces of styled text keep its own style too.
     auto piece = [this](CString const& text) {
+        MMathObject* part = nullptr;
         if (m_nKind == Text) {
-            MMathObject* o = new MMathObject(text);
-            o->copyAttributes(*this);
-            return o;
+            part = new MMathObject(text);
+        } else {
+            MFancyText styled(*m_pFancyText);
+            styled.setText(text);
+            part = new MMathObject(styled);
         }
-        MFancyText styled(*m_pFancyText);
-        styled.setText(text);
-        return new MMathObject(styled);
+        part->copyAttributes(*this);
+        return part;
     };
     first = piece(t.Left(pos));
     CString const after = t.Mid(pos + 1);

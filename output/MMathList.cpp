@@ -15,6 +15,7 @@
 #include "math/MMathObject.h"
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
+#include "output/MFancyText.h"
 #include "output/MVerticalList.h"
 #include "output/RasterTools.h"
 
@@ -148,6 +149,13 @@ void MMathList::removeLeadingSpaces()
     if (first->getKind() == MMathObject::Text) {
         if (auto* text = static_cast<CString*>(first->getObject())) {
             text->TrimLeft(' ');
+            m_bSizeValid = 0;
+        }
+    } else if (first->getKind() == MMathObject::FancyText) {
+        if (auto* styled = static_cast<MFancyText*>(first->getObject())) {
+            CString text = styled->getText();
+            text.TrimLeft(' ');
+            styled->setText(text);
             m_bSizeValid = 0;
         }
     }

@@ -8,9 +8,12 @@
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
+#include "helpers/MathTextScan.h"
 #include "helpers/NumericUtils.h"
 #include "math/MMathObject.h"
 #include "output/DvPainter.h"
+#include "output/LogicalUnits.h"
+#include "output/MFancyText.h"
 #include "output/MMathList.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
@@ -31,6 +34,42 @@ MVerticalList& MVerticalList::operator=(MVerticalList const& other)
         copyList(other);
     }
     return *this;
+}
+
+MVerticalList::MVerticalList(char const* text, int width)
+{
+    wordWrapText(text, *setBaseFont(), width);
+}
+
+MVerticalList::MVerticalList(char const* text, QFont& font, int width)
+{
+    wordWrapText(text, font, width);
+}
+
+void MVerticalList::wordWrapText(char const* text, QFont const& font, int width)
+{
+    if (!text)
+        return;
+    CString s(text);
+    s.Replace("\r\n", "\n");
+    int const n = s.GetLength();
+    DvPainter painter{DvPainter::MeasureTag{}};
+    prepareOutputPD(&painter, 0, 1.0);
+    int start = 0;
+    while (start < n) {
+        int const b = getBreakPoint(s.data() + start, painter, width, &font);
+        bool const atLineFeed = s[start + b] == '\n';
+        CString line = s.Mid(start, atLineFeed ? b : b + 1);
+        if (line.IsEmpty())
+            line = " ";
+        // A word cut in two carries a hyphen.
+        if (start + b + 1 < n && isLetter(s[start + b + 1]) && !atLineFeed)
+            line += "-";
+        append(new MMathObject(MFancyText(line, font)));
+        start += b + 1;
+        if (start < n && s[start] == ' ')
+            ++start;
+    }
 }
 
 MVerticalList::~MVerticalList()
@@ -440,6 +479,22 @@ MTextSize MVerticalList::PDOutputEx(DvPainter* painter, CPoint& origin, int meas
 
 // MathJax
 
+CString verticalBlockOpeningTag(long ascent)
+{
+    // The renderer lifts the block by v line heights so that its first line
+    // sits on the surrounding text's baseline.
+    double const v = std::round((216.0 - double(ascent)) / 274.0 * 100.0) / 100.0;
+    if (areEqual(v, 0.0, 4))
+        return "<V>";
+    CString number;
+    number.Format("%.2f", v);
+    if (number.BeginsWith("0."))
+        number = number.Mid(1);
+    else if (number.BeginsWith("-0."))
+        number = CString("-") + number.Mid(2);
+    return CString("<V") + number + ">";
+}
+
 bool MVerticalList::canGetForMathJax(MMathJax::Type type)
 {
     if (m_nSurround != 0 || m_nLineSpacing != 0)
@@ -461,21 +516,7 @@ CString MVerticalList::getForMathJax(MMathJax::Type type)
         return CString();
     if (m_lines.size() == 1)
         return m_lines.first()->getForMathJax(type);
-    // The renderer lifts the block by v line heights so that its first line
-    // sits on the surrounding text's baseline.
-    double const v = std::round((216.0 - double(getSize().ascent())) / 274.0 * 100.0) / 100.0;
-    CString text;
-    if (areEqual(v, 0.0, 4)) {
-        text = "<V>";
-    } else {
-        CString number;
-        number.Format("%.2f", v);
-        if (number.BeginsWith("0."))
-            number = number.Mid(1);
-        else if (number.BeginsWith("-0."))
-            number = CString("-") + number.Mid(2);
-        text = CString("<V") + number + ">";
-    }
+    CString text = verticalBlockOpeningTag(getSize().ascent());
     for (MMathList* line : std::as_const(m_lines))
         text += CString("<L>") + line->getForMathJax(type) + "</L>";
     text += "</V>";

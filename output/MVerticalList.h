@@ -39,6 +39,10 @@ public:
     MVerticalList();
     MVerticalList(MVerticalList const& other);
     MVerticalList& operator=(MVerticalList const& other);
+    // The text word-wrapped to the width in the thread's base font, or in the
+    // given font, one styled-text line per row.
+    MVerticalList(char const* text, int width);
+    MVerticalList(char const* text, QFont& font, int width);
     ~MVerticalList() override;
 
     void initObject();
@@ -109,6 +113,7 @@ public:
 
 private:
     MTextSize stackLines(DvPainter* painter, CPoint const& origin, int measureOnly);
+    void wordWrapText(char const* text, QFont const& font, int width);
 
     QList<MMathList*> m_lines;
     unsigned m_nSurround = 0;
@@ -120,6 +125,10 @@ private:
 // former contents, in parentheses.
 void surroundWithParens(MMathList& list);
 void surroundWithParens(MMathObject& object);
+
+// The opening tag of a multi-line MathJax block whose measured ascent is
+// given: "<V>" at one line's ascent, else "<V" and the lift in lines.
+CString verticalBlockOpeningTag(long ascent);
 
 // Index of the last character of the line that starts at s and fits the
 // width in the font (measured on the painter).

@@ -20,6 +20,7 @@
 #include "output/DvPainter.h"
 #include "output/LogicalUnits.h"
 #include "output/MFancyText.h"
+#include "output/MMathList.h"
 #include "output/TextOutput.h"
 #include "RecordingDevice.h"
 #include "RecordingSink.h"
@@ -418,8 +419,9 @@ TEST(FancyTextHolder, SplitKeepsTheStyle)
     expectRest.setText("gamma");
     EXPECT_TRUE(*first == *std::make_unique<MMathObject>(expectFirst));
     EXPECT_TRUE(*rest == *std::make_unique<MMathObject>(expectRest));
-    // The pieces have default holder attributes.
-    EXPECT_EQ(first->getTextColor(), 0u);
+    // The pieces keep the holder's attributes as well.
+    EXPECT_EQ(first->getTextColor(), 9u);
+    EXPECT_EQ(rest->getTextColor(), 9u);
     delete first;
     delete rest;
 
@@ -431,6 +433,34 @@ TEST(FancyTextHolder, SplitKeepsTheStyle)
     EXPECT_EQ(first->getKind(), MMathObject::FancyText);
     EXPECT_EQ(rest, nullptr);
     delete first;
+}
+
+TEST(FancyTextHolder, LinesAnswerColourAndHandEditing)
+{
+    MFancyText const styled("a\n\nb\n", 1, 14, "Arial", 0x00FF00);
+    MMathObject m(styled);
+    MMathList pieces;
+    m.splitOnNewlines(pieces);
+    ASSERT_EQ(pieces.count(), 5);
+    char const* const expected[] = {"a", "\n", "\n", "b", "\n"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(str(pieces[i]->print()), expected[i]) << i;
+        bool const run = i == 0 || i == 3;
+        EXPECT_EQ(pieces[i]->getKind(), run ? MMathObject::FancyText : MMathObject::Text) << i;
+    }
+    MFancyText b(styled);
+    b.setText("b");
+    EXPECT_TRUE(*pieces[3] == *std::make_unique<MMathObject>(b));
+
+    // Only error text is open to hand editing, and shows as typed.
+    EXPECT_FALSE(m.canManualEdit());
+    MMathObject error(MFancyText::formatAsError("2x+[y"));
+    EXPECT_TRUE(error.canManualEdit());
+    EXPECT_EQ(str(error.getManualEditFormat()), "2x+[y");
+
+    // Answers show styled text in pure red.
+    m.changeToRed();
+    EXPECT_EQ(static_cast<MFancyText const*>(std::as_const(m).getObject())->getColor(), 255u);
 }
 
 TEST(FancyTextHolder, InvalidLimitIsRedStyledText)
