@@ -134,6 +134,25 @@ public:
     // allow.
     void applyWordWrap(int width, DvPainter* painter);
 
+    // Math text (MMathListSyntax.cpp): plain words with math in square
+    // brackets; a backslash before "[" makes it a literal bracket.
+    // Replaces the contents by the parsed text, word-wrapped to the width.
+    void parseString(CString text, int width, DvPainter* painter);
+    // Appends the plain stretches and the recognised blocks of the text.
+    void convertCommandBlocks(CString text);
+    // Appends what one block, brackets included, denotes.
+    void autoDetectBlock(CString block);
+    // Each: when the block is that figure notation, appends it and answers
+    // true; else appends nothing.
+    bool parseNotationForLine(CString block);
+    bool parseNotationForRay(CString block);
+    bool parseNotationForSegment(CString block);
+    bool parseNotationForArc(CString block);
+    bool parseNotationForAngle(CString block);
+    bool parseNotationForCircle(CString block);
+    bool parseNotationForTriangle(CString block);
+    bool parseNotationForCongruent(CString block);
+
 private:
     void deleteObjects();
     // The list of one vertical-list object, made so when needed.
@@ -154,5 +173,10 @@ MMathList convertToList(MSolutionSet& set, int layout);
 MMathList convertToList(MVerticalList& pieces, int width);
 // Items joined as "a, b, c and d", flowed into rows of at most the width.
 MMathList convertToListWithSeparators(MVerticalList const& items, int width);
+
+// A block with the blanks around it and just inside its brackets removed.
+CString removePaddingAroundBrackets(CString const& block);
+// Trims blanks, removes the outer brackets, trims blanks again.
+void prepareForAutoDetectBlock(CString& block);
 
 extern CRuntimeClass runtimeclassMMathList;

@@ -244,9 +244,11 @@ TEST(FancyText, OverlineOnlyWhileDrawingAndOnlyWithItsBit)
         EXPECT_EQ(drawn.height(), measured.height());
         EXPECT_EQ(p.pen(), before);
         ASSERT_EQ(sink.count("drawLine"), (style & 8) ? 1 : 0);
+        EXPECT_EQ(sink.count("drawTextPoint") + sink.count("drawTextRect"), 1);
         for (SinkCall const& c : sink.calls) {
-            if (c.op == "drawTextPoint" || c.op == "drawTextRect")
+            if (c.op == "drawTextPoint" || c.op == "drawTextRect") {
                 EXPECT_EQ(c.pen.color(), QColor(255, 0, 0));
+            }
             if (c.op != "drawLine")
                 continue;
             double const y = 500 + 23 * drawn.ascent() / 20;
