@@ -8,6 +8,7 @@
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
+#include "geometry/MShape.h"
 #include "helpers/MathTextScan.h"
 #include "math/MApproximation.h"
 #include "math/MEquation.h"
@@ -90,6 +91,10 @@ MMathObject::MMathObject(MFancyText const& t) : m_nKind(FancyText), m_pFancyText
 {
 }
 
+MMathObject::MMathObject(MShape const& shape) : m_nKind(Shape), m_pShape(new MShape(shape)) {}
+
+MMathObject::MMathObject(MShape* shape) : m_nKind(Shape), m_pShape(shape ? shape : new MShape) {}
+
 MMathObject::MMathObject(MMathObject const& other) : CObject(), MPrintable()
 {
     copyObject(other);
@@ -122,6 +127,7 @@ void MMathObject::initObject()
     m_pApproximation = nullptr;
     m_pVerticalList = nullptr;
     m_pFancyText = nullptr;
+    m_pShape = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
     m_nTextColor = 0;
@@ -142,6 +148,7 @@ void MMathObject::resetObject()
     delete m_pApproximation;
     delete m_pVerticalList;
     delete m_pFancyText;
+    delete m_pShape;
     delete m_pSimplified;
     initObject();
 }
@@ -168,6 +175,7 @@ void MMathObject::copyObject(MMathObject const& other)
     case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
     case VerticalList: m_pVerticalList = cloneOf(other.m_pVerticalList); break;
     case FancyText: m_pFancyText = cloneOf(other.m_pFancyText); break;
+    case Shape: m_pShape = cloneOf(other.m_pShape); break;
     default: break;
     }
 }
@@ -185,6 +193,7 @@ void const* MMathObject::getObject() const
     case Approximation: return m_pApproximation;
     case VerticalList: return m_pVerticalList;
     case FancyText: return m_pFancyText;
+    case Shape: return m_pShape;
     default: return nullptr;
     }
 }
@@ -270,6 +279,7 @@ bool MMathObject::operator==(MMathObject& other)
             && *m_pVerticalList == *other.m_pVerticalList;
     case FancyText:
         return m_pFancyText && other.m_pFancyText && *m_pFancyText == *other.m_pFancyText;
+    case Shape: return m_pShape && other.m_pShape && *m_pShape == *other.m_pShape;
     default: return false;
     }
 }
@@ -356,6 +366,11 @@ void MMathObject::Serialize(CArchive& ar)
             (m_pFancyText ? *m_pFancyText : blank).Serialize(ar);
             break;
         }
+        case Shape: {
+            MShape blank;
+            (m_pShape ? *m_pShape : blank).Serialize(ar);
+            break;
+        }
         default: break;
         }
         ar << static_cast<unsigned>(m_nBaseFontSize);
@@ -401,10 +416,10 @@ void MMathObject::Serialize(CArchive& ar)
         m_pVerticalList->Serialize(ar);
         break;
     case FancyText: m_pFancyText = new MFancyText; m_pFancyText->Serialize(ar); break;
+    case Shape: m_pShape = new MShape(CString()); m_pShape->Serialize(ar); break;
     case Graph:
     case LineGraph:
     case CompoundInequality:
-    case Shape:
         // These payloads cannot be read in this build; reading on would
         // misread every later field, so refuse the record.
         throw MArchiveException(CString("A math object of this kind cannot be read by this version"));
@@ -462,6 +477,7 @@ CString MMathObject::dump(CString const& indent) const
     case VerticalList: return m_pVerticalList ? m_pVerticalList->dump(indent) : print();
     case Graph: return "(Graph)";
     case LineGraph: return "(Line graph)";
+    case Shape: return m_pShape ? m_pShape->dumpShapeNamesStr(0) : print();
     default: return print();
     }
 }
@@ -529,6 +545,10 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         if (m_pFancyText)
             size = m_pFancyText->PDOutput(painter, origin, measureOnly);
         break;
+    case Shape:
+        if (m_pShape)
+            size = m_pShape->PDOutputAligned(painter, origin, measureOnly);
+        break;
     default: break;
     }
     painter->restore();
@@ -579,6 +599,7 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case Approximation: p = m_pApproximation; break;
     case VerticalList: p = m_pVerticalList; break;
     case FancyText: p = m_pFancyText; break;
+    case Shape: p = m_pShape; break;
     default: break;
     }
     return p && p->canGetForMathJax(type);
@@ -661,6 +682,11 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
             return kInternalError;
         content = m_pFancyText->getForMathJax(type);
         break;
+    case Shape:
+        if (!m_pShape)
+            return kInternalError;
+        content = m_pShape->getForMathJax(type);
+        break;
     default: return kInternalError;
     }
     if (style.IsEmpty())
@@ -711,6 +737,7 @@ QList<MExpression*> MMathObject::collectExpressions() const
         return m_pApproximation ? m_pApproximation->collectExpressions() : QList<MExpression*>{};
     case VerticalList:
         return m_pVerticalList ? m_pVerticalList->collectExpressions() : QList<MExpression*>{};
+    case Shape: return m_pShape ? m_pShape->collectExpressions() : QList<MExpression*>{};
     default: return {};
     }
 }
@@ -741,6 +768,8 @@ bool MMathObject::containsIllegalExpression()
         return m_pOrderedNTuple->containsIllegalExpression();
     if (m_nKind == VerticalList && m_pVerticalList)
         return m_pVerticalList->containsIllegalExpression();
+    if (m_nKind == Shape && m_pShape)
+        return m_pShape->containsIllegalExpression();
     return false;
 }
 
@@ -758,6 +787,8 @@ bool MMathObject::containsExpressionType(int type)
         return m_pOrderedNTuple->containsExpressionType(type);
     if (m_nKind == VerticalList && m_pVerticalList)
         return m_pVerticalList->containsExpressionType(type);
+    if (m_nKind == Shape && m_pShape)
+        return m_pShape->containsExpressionType(type);
     return false;
 }
 
@@ -775,6 +806,8 @@ int MMathObject::getMaxValue(double& out)
         return m_pOrderedNTuple->getMaxValue(out) ? 1 : 0;
     if (m_nKind == VerticalList && m_pVerticalList)
         return m_pVerticalList->getMaxValue(out) ? 1 : 0;
+    if (m_nKind == Shape && m_pShape)
+        return m_pShape->getMaxValue(out) ? 1 : 0;
     return 0;
 }
 
@@ -792,6 +825,8 @@ void MMathObject::resetSizeData()
         m_pOrderedNTuple->resetSizeData();
     else if (m_nKind == VerticalList && m_pVerticalList)
         m_pVerticalList->resetSizeData();
+    else if (m_nKind == Shape && m_pShape)
+        m_pShape->resetSizeData();
 }
 
 bool MMathObject::containsMExpression() const

@@ -3,7 +3,7 @@
 // and written with. Every operation dispatches on the kind to the payload.
 //
 // Kinds whose classes are not part of this build yet (painted graph 608,
-// number line 708, compound inequality 808, shape 1208)
+// number line 708, compound inequality 808)
 // keep their codes; a holder of such a kind
 // has no payload and behaves like an empty one, except for the texts and
 // signatures that depend on the code alone.
@@ -23,6 +23,7 @@ class MMathList;
 class MVerticalList;
 class MOrderedNTuple;
 class MOrderedPair;
+class MShape;
 class MSolutionSet;
 
 class MMathObject : public CObject, public MPrintable
@@ -62,6 +63,10 @@ public:
     // Adopts the vertical list; the holder deletes it.
     explicit MMathObject(MVerticalList* lines);
     MMathObject(MFancyText const& t);
+    // Holds a plain copy of the shape (a figure subclass loses its class).
+    MMathObject(MShape const& shape);
+    // Adopts the shape; the holder deletes it.
+    explicit MMathObject(MShape* shape);
     MMathObject(MMathObject const& other);
     MMathObject& operator=(MMathObject const& other);
     ~MMathObject() override;
@@ -157,6 +162,7 @@ private:
     MApproximation* m_pApproximation = nullptr;
     MVerticalList* m_pVerticalList = nullptr;
     MFancyText* m_pFancyText = nullptr;
+    MShape* m_pShape = nullptr;
     MExpression* m_pSimplified = nullptr;
     int m_nBaseFontSize = 0;
     unsigned m_nTextColor = 0;
