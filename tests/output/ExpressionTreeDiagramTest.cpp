@@ -93,7 +93,7 @@ TEST(ExpressionTreeDiagram, ColoursFollowEachNodesStatus)
         EXPECT_EQ(e->style().colorRef(), 0u);
 
     sum.setStatus(MExpression::StatusFactored);
-    sum.getChild(0)->setStatus(MExpression::StatusSimplified);
+    std::as_const(sum).getChild(0)->setStatus(MExpression::StatusSimplified);
     std::unique_ptr<MShape> d(sum.getTreeDiagram());
     QList<MLabel*> const labels = all<MLabel>(*d);
     ASSERT_EQ(labels.size(), 3);
