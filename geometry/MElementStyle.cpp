@@ -3,6 +3,7 @@
 #include "app/MGlobalObject.h"
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
+#include "geometry/GeometryBounds.h"
 #include "helpers/NumericUtils.h"
 #include "helpers/TextFormat.h"
 
@@ -121,7 +122,7 @@ QPen MElementStyle::getPen(int width)
 {
     if (width <= 0)
         width = m_thickness;
-    m_pen.setWidth(static_cast<int>(width * g.m_prefs.m_lineThickness));
+    m_pen.setWidth(truncBound(width * g.m_prefs.m_lineThickness));
     m_pen.setColor(m_color);
 
     int code = m_style;

@@ -7,6 +7,7 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
+#include "geometry/GeometryBounds.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "helpers/GeometryHelpers.h"
 #include "helpers/NumericUtils.h"
@@ -396,10 +397,10 @@ CSize MLabel::PDOutputOrigin(DvPainter* p, CPoint const& origin, int measureOnly
             CRect const r = getOutputRect(CPoint(0, 0));
             return CSize(std::abs(r.right - r.left), std::abs(r.top - r.bottom));
         }
-        return CSize(int(size.width()), int(size.height()));
+        return CSize(clampBound(size.width()), clampBound(size.height()));
     }
     if (!p)
-        return CSize(int(size.width()), int(size.height()));
+        return CSize(clampBound(size.width()), clampBound(size.height()));
     MPoint const base = getLeftBaselinePosition(size);
     if (m_rotation == 0) {
         CPoint at = MPoint(base.x + origin.x, base.y + origin.y);
@@ -414,7 +415,7 @@ CSize MLabel::PDOutputOrigin(DvPainter* p, CPoint const& origin, int measureOnly
         m_content.PDOutput(p, at, 0);
         p->restore();
     }
-    return CSize(int(size.width()), int(size.height()));
+    return CSize(clampBound(size.width()), clampBound(size.height()));
 }
 
 bool MLabel::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
@@ -427,10 +428,10 @@ bool MLabel::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, in
     double const x = base.x + origin.x;
     double const y = base.y + origin.y;
     if (m_rotation == 0) {
-        minX = int(x);
-        maxX = minX + int(size.width());
-        minY = int(y) - int(size.descent());
-        maxY = int(y) + int(size.ascent());
+        minX = truncBound(x);
+        maxX = clampBound(minX + size.width());
+        minY = clampBound(truncBound(y) - size.descent());
+        maxY = clampBound(truncBound(y) + size.ascent());
         return true;
     }
     MPoint const c = turnCentre() + MVector(origin.x, origin.y);
@@ -455,10 +456,10 @@ bool MLabel::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, in
         y0 = std::min(y0, q.y);
         y1 = std::max(y1, q.y);
     }
-    minX = int(x0);
-    maxX = int(x1);
-    minY = int(y0);
-    maxY = int(y1);
+    minX = truncBound(x0);
+    maxX = truncBound(x1);
+    minY = truncBound(y0);
+    maxY = truncBound(y1);
     return true;
 }
 

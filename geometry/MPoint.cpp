@@ -8,10 +8,11 @@
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
+#include "geometry/GeometryBounds.h"
 #include "helpers/GeometryHelpers.h"
 #include "helpers/NumericUtils.h"
-#include "helpers/TrigHelpers.h"
 #include "helpers/TextFormat.h"
+#include "helpers/TrigHelpers.h"
 
 DV_IMPLEMENT_SERIAL(MPoint, "CObject", 1)
 DV_IMPLEMENT_SERIAL(MVector, "CObject", 1)
@@ -78,7 +79,7 @@ void MPoint::swapCoordinates()
 
 MPoint::operator CPoint() const
 {
-    return CPoint(static_cast<int>(x), static_cast<int>(y));
+    return CPoint(truncBound(x), truncBound(y));
 }
 
 MPoint::operator QPointF() const

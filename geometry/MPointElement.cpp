@@ -4,6 +4,7 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
+#include "geometry/GeometryBounds.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "helpers/GeometryHelpers.h"
 #include "helpers/NumericUtils.h"
@@ -80,29 +81,30 @@ void MPointElement::applyAffineTransformation(MVector const& u, MVector const& v
 CSize MPointElement::PDOutputOrigin(DvPainter* p, CPoint const& origin, int measureOnly)
 {
     int const t = m_style.thickness();
-    int const h = (t - 1) / 2;
+    long long const h = (static_cast<long long>(t) - 1) / 2;
     if (!measureOnly && p) {
-        int const cx = int(point.x) + origin.x;
-        int const cy = int(point.y) + origin.y;
+        double const cx = double(truncBound(point.x)) + origin.x;
+        double const cy = double(truncBound(point.y)) + origin.y;
         p->save();
         p->setBrush(m_style.getBrush());
         p->setPen(QPen(Qt::NoPen));
         p->drawEllipse(QRectF(cx - t / 2.0, cy - t / 2.0, t, t));
         p->restore();
     }
-    return CSize(2 * h + 1, 2 * h + 1);
+    int const s = clampBound(2 * h + 1);
+    return CSize(s, s);
 }
 
 bool MPointElement::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
                                      int)
 {
-    int const h = (m_style.thickness() - 1) / 2;
-    int const cx = int(point.x) + origin.x;
-    int const cy = int(point.y) + origin.y;
-    minX = cx - h;
-    maxX = cx + h;
-    minY = cy - h;
-    maxY = cy + h;
+    long long const h = (static_cast<long long>(m_style.thickness()) - 1) / 2;
+    long long const cx = static_cast<long long>(truncBound(point.x)) + origin.x;
+    long long const cy = static_cast<long long>(truncBound(point.y)) + origin.y;
+    minX = clampBound(cx - h);
+    maxX = clampBound(cx + h);
+    minY = clampBound(cy - h);
+    maxY = clampBound(cy + h);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
+#include "geometry/GeometryBounds.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "helpers/GeometryHelpers.h"
@@ -161,8 +162,8 @@ bool MSimpleArc::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY
 {
     MVector v = getVectorToStart();
     auto place = [&](MVector const& w, bool first) {
-        int const x = roundToInt(center.x + w.x) + origin.x;
-        int const y = roundToInt(center.y + w.y) + origin.y;
+        int const x = clampBound(static_cast<long long>(roundBound(center.x + w.x)) + origin.x);
+        int const y = clampBound(static_cast<long long>(roundBound(center.y + w.y)) + origin.y);
         if (first) {
             minX = maxX = x;
             minY = maxY = y;

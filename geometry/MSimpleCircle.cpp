@@ -7,6 +7,7 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
+#include "geometry/GeometryBounds.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "helpers/GeometryHelpers.h"
 #include "helpers/NumericUtils.h"
@@ -125,16 +126,16 @@ CSize MSimpleCircle::PDOutputOrigin(DvPainter* p, CPoint const& origin, int meas
 bool MSimpleCircle::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
                                      int option)
 {
-    minX = int(origin.x + center.x - radius);
-    maxX = int(origin.x + center.x + radius);
-    minY = int(origin.y + center.y - radius);
-    maxY = int(origin.y + center.y + radius);
+    minX = truncBound(origin.x + center.x - radius);
+    maxX = truncBound(origin.x + center.x + radius);
+    minY = truncBound(origin.y + center.y - radius);
+    maxY = truncBound(origin.y + center.y + radius);
     if (option) {
-        int const half = m_style.thickness() / 2;
-        minX -= half;
-        maxX += half;
-        minY -= half;
-        maxY += half;
+        long long const half = m_style.thickness() / 2;
+        minX = clampBound(minX - half);
+        maxX = clampBound(maxX + half);
+        minY = clampBound(minY - half);
+        maxY = clampBound(maxY + half);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "app/MGlobalObject.h"
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
+#include "geometry/GeometryBounds.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "helpers/GeometryHelpers.h"
@@ -176,10 +177,10 @@ bool MSimpleEllipse::getOutputExtents(CPoint origin, int& minX, int& maxX, int& 
         double y1 = 0;
         getBezierExtents(points[3 * q], points[3 * q + 1], points[3 * q + 2], points[3 * q + 3], x0,
                          x1, y0, y1, 100);
-        int const a = roundToInt(x0) + origin.x;
-        int const b = roundToInt(x1) + origin.x;
-        int const c = roundToInt(y0) + origin.y;
-        int const d = roundToInt(y1) + origin.y;
+        int const a = clampBound(static_cast<long long>(roundBound(x0)) + origin.x);
+        int const b = clampBound(static_cast<long long>(roundBound(x1)) + origin.x);
+        int const c = clampBound(static_cast<long long>(roundBound(y0)) + origin.y);
+        int const d = clampBound(static_cast<long long>(roundBound(y1)) + origin.y);
         if (q == 0) {
             minX = a;
             maxX = b;
@@ -193,11 +194,11 @@ bool MSimpleEllipse::getOutputExtents(CPoint origin, int& minX, int& maxX, int& 
         }
     }
     if (option) {
-        int const half = m_style.thickness() / 2;
-        minX -= half;
-        maxX += half;
-        minY -= half;
-        maxY += half;
+        long long const half = m_style.thickness() / 2;
+        minX = clampBound(minX - half);
+        maxX = clampBound(maxX + half);
+        minY = clampBound(minY - half);
+        maxY = clampBound(maxY + half);
     }
     return true;
 }

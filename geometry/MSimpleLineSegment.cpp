@@ -8,6 +8,7 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
+#include "geometry/GeometryBounds.h"
 #include "helpers/GeometryHelpers.h"
 #include "helpers/NumericUtils.h"
 #include "output/DvPainter.h"
@@ -78,21 +79,21 @@ CSize MSimpleLineSegment::PDOutputOrigin(DvPainter* p, CPoint const& origin, int
     if (!measureOnly && p) {
         QPen const kept = p->pen();
         p->setPen(m_style.getPen(0));
-        QLineF const line(int(p1.x) + origin.x, int(p1.y) + origin.y, int(p2.x) + origin.x,
-                          int(p2.y) + origin.y);
+        QLineF const line(double(truncBound(p1.x)) + origin.x, double(truncBound(p1.y)) + origin.y,
+                          double(truncBound(p2.x)) + origin.x, double(truncBound(p2.y)) + origin.y);
         p->drawLine(line);
         p->setPen(kept);
     }
-    return CSize(int(std::fabs(p1.x - p2.x)) + 1, int(std::fabs(p1.y - p2.y)) + 1);
+    return CSize(truncBound(std::fabs(p1.x - p2.x)) + 1, truncBound(std::fabs(p1.y - p2.y)) + 1);
 }
 
 bool MSimpleLineSegment::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY,
                                           int& maxY, int)
 {
-    minX = int(std::min(p1.x + origin.x, p2.x + origin.x));
-    maxX = int(std::max(p1.x + origin.x, p2.x + origin.x));
-    minY = int(std::min(p1.y + origin.y, p2.y + origin.y));
-    maxY = int(std::max(p1.y + origin.y, p2.y + origin.y));
+    minX = truncBound(std::fmin(p1.x + origin.x, p2.x + origin.x));
+    maxX = truncBound(std::fmax(p1.x + origin.x, p2.x + origin.x));
+    minY = truncBound(std::fmin(p1.y + origin.y, p2.y + origin.y));
+    maxY = truncBound(std::fmax(p1.y + origin.y, p2.y + origin.y));
     return true;
 }
 

@@ -13,7 +13,8 @@ constexpr double kEyeDepth = 9000;
 
 double snapCoordinate(double v, double g)
 {
-    double const q = g * static_cast<int>(v / g);
+    // trunc rather than an int cast: stored coordinates may be any double.
+    double const q = g * std::trunc(v / g);
     double const lower = v > 0 ? q : q - g;
     double const upper = v > 0 ? q + g : q;
     return (v - lower) < (upper - v) ? lower : upper;

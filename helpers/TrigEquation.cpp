@@ -22,6 +22,10 @@ MExpression piExpression()
 
 double standardizeAngle360(double x)
 {
+    // Angles read from files can be any double: whole turns beyond what the
+    // turn count below can hold come off first.
+    if (std::fabs(x) >= 1e11)
+        x = std::fmod(x, 360.0);
     if (x >= 360) {
         long const n = static_cast<int>(x / 360);
         return x - static_cast<double>(360 * n);

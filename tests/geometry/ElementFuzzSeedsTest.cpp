@@ -1,0 +1,69 @@
+// Seeds for the drawing-element fuzz target: a class byte (0 segment, 1 dot,
+// 2 circle, 3 ellipse, 4 arc, 5 label), then the element's record.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "common/TestPaths.h"
+#include "geometry/GeometryTestSupport.h"
+#include "geometry/MLabel.h"
+#include "geometry/MPointElement.h"
+#include "geometry/MSimpleCircle.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "math/MMathObject.h"
+
+namespace {
+
+void writeSeed(QString const& name, char pick, CObject& element)
+{
+    QFile f(dvTestOutputDir("corpus-fuzz_geometry_elements") + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(1, pick) + storedBytes(element));
+}
+
+} // namespace
+
+TEST(FuzzSeeds, WriteGeometryElementCorpus)
+{
+    MSimpleLineSegment segment(1, 2, 300, -40, "Side");
+    segment.style() = MElementStyle(0x0000C8u, 15, 1);
+    writeSeed("segment", 0, segment);
+    MPointElement dot(5.5, -7, "A");
+    writeSeed("dot", 1, dot);
+    MSimpleCircle circle(10, 20, 30, "C");
+    writeSeed("circle", 2, circle);
+    MSimpleEllipse ellipse(MPoint(0, 0), 100, 200, "E");
+    ellipse.rotate(MPoint(0, 0), 30);
+    writeSeed("ellipse", 3, ellipse);
+    MSimpleArc arc(MPoint(0, 0), 100, 10, 300, "Arc", 0);
+    writeSeed("arc", 4, arc);
+    MLabel label(MMathObject("AB"), MPoint(3, 4), MVector(1.0, 1.0), "L");
+    label.lockToPoint();
+    label.setRotation(90);
+    writeSeed("label", 5, label);
+}
+
+TEST(FuzzSeeds, FarAwayAndBrokenCoordinatesStayBounded)
+{
+    double const nan = std::nan("");
+    MSimpleLineSegment far(1e300, -1e300, nan, 5, "");
+    MSimpleCircle huge(1e300, 0, 1e300, "");
+    huge.style().setThickness(2147483647);
+    MPointElement odd(nan, 1e20, "");
+    odd.style().setThickness(-2147483647 - 1);
+    MSimpleArc wide(MPoint(1e300, 1e300), 1e300, 0, 1e300, "", 0);
+    MSimpleEllipse big(MPoint(1e300, 0), 1e300, 1e300, "");
+    MGeometryElement* elements[] = {&far, &huge, &odd, &wide, &big};
+    for (MGeometryElement* e : elements) {
+        int minX, maxX, minY, maxY;
+        e->getOutputExtents(CPoint(-5, 5), minX, maxX, minY, maxY, 1);
+        EXPECT_LE(maxX, 1000000000);
+        EXPECT_GE(minX, -1000000000);
+        e->getSize();
+        e->getSignature();
+        CPoint at(0, 0);
+        e->PDOutput(nullptr, at, 1);
+    }
+    LineThicknessFactor factor(1.5);
+    EXPECT_GT(huge.style().getPen(0).width(), 0);
+}
