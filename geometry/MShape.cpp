@@ -490,12 +490,12 @@ void MShape::Serialize(CArchive& ar)
         MGeometryElement* e = dvReadObject<MGeometryElement>(ar);
         if (!e)
             continue;
-        // A reference to an element read before belongs to its first owner
-        // (possibly this very shape): keep a copy of its own.
+        // Each element belongs to exactly one list, so a valid record never
+        // refers back to an element read before. Copying such references
+        // would let a small file nest copies of copies without limit.
         if (!ar.lastReadWasNew(e))
-            e = copyGeometryElement(*e);
-        if (e)
-            m_elements.append(e);
+            throw MArchiveCorrupt();
+        m_elements.append(e);
     }
     if (version >= 2) {
         unsigned mode = 0;

@@ -319,7 +319,7 @@ TEST(Shape, ArchiveVersionsOneAndThree)
     EXPECT_EQ(s.count(), 1);
 }
 
-TEST(Shape, ArchiveRefusesForeignRecordsAndCopiesRepeatedOnes)
+TEST(Shape, ArchiveRefusesForeignAndRepeatedRecords)
 {
     // A style record where an element belongs is damage, not a child.
     MElementStyle style;
@@ -338,17 +338,15 @@ TEST(Shape, ArchiveRefusesForeignRecordsAndCopiesRepeatedOnes)
     EXPECT_THROW(loadBytes(s, foreign), MArchiveException);
     EXPECT_EQ(s.count(), 0);
 
-    // One element listed twice reads as two elements of their own.
+    // An element listed twice would be owned twice: the record is damaged.
     MShape twice("T");
     auto* e = twice.addElement(seg(0, 0, 5, 5));
     twice.addElement(e);
     QByteArray const bytes = storedBytes(twice);
     twice.removeElement(1);
     MShape back;
-    loadBytes(back, bytes);
-    ASSERT_EQ(back.count(), 2);
-    EXPECT_NE(back.getElement(0), back.getElement(1));
-    EXPECT_EQ(*dynamic_cast<MSimpleLineSegment*>(back.getElement(1)), MSimpleLineSegment(0, 0, 5, 5, ""));
+    EXPECT_THROW(loadBytes(back, bytes), MArchiveCorrupt);
+    EXPECT_EQ(back.count(), 1);
 }
 
 TEST(Shape, EqualityLooksThroughGrouping)
