@@ -30,9 +30,11 @@ class MExpVector2D;
 class MExpVector3D;
 class MIntegerPolynomial;
 class MIntegral;
+class MMathList;
 class MMatrix;
 class MRealInterval;
 class MSimplificationOptions;
+class MShape;
 class MSolutionSet;
 class MSummation;
 class MVar;
@@ -687,6 +689,13 @@ public:
                               MTextSize& baseSize, int parens, int measureOnly);
     MTextSize helpOutputPermComb(QString const& letter, DvPainter* painter, CPoint& at,
                                  QFont* font, int measureOnly);
+
+    // The tree of nodes as a figure: labelled ovals joined by lines, each
+    // node coloured by its status, leaves typeset. The caller owns it.
+    MShape* getTreeDiagram() const;
+    // The diagram under the typeset expression and a dotted rule.
+    MShape* getTreeDiagramWithOutputForm() const;
+    MMathList getTreeDiagramWithOutputFormAsList() const;
 
     // Shape predicates of the layout rules (0 or 1).
     int isSimpleFraction() const;

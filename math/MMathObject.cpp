@@ -8,6 +8,7 @@
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
+#include "geometry/MShape.h"
 #include "helpers/MathTextScan.h"
 #include "math/MApproximation.h"
 #include "math/MCompoundInequality.h"
@@ -20,8 +21,8 @@
 #include "math/MTerm.h"
 #include "math/MVar.h"
 #include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
 #include "output/MFancyText.h"
+#include "output/LogicalUnits.h"
 #include "output/MVerticalList.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
@@ -77,10 +78,6 @@ MMathObject::MMathObject(MApproximation const& a)
 {
 }
 
-MMathObject::MMathObject(MFancyText const& t) : m_nKind(FancyText), m_pFancyText(new MFancyText(t))
-{
-}
-
 MMathObject::MMathObject(MVerticalList const& lines)
     : m_nKind(VerticalList), m_pVerticalList(new MVerticalList(lines))
 {
@@ -90,6 +87,14 @@ MMathObject::MMathObject(MVerticalList* lines)
     : m_nKind(VerticalList), m_pVerticalList(lines ? lines : new MVerticalList)
 {
 }
+
+MMathObject::MMathObject(MFancyText const& t) : m_nKind(FancyText), m_pFancyText(new MFancyText(t))
+{
+}
+
+MMathObject::MMathObject(MShape const& shape) : m_nKind(Shape), m_pShape(new MShape(shape)) {}
+
+MMathObject::MMathObject(MShape* shape) : m_nKind(Shape), m_pShape(shape ? shape : new MShape) {}
 
 MMathObject::MMathObject(MCompoundInequality const& c)
     : m_nKind(CompoundInequality), m_pCompoundInequality(new MCompoundInequality(c))
@@ -126,8 +131,9 @@ void MMathObject::initObject()
     m_pOrderedPair = nullptr;
     m_pOrderedNTuple = nullptr;
     m_pApproximation = nullptr;
-    m_pFancyText = nullptr;
     m_pVerticalList = nullptr;
+    m_pFancyText = nullptr;
+    m_pShape = nullptr;
     m_pCompoundInequality = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
@@ -147,8 +153,9 @@ void MMathObject::resetObject()
     delete m_pOrderedPair;
     delete m_pOrderedNTuple;
     delete m_pApproximation;
-    delete m_pFancyText;
     delete m_pVerticalList;
+    delete m_pFancyText;
+    delete m_pShape;
     delete m_pCompoundInequality;
     delete m_pSimplified;
     initObject();
@@ -174,8 +181,9 @@ void MMathObject::copyObject(MMathObject const& other)
     case OrderedPair: m_pOrderedPair = cloneOf(other.m_pOrderedPair); break;
     case OrderedNTuple: m_pOrderedNTuple = cloneOf(other.m_pOrderedNTuple); break;
     case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
-    case FancyText: m_pFancyText = cloneOf(other.m_pFancyText); break;
     case VerticalList: m_pVerticalList = cloneOf(other.m_pVerticalList); break;
+    case FancyText: m_pFancyText = cloneOf(other.m_pFancyText); break;
+    case Shape: m_pShape = cloneOf(other.m_pShape); break;
     case CompoundInequality:
         m_pCompoundInequality = cloneOf(other.m_pCompoundInequality);
         break;
@@ -194,8 +202,9 @@ void const* MMathObject::getObject() const
     case OrderedPair: return m_pOrderedPair;
     case OrderedNTuple: return m_pOrderedNTuple;
     case Approximation: return m_pApproximation;
-    case FancyText: return m_pFancyText;
     case VerticalList: return m_pVerticalList;
+    case FancyText: return m_pFancyText;
+    case Shape: return m_pShape;
     case CompoundInequality: return m_pCompoundInequality;
     default: return nullptr;
     }
@@ -277,11 +286,12 @@ bool MMathObject::operator==(MMathObject& other)
     case Approximation:
         return m_pApproximation && other.m_pApproximation
             && *m_pApproximation == *other.m_pApproximation;
-    case FancyText:
-        return m_pFancyText && other.m_pFancyText && *m_pFancyText == *other.m_pFancyText;
     case VerticalList:
         return m_pVerticalList && other.m_pVerticalList
             && *m_pVerticalList == *other.m_pVerticalList;
+    case FancyText:
+        return m_pFancyText && other.m_pFancyText && *m_pFancyText == *other.m_pFancyText;
+    case Shape: return m_pShape && other.m_pShape && *m_pShape == *other.m_pShape;
     case CompoundInequality:
         return m_pCompoundInequality && other.m_pCompoundInequality
             && *m_pCompoundInequality == *other.m_pCompoundInequality;
@@ -302,10 +312,10 @@ unsigned int MMathObject::getSignature() const
     case OrderedNTuple:
         return m_pOrderedNTuple ? static_cast<unsigned>(m_pOrderedNTuple->getSignature()) : 99;
     case Approximation: return m_pApproximation ? m_pApproximation->getSignature() : 99;
+    case VerticalList: return m_pVerticalList ? m_pVerticalList->getSignature() : 99;
     case FancyText:
         return m_pFancyText ? static_cast<unsigned>(getStringSignature(m_pFancyText->getText()))
                             : 99;
-    case VerticalList: return m_pVerticalList ? m_pVerticalList->getSignature() : 99;
     case CompoundInequality:
         return m_pCompoundInequality ? m_pCompoundInequality->getSignature() : 99;
     case Graph:
@@ -363,16 +373,19 @@ void MMathObject::Serialize(CArchive& ar)
             ar << (m_pApproximation ? *m_pApproximation : blank);
             break;
         }
-        case FancyText: {
-            MFancyText blank;
-            (m_pFancyText ? *m_pFancyText : blank).Serialize(ar);
-            break;
-        }
         case VerticalList: {
             MVerticalList blank;
             (m_pVerticalList ? *m_pVerticalList : blank).Serialize(ar);
             break;
         }
+        case FancyText: {
+            MFancyText blank;
+            (m_pFancyText ? *m_pFancyText : blank).Serialize(ar);
+            break;
+        }
+        case Shape: {
+            MShape blank;
+            (m_pShape ? *m_pShape : blank).Serialize(ar);
         case CompoundInequality: {
             MCompoundInequality blank;
             (m_pCompoundInequality ? *m_pCompoundInequality : blank).Serialize(ar);
@@ -418,18 +431,18 @@ void MMathObject::Serialize(CArchive& ar)
         m_pOrderedNTuple->Serialize(ar);
         break;
     case Approximation: m_pApproximation = new MApproximation; ar >> *m_pApproximation; break;
-    case FancyText: m_pFancyText = new MFancyText; m_pFancyText->Serialize(ar); break;
     case VerticalList:
         m_pVerticalList = new MVerticalList;
         m_pVerticalList->Serialize(ar);
         break;
+    case FancyText: m_pFancyText = new MFancyText; m_pFancyText->Serialize(ar); break;
+    case Shape: m_pShape = new MShape(CString()); m_pShape->Serialize(ar); break;
     case CompoundInequality:
         m_pCompoundInequality = new MCompoundInequality;
         m_pCompoundInequality->Serialize(ar);
         break;
     case Graph:
     case LineGraph:
-    case Shape:
         // These payloads cannot be read in this build; reading on would
         // misread every later field, so refuse the record.
         throw MArchiveException(CString("A math object of this kind cannot be read by this version"));
@@ -471,9 +484,9 @@ CString MMathObject::print() const
     case OrderedPair: return m_pOrderedPair ? m_pOrderedPair->print() : CString(kIllegal);
     case OrderedNTuple: return m_pOrderedNTuple ? m_pOrderedNTuple->print() : CString(kIllegal);
     case Approximation: return m_pApproximation ? m_pApproximation->print() : CString(kIllegal);
+    case FancyText: return m_pFancyText ? m_pFancyText->getText() : CString(kIllegal);
     case CompoundInequality:
         return m_pCompoundInequality ? m_pCompoundInequality->print() : CString(kIllegal);
-    case FancyText: return m_pFancyText ? m_pFancyText->getText() : CString(kIllegal);
     case Graph: return "(GRAPH)";
     case LineGraph: return "(LINE GRAPH)";
     case VerticalList: return "(VERTICAL LIST)";
@@ -489,6 +502,7 @@ CString MMathObject::dump(CString const& indent) const
     case VerticalList: return m_pVerticalList ? m_pVerticalList->dump(indent) : print();
     case Graph: return "(Graph)";
     case LineGraph: return "(Line graph)";
+    case Shape: return m_pShape ? m_pShape->dumpShapeNamesStr(0) : print();
     default: return print();
     }
 }
@@ -547,15 +561,18 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         if (m_pApproximation)
             size = m_pApproximation->PDOutput(painter, origin, font, measureOnly);
         break;
+    case VerticalList:
+        if (m_pVerticalList)
+            size = m_pVerticalList->PDOutputEx(painter, origin, measureOnly, 0);
+        break;
     case FancyText:
         // Styled text draws in its own font and colour.
         if (m_pFancyText)
             size = m_pFancyText->PDOutput(painter, origin, measureOnly);
         break;
-    case VerticalList:
-        if (m_pVerticalList)
-            size = m_pVerticalList->PDOutputEx(painter, origin, measureOnly, 0);
-        break;
+    case Shape:
+        if (m_pShape)
+            size = m_pShape->PDOutputAligned(painter, origin, measureOnly);
     case CompoundInequality:
         if (m_pCompoundInequality)
             size = m_pCompoundInequality->PDOutput(painter, origin, font, measureOnly);
@@ -608,8 +625,9 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case OrderedPair: p = m_pOrderedPair; break;
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
-    case FancyText: p = m_pFancyText; break;
     case VerticalList: p = m_pVerticalList; break;
+    case FancyText: p = m_pFancyText; break;
+    case Shape: p = m_pShape; break;
     case CompoundInequality: p = m_pCompoundInequality; break;
     default: break;
     }
@@ -683,16 +701,20 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
             return kInternalError;
         content = m_pApproximation->getForMathJax(type);
         break;
-    case FancyText:
-        if (!m_pFancyText)
-            return kInternalError;
-        content = m_pFancyText->getForMathJax(type);
-        break;
     case VerticalList:
         if (!m_pVerticalList)
             return kInternalError;
         content = m_pVerticalList->getForMathJax(type);
         break;
+    case FancyText:
+        if (!m_pFancyText)
+            return kInternalError;
+        content = m_pFancyText->getForMathJax(type);
+        break;
+    case Shape:
+        if (!m_pShape)
+            return kInternalError;
+        content = m_pShape->getForMathJax(type);
     case CompoundInequality:
         if (!m_pCompoundInequality)
             return kInternalError;
@@ -749,6 +771,7 @@ QList<MExpression*> MMathObject::collectExpressions() const
         return m_pApproximation ? m_pApproximation->collectExpressions() : QList<MExpression*>{};
     case VerticalList:
         return m_pVerticalList ? m_pVerticalList->collectExpressions() : QList<MExpression*>{};
+    case Shape: return m_pShape ? m_pShape->collectExpressions() : QList<MExpression*>{};
     case CompoundInequality:
         return m_pCompoundInequality ? m_pCompoundInequality->collectExpressions()
                                      : QList<MExpression*>{};
@@ -782,6 +805,8 @@ bool MMathObject::containsIllegalExpression()
         return m_pOrderedNTuple->containsIllegalExpression();
     if (m_nKind == VerticalList && m_pVerticalList)
         return m_pVerticalList->containsIllegalExpression();
+    if (m_nKind == Shape && m_pShape)
+        return m_pShape->containsIllegalExpression();
     if (m_nKind == CompoundInequality && m_pCompoundInequality)
         return m_pCompoundInequality->containsIllegalExpression();
     return false;
@@ -801,6 +826,8 @@ bool MMathObject::containsExpressionType(int type)
         return m_pOrderedNTuple->containsExpressionType(type);
     if (m_nKind == VerticalList && m_pVerticalList)
         return m_pVerticalList->containsExpressionType(type);
+    if (m_nKind == Shape && m_pShape)
+        return m_pShape->containsExpressionType(type);
     if (m_nKind == CompoundInequality && m_pCompoundInequality)
         return m_pCompoundInequality->containsExpressionType(type);
     return false;
@@ -820,6 +847,8 @@ int MMathObject::getMaxValue(double& out)
         return m_pOrderedNTuple->getMaxValue(out) ? 1 : 0;
     if (m_nKind == VerticalList && m_pVerticalList)
         return m_pVerticalList->getMaxValue(out) ? 1 : 0;
+    if (m_nKind == Shape && m_pShape)
+        return m_pShape->getMaxValue(out) ? 1 : 0;
     if (m_nKind == CompoundInequality && m_pCompoundInequality)
         return m_pCompoundInequality->getMaxValue(out) ? 1 : 0;
     return 0;
@@ -839,6 +868,8 @@ void MMathObject::resetSizeData()
         m_pOrderedNTuple->resetSizeData();
     else if (m_nKind == VerticalList && m_pVerticalList)
         m_pVerticalList->resetSizeData();
+    else if (m_nKind == Shape && m_pShape)
+        m_pShape->resetSizeData();
     else if (m_nKind == CompoundInequality && m_pCompoundInequality)
         m_pCompoundInequality->resetSizeData();
 }

@@ -3,7 +3,7 @@
 // and written with. Every operation dispatches on the kind to the payload.
 //
 // Kinds whose classes are not part of this build yet (painted graph 608,
-// number line 708, shape 1208) keep their codes; a holder of such a kind
+// number line 708) keep their codes; a holder of such a kind
 // has no payload and behaves like an empty one, except for the texts and
 // signatures that depend on the code alone.
 #pragma once
@@ -23,6 +23,7 @@ class MMathList;
 class MVerticalList;
 class MOrderedNTuple;
 class MOrderedPair;
+class MShape;
 class MSolutionSet;
 
 class MMathObject : public CObject, public MPrintable
@@ -58,10 +59,14 @@ public:
     MMathObject(MOrderedPair const& p);
     MMathObject(MOrderedNTuple const& t);
     MMathObject(MApproximation const& a);
-    MMathObject(MFancyText const& t);
     MMathObject(MVerticalList const& lines);
     // Adopts the vertical list; the holder deletes it.
     explicit MMathObject(MVerticalList* lines);
+    MMathObject(MFancyText const& t);
+    // Holds a plain copy of the shape (a figure subclass loses its class).
+    MMathObject(MShape const& shape);
+    // Adopts the shape; the holder deletes it.
+    explicit MMathObject(MShape* shape);
     MMathObject(MCompoundInequality const& c);
     MMathObject(MMathObject const& other);
     MMathObject& operator=(MMathObject const& other);
@@ -141,6 +146,10 @@ public:
     bool isString(CString const& s, int caseSensitive) const;
     int determineGraphingExpression(MExpression& out, int& role, CString* error);
 
+    // The content as the math text a user edits (see MMathObjectEdit.cpp).
+    bool canManualEdit() const;
+    CString getManualEditFormat();
+
 private:
     bool isExpressionContent() const;
     // Size, colour, weight, italic and underline; the payload is untouched.
@@ -159,8 +168,9 @@ private:
     MOrderedPair* m_pOrderedPair = nullptr;
     MOrderedNTuple* m_pOrderedNTuple = nullptr;
     MApproximation* m_pApproximation = nullptr;
-    MFancyText* m_pFancyText = nullptr;
     MVerticalList* m_pVerticalList = nullptr;
+    MFancyText* m_pFancyText = nullptr;
+    MShape* m_pShape = nullptr;
     MCompoundInequality* m_pCompoundInequality = nullptr;
     MExpression* m_pSimplified = nullptr;
     int m_nBaseFontSize = 0;

@@ -12,6 +12,7 @@
 #include "math/MOrderedNTuple.h"
 #include "math/MOrderedPair.h"
 #include "math/MSolutionSet.h"
+#include "geometry/MShape.h"
 #include "output/MFancyText.h"
 #include "output/MMathList.h"
 #include "output/MVerticalList.h"
@@ -48,6 +49,8 @@ bool MMathObject::changesWithLineThicknessPreference() const
 {
     if (m_nKind == VerticalList && m_pVerticalList)
         return m_pVerticalList->changesWithLineThicknessPreference();
+    if (m_nKind == Shape && m_pShape)
+        return m_pShape->changesWithLineThicknessPreference();
     return false;
 }
 
@@ -58,6 +61,11 @@ void MMathObject::changeToRed()
     // Styled text draws in its own colour, not the pen's.
     if (m_nKind == FancyText && m_pFancyText)
         m_pFancyText->setColor(255);
+    // Shapes take the answer red, except elements kept white on purpose.
+    if (m_nKind == Shape && m_pShape) {
+        unsigned const keptWhite = 0xFFFEFE;
+        m_pShape->passDownColor(0xF0, &keptWhite, 1);
+    }
 }
 
 bool MMathObject::canManualEdit() const
@@ -74,6 +82,7 @@ bool MMathObject::canManualEdit() const
     case VerticalList: return m_pVerticalList && m_pVerticalList->canManualEdit();
     case CompoundInequality: return m_pCompoundInequality && m_pCompoundInequality->canManualEdit();
     case FancyText: return m_pFancyText && m_pFancyText->canManualEdit();
+    case Shape: return m_pShape && m_pShape->canManualEdit();
     default: return false;
     }
 }
@@ -111,12 +120,16 @@ CString MMathObject::getManualEditFormat() const
                                      : CString(internalError);
     case FancyText:
         return m_pFancyText ? m_pFancyText->getManualEditFormat() : CString(internalError);
+    case Shape:
+        return m_pShape ? m_pShape->getSpecialManualEditFormat() : CString(internalError);
     default: return internalError;
     }
 }
 
 CString MMathObject::dvDescribe(int detail) const
 {
+    if (m_nKind == Shape)
+        return m_pShape ? m_pShape->dvDescribe(detail) : CString();
     if (m_nKind != VerticalList || !m_pVerticalList)
         return CString();
     CString text;

@@ -10,6 +10,7 @@
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
 #include "math/MEquation.h"
+#include "geometry/MShape.h"
 #include "math/MExpression.h"
 #include "math/MInequality.h"
 #include "math/MMathObject.h"
@@ -102,6 +103,12 @@ void MMathList::append(MMathObject* object)
         return;
     m_objects.append(object);
     m_bSizeValid = 0;
+}
+
+void MMathList::append(MShape* shape)
+{
+    if (shape)
+        append(new MMathObject(shape));
 }
 
 void MMathList::append(MMathList const& other)
@@ -512,6 +519,11 @@ MApproximation* MMathList::getIfJustOneApproximation() const
     return onlyOfKind<MApproximation>(m_objects, MMathObject::Approximation);
 }
 
+MShape* MMathList::getIfJustOneShape() const
+{
+    return onlyOfKind<MShape>(m_objects, MMathObject::Shape);
+}
+
 bool MMathList::containsType(int kind, int deep) const
 {
     for (MMathObject const* object : m_objects) {
@@ -719,8 +731,12 @@ CString MMathList::dvAccessibleText(int detail) const
 {
     CString text;
     for (MMathObject* object : m_objects) {
-        if (object->getKind() != MMathObject::Shape
-            && object->canGetForMathJax(MMathJax::Shortest)) {
+        // A figure that describes itself is spoken, not written as markup.
+        auto const* shape = object->getKind() == MMathObject::Shape
+                                ? static_cast<MShape const*>(std::as_const(*object).getObject())
+                                : nullptr;
+        bool const spokenShape = shape && !shape->getDescription().IsEmpty();
+        if (!spokenShape && object->canGetForMathJax(MMathJax::Shortest)) {
             text += object->getForMathJax(MMathJax::Shortest);
             continue;
         }

@@ -22,6 +22,7 @@ class MExpression;
 class MInequality;
 class MMathObject;
 class MMathSet;
+class MShape;
 class MSimplificationOptions;
 class MSolutionSet;
 class MTerm;
@@ -51,6 +52,8 @@ public:
     void append(MMathObject const& object);
     // Takes ownership; a null pointer is ignored.
     void append(MMathObject* object);
+    // Wraps the shape in a shape object, taking ownership; null is ignored.
+    void append(MShape* shape);
     void append(MMathList const& other);
     void copyList(MMathList const& other) { append(other); }
     bool removeAt(int index);
@@ -96,6 +99,7 @@ public:
     MInequality* getIfJustOneInequality() const;
     MCompoundInequality* getIfJustOneCompoundInequality() const;
     MApproximation* getIfJustOneApproximation() const;
+    MShape* getIfJustOneShape() const;
     bool containsType(int kind, int deep) const;
     bool containsMExpression() const;
     bool containsIllegalExpression() const;

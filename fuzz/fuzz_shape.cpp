@@ -1,0 +1,125 @@
+// fuzz-seeds: test_geometry
+// fuzz-seconds: 30
+// Shapes read from arbitrary record bytes, alone (first byte even) or inside
+// a math-object holder (odd). Whatever a document holds, a shape that loads
+// must copy, compare, describe, measure, draw and transform without a crash,
+// hang or leak; a bad record must end in an archive exception. Descriptions
+// are only asked for labels whose terms have modest powers: a term's plain
+// text repeats a letter once per unit of power.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+#include <QGuiApplication>
+
+#include "foundation/CArchive.h"
+#include "foundation/MException.h"
+#include "geometry/MShape.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "math/MExpression.h"
+#include "math/MMathObject.h"
+#include "output/DvPainter.h"
+#include "output/MMathList.h"
+
+namespace {
+
+bool smallPowers(MShape const& s)
+{
+    std::vector<MExpression const*> stack;
+    for (MExpression* e : s.collectExpressions())
+        stack.push_back(e);
+    while (!stack.empty()) {
+        MExpression const* e = stack.back();
+        stack.pop_back();
+        if (e->getType() == MExpression::TypeTerm) {
+            MVariableList const& vars = e->m_Term.getVarList();
+            for (int i = 0; i < vars.count(0, 0); ++i) {
+                long const p = vars[i].m_nPower;
+                if (p > 64 || p < -64)
+                    return false;
+            }
+        } else if (e->numChildren() == 0) {
+            // Leaf objects (matrices, sums ...) are not looked into.
+            return false;
+        }
+        for (int i = 0; i < e->numChildren(); ++i)
+            stack.push_back(e->getChild(i));
+    }
+    return true;
+}
+
+void exercise(MShape& s, unsigned pick)
+{
+    MShape copy(s);
+    (void)(copy == s);
+    s.getSignature();
+    if (smallPowers(s))
+        s.dvDescribe(pick & 1);
+    s.dumpShapeNamesStr(0);
+    s.canGetForMathJax(MMathJax::Type(pick % 3));
+    double v = 0;
+    s.getMaxValue(v);
+    s.setBaselineMode(int(pick % 4));
+    DvPainter vector(static_cast<DvPaintSink*>(nullptr), 100, 100);
+    CPoint cursor(10, 10);
+    s.PDOutputAligned(&vector, cursor, 0);
+    s.PDOutput(&vector, CPoint(5, 5), 0);
+    unsigned const spared = 0xFFFEFE;
+    s.passDownColor(0xF0, &spared, int(pick & 2));
+    s.scaleThickness(2);
+    s.rotate(MPoint(1, 2), 37);
+    s.reflectAcross(MSimpleLineSegment(0, 0, 3, 1, ""));
+    s.scale(0.5);
+    s.getElement(CString("A"), 1);
+    s.deleteElementSafe(CString("A"), 0);
+    s.deleteEmptySubshapes();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
+{
+    if (size < 1 || size > 4096)
+        return 0;
+    unsigned const pick = data[0];
+    QByteArray bytes(reinterpret_cast<char const*>(data + 1), qsizetype(size - 1));
+    auto shape = std::make_unique<MShape>();
+    MMathObject holder;
+    bool loaded = false;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        try {
+            if (pick & 1)
+                holder.Serialize(ar);
+            else
+                shape->Serialize(ar);
+            loaded = true;
+        } catch (MArchiveException const&) {
+        }
+        ar.Close();
+    }
+    if (!loaded)
+        return 0;
+    if (pick & 1) {
+        MMathList list;
+        list.append(holder);
+        auto const* held = static_cast<MShape const*>(std::as_const(holder).getObject());
+        if (holder.getKind() == MMathObject::Shape && held && smallPowers(*held))
+            list.dvAccessibleText(int(pick & 2));
+        list.getSize();
+        if (MShape* held = list.getIfJustOneShape())
+            exercise(*held, pick >> 1);
+        return 0;
+    }
+    exercise(*shape, pick >> 1);
+    return 0;
+}

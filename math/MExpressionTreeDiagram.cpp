@@ -1,0 +1,167 @@
+// The expression tree drawn as a figure, for looking at how an expression is
+// built and how far each node has been simplified.
+#include "geometry/MLabel.h"
+#include "geometry/MShape.h"
+#include "geometry/MSimpleCircle.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "math/MExpression.h"
+#include "math/MMathObject.h"
+#include "output/MFancyText.h"
+#include "output/MMathList.h"
+
+namespace {
+
+// Alignment codes: centred, hanging below or standing on the anchor.
+constexpr int kHangBelow = MLabel::AlignCenter | MLabel::AlignTop;
+constexpr int kStandAbove = MLabel::AlignCenter | MLabel::AlignBottom;
+// Children hang this far below the top of their parent, this far apart.
+constexpr double kLevelDrop = 800;
+constexpr double kSiblingGap = 400;
+
+unsigned nodeColor(MExpression const& e)
+{
+    switch (e.getStatus()) {
+    case MExpression::StatusFactored: return 0xFF0000;
+    case MExpression::StatusSimplified: return 0x00AA00;
+    default: return 0;
+    }
+}
+
+char const* nodeText(int type)
+{
+    switch (type) {
+    case MExpression::TypeSum: return "+";
+    case MExpression::TypeProduct: return "\xC3\x97";
+    case MExpression::TypeQuotient: return "\xC3\xB7";
+    case MExpression::TypePower: return "^";
+    case MExpression::TypeAbs: return "abs";
+    case MExpression::TypeRoot: return "root";
+    case MExpression::TypeLog: return "log";
+    case MExpression::TypeSin: return "sin";
+    case MExpression::TypeCos: return "cos";
+    case MExpression::TypeTan: return "tan";
+    case MExpression::TypeSec: return "sec";
+    case MExpression::TypeCsc: return "csc";
+    case MExpression::TypeCot: return "cot";
+    case MExpression::TypeArcSin: return "arcsin";
+    case MExpression::TypeArcCos: return "arccos";
+    case MExpression::TypeArcTan: return "arctan";
+    case MExpression::TypeArcSec: return "arcsec";
+    case MExpression::TypeArcCsc: return "arccsc";
+    case MExpression::TypeArcCot: return "arccot";
+    case MExpression::TypeLimit: return "lim";
+    case MExpression::TypeComposition: return "o";
+    case MExpression::TypeLagrange: return "deriv f'";
+    case MExpression::TypeLeibniz: return "deriv d/dx";
+    case MExpression::TypeGreatestInt: return "int";
+    case MExpression::TypeFactorial: return "factorial";
+    case MExpression::TypePermutations: return "perm";
+    case MExpression::TypeCombinations: return "comb";
+    case MExpression::TypeNorm: return "norm";
+    default: return "";
+    }
+}
+
+bool isLeafType(int type)
+{
+    switch (type) {
+    case MExpression::TypeTerm:
+    case MExpression::TypeMatrix:
+    case MExpression::TypeSummation:
+    case MExpression::TypeEvaluation:
+    case MExpression::TypeIntegral:
+    case MExpression::TypeVectorVar:
+    case MExpression::TypeVector2D:
+    case MExpression::TypeVector3D: return true;
+    default: return false;
+    }
+}
+
+MLabel* typesetLabel(MExpression const& e, MPoint anchor, int code, unsigned color)
+{
+    MMathObject object(e, 0);
+    object.setTextColor(color);
+    auto* label = new MLabel(MMathList(object), anchor, code, CString());
+    label->style().setColor(int(color), 255);
+    return label;
+}
+
+MLabel* textLabel(char const* text, unsigned color)
+{
+    MFancyText const styled(text, 0, 12, "Times New Roman", color);
+    auto* label = new MLabel(MMathObject(styled), MPoint(0, 0), kHangBelow, CString());
+    label->style().setColor(int(color), 255);
+    return label;
+}
+
+} // namespace
+
+MShape* MExpression::getTreeDiagram() const
+{
+    auto* diagram = new MShape(CString());
+    unsigned const color = nodeColor(*this);
+    if (isLeafType(m_nType)) {
+        diagram->addElement(typesetLabel(*this, MPoint(0, 0), kHangBelow, color));
+        return diagram;
+    }
+    if (m_nType == TypeInvalid) {
+        diagram->addElement(textLabel("Error", 255));
+        return diagram;
+    }
+
+    MLabel* label = textLabel(nodeText(m_nType), color);
+    diagram->addElement(label);
+    CSize const labelSize = label->getSize();
+    double const w = labelSize.cx;
+    double const h = labelSize.cy;
+    auto* oval = new MSimpleEllipse(MPoint(0, -h / 2), 1.2 * h, 1.6 * w, CString());
+    oval->style().setColor(int(color), 255);
+    diagram->addElement(oval);
+
+    // Top edge at y = 0; the lines leave from the bottom of the oval.
+    double const top = diagram->getOutputRect(CPoint(0, 0)).top;
+    diagram->translate(0, -top);
+    MPoint const joint(0, -h / 2 - 0.6 * h - top);
+
+    QList<MShape*> children;
+    QList<double> widths;
+    double total = 0;
+    for (int i = 0; i < numChildren(); ++i) {
+        MShape* child = getChild(i)->getTreeDiagram();
+        double const wi = child->getSize().cx;
+        total += i == 0 ? wi : kSiblingGap + wi;
+        children.append(child);
+        widths.append(wi);
+    }
+    double x = -total / 2;
+    for (int i = 0; i < children.size(); ++i) {
+        x += widths.at(i) / 2;
+        MShape* child = children.at(i);
+        child->translate(x, -kLevelDrop);
+        diagram->inheritElements(child);
+        delete child;
+        auto* line = new MSimpleLineSegment(joint, MPoint(x, -kLevelDrop), CString());
+        line->style().setColor(int(color), 255);
+        diagram->addElement(line);
+        x += widths.at(i) / 2 + kSiblingGap;
+    }
+    return diagram;
+}
+
+MShape* MExpression::getTreeDiagramWithOutputForm() const
+{
+    MShape* diagram = getTreeDiagram();
+    CRect const treeRect = diagram->getOutputRect(CPoint(0, 0));
+    diagram->addElement(typesetLabel(*this, MPoint(0, 600), kStandAbove, 0));
+    auto* rule = new MSimpleLineSegment(treeRect.left, 300, treeRect.right, 300, CString());
+    rule->style().setStyle(2);
+    diagram->addElement(rule);
+    return diagram;
+}
+
+MMathList MExpression::getTreeDiagramWithOutputFormAsList() const
+{
+    MMathList list;
+    list.append(getTreeDiagramWithOutputForm());
+    return list;
+}

@@ -1,0 +1,51 @@
+// Seeds for the shape fuzz target: a pick byte (even: a shape record, odd: a
+// math-object holder record), then the record.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <memory>
+
+#include "common/TestPaths.h"
+#include "geometry/GeometryTestSupport.h"
+#include "geometry/MLabel.h"
+#include "geometry/MPointElement.h"
+#include "geometry/MShape.h"
+#include "geometry/MSimpleCircle.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "math/MExpression.h"
+#include "math/MMathObject.h"
+
+namespace {
+
+void writeSeed(QString const& name, char pick, CObject& record)
+{
+    QFile f(dvTestOutputDir("corpus-fuzz_shape") + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(1, pick) + storedBytes(record));
+}
+
+} // namespace
+
+TEST(FuzzSeeds, WriteShapeCorpus)
+{
+    MShape figure("T Group");
+    figure.setBaselineMode(3);
+    figure.addElement(new MSimpleLineSegment(0, 0, 300, 0, "T Side 1"));
+    figure.addElement(new MSimpleArc(MPoint(0, 0), 100, 0, 40, "T Angle 1 Arc", 1));
+    figure.addElement(new MLabel("A", MPoint(0, 0), 68, "T Point 1 Label"));
+    auto* sub = new MShape("Right Angle Bracket");
+    sub->addElement(new MPointElement(5, 5, "A"));
+    sub->addElement(new MSimpleCircle(0, 0, 40, "C"));
+    figure.addElement(sub);
+    writeSeed("figure", 0, figure);
+
+    MShape notation;
+    notation.addElement(new MSimpleLineSegment(0, 0, 200, 0, ""));
+    notation.setSpecialManualEditFormat("[segment AB]");
+    MMathObject held(notation);
+    writeSeed("held-notation", 1, held);
+
+    MMathObject tree(*std::unique_ptr<MShape>(MExpression("x^2+3x").getTreeDiagram()));
+    writeSeed("held-tree", 3, tree);
+}
