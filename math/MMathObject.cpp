@@ -386,6 +386,8 @@ void MMathObject::Serialize(CArchive& ar)
         case Shape: {
             MShape blank;
             (m_pShape ? *m_pShape : blank).Serialize(ar);
+            break;
+        }
         case CompoundInequality: {
             MCompoundInequality blank;
             (m_pCompoundInequality ? *m_pCompoundInequality : blank).Serialize(ar);
@@ -573,6 +575,7 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
     case Shape:
         if (m_pShape)
             size = m_pShape->PDOutputAligned(painter, origin, measureOnly);
+        break;
     case CompoundInequality:
         if (m_pCompoundInequality)
             size = m_pCompoundInequality->PDOutput(painter, origin, font, measureOnly);
@@ -715,6 +718,7 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
         if (!m_pShape)
             return kInternalError;
         content = m_pShape->getForMathJax(type);
+        break;
     case CompoundInequality:
         if (!m_pCompoundInequality)
             return kInternalError;

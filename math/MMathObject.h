@@ -146,10 +146,6 @@ public:
     bool isString(CString const& s, int caseSensitive) const;
     int determineGraphingExpression(MExpression& out, int& role, CString* error);
 
-    // The content as the math text a user edits (see MMathObjectEdit.cpp).
-    bool canManualEdit() const;
-    CString getManualEditFormat();
-
 private:
     bool isExpressionContent() const;
     // Size, colour, weight, italic and underline; the payload is untouched.
