@@ -477,7 +477,7 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         styled.setItalic(m_bItalic != 0);
         styled.setUnderline(m_bUnderlined != 0);
         if (!baseFontSizeIsNormal())
-            styled.setPixelSize(std::abs(m_nBaseFontSize));
+            styled.setPixelSize(drawingPixelSize());
         font = &styled;
     }
     if (painter->pen().color() == QColor(Qt::black)) {

@@ -144,6 +144,9 @@ private:
     bool isExpressionContent() const;
     // Size, colour, weight, italic and underline; the payload is untouched.
     void copyAttributes(MMathObject const& other);
+    // The pixel size to draw with: the base font size, bounded so that a
+    // size read from a damaged file cannot overflow the layout arithmetic.
+    int drawingPixelSize() const;
     void dropSimplified();
 
     int m_nKind = Empty;

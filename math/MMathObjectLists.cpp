@@ -1,6 +1,8 @@
 // The holder's operations that reach into math lists: attributes passed on
 // to a held vertical list, answer colouring, editable text, spoken
 // descriptions and cutting text at line feeds for word wrap.
+#include <algorithm>
+
 #include "math/MApproximation.h"
 #include "math/MEquation.h"
 #include "math/MExpression.h"
@@ -167,4 +169,13 @@ void MMathObject::copyAttributes(MMathObject const& other)
     m_nTextBoldness = other.m_nTextBoldness;
     m_bItalic = other.m_bItalic;
     m_bUnderlined = other.m_bUnderlined;
+}
+
+int MMathObject::drawingPixelSize() const
+{
+    // 2^20 twips is over 50,000 points: far beyond any page, and small
+    // enough for the font arithmetic of layout to stay within int.
+    long long const size = m_nBaseFontSize < 0 ? -static_cast<long long>(m_nBaseFontSize)
+                                               : m_nBaseFontSize;
+    return int(std::min<long long>(size, 1 << 20));
 }

@@ -206,7 +206,7 @@ int MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, in
             font.setItalic(m_bItalic != 0);
             font.setUnderline(m_bUnderlined != 0);
             if (!baseFontSizeIsNormal())
-                font.setPixelSize(std::abs(m_nBaseFontSize));
+                font.setPixelSize(drawingPixelSize());
         }
     } else if (m_nKind == FancyText && m_pFancyText) {
         // Styled text is drawn in its own font whatever the holder says.

@@ -207,8 +207,10 @@ void MMathList::appendToLine(int n, MMathObject* object)
 
 void MMathList::appendToLine(int n, MMathObject const& object)
 {
-    if (MMathList* line = getLine(n))
-        line->append(object);
+    // A copy first: the object may be one of this row's, which the change
+    // to the multi-line form deletes.
+    auto* copy = new MMathObject(object);
+    appendToLine(n, copy);
 }
 
 void MMathList::appendToLine(int n, MMathList const& other)

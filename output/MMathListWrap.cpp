@@ -207,7 +207,8 @@ MMathList convertToList(MVerticalList& pieces, int width)
         MMathList piece(*pieces[i]);
         MMathList both(current);
         both.append(piece);
-        if (both.getSize(nullptr).width() > width) {
+        // A piece too wide for an empty row stays on it: no empty row first.
+        if (both.getSize(nullptr).width() > width && current.count() > 0) {
             rows.append(current);
             current.removeAll();
             piece.removeLeadingSpaces();

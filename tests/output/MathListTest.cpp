@@ -233,6 +233,9 @@ TEST(MathList, Lines)
     MMathList self(MMathObject("s"));
     self.appendToNewLine(self);
     EXPECT_EQ(lines(self), std::vector<std::string>({"s", "s"}));
+    MMathList own(MMathObject("o"));
+    own.appendToLine(1, *own[0]);
+    EXPECT_EQ(lines(own), std::vector<std::string>({"o", "o"}));
 }
 
 TEST(MathList, SignatureFoldsInOrder)
@@ -408,4 +411,16 @@ TEST(MathList, TrueSizeFollowsTheInk)
     QImage const image = list.getAsImage(144, 0.1);
     EXPECT_FALSE(image.isNull());
     EXPECT_GT(image.width(), 0);
+}
+
+TEST(MathList, HugeFontSizeFromAFileStaysBounded)
+{
+    // A damaged record may carry any base font size; layout must not
+    // overflow on it (the sanitizer build stops on overflow).
+    MMathList list(expr("x^2/3"));
+    list.append(MMathObject("text"));
+    list.setBaseFontSize(922746880);
+    MTextSize const size = list.getSize();
+    EXPECT_GT(size.height(), 0);
+    EXPECT_LT(size.height(), 1L << 24);
 }

@@ -209,6 +209,10 @@ TEST(ListConversions, FlowingSentencePieces)
     MMathList flowed = convertToList(pieces, int(exact));
     EXPECT_EQ(rows(flowed), Rows({"Find the area", "if x is 3."}));
 
+    // A first piece wider than the width does not leave an empty row.
+    MMathList narrow = convertToList(pieces, 10);
+    EXPECT_EQ(rows(narrow), Rows({"Find ", "the area", "if x is 3."}));
+
     MVerticalList items;
     items.append(MMathObject("a"));
     MMathList single = convertToListWithSeparators(items, 100000);
