@@ -6,6 +6,7 @@
 #include "foundation/CString.h"
 #include "foundation/MException.h"
 #include "math/MApproximation.h"
+#include "math/MCompoundInequality.h"
 #include "math/MEquation.h"
 #include "math/MExpression.h"
 #include "math/MInequality.h"
@@ -321,6 +322,8 @@ bool MEvaluation::lowerLimitCanBeSurroundedBySimpleTeXParen() const
     if (MEquation const* e = m_pLower->getIfJustOneEquation())
         return e->canBeSurroundedBySimpleTexParen();
     if (MInequality const* e = m_pLower->getIfJustOneInequality())
+        return e->canBeSurroundedBySimpleTexParen();
+    if (MCompoundInequality const* e = m_pLower->getIfJustOneCompoundInequality())
         return e->canBeSurroundedBySimpleTexParen();
     if (MApproximation const* e = m_pLower->getIfJustOneApproximation())
         return e->canBeSurroundedBySimpleTexParen();

@@ -13,6 +13,7 @@
 #include "foundation/CString.h"
 #include "math/MExpression.h"
 #include "output/DvPainter.h"
+#include "output/MFancyText.h"
 #include "output/MMathJax.h"
 #include "output/MMathList.h"
 #include "output/MathMarks.h"
@@ -58,13 +59,9 @@ MTextSize MEvaluation::PDOutput(DvPainter* painter, CPoint& origin, QFont* font,
     if (!font)
         font = setBaseFont();
     if (!isValid()) {
-        QPen const previous = painter->pen();
-        if (!measureOnly)
-            painter->setPen(QColor(255, 0, 0));
-        MTextSize const s =
-            appendToPD(painter, *font, QStringLiteral("Invalid Evaluation"), origin, measureOnly);
-        painter->setPen(previous);
-        return s;
+        MFancyText error("Invalid Evaluation", *font);
+        error.setColor(255);
+        return error.PDOutput(painter, origin, measureOnly);
     }
     setLimitFonts(font);
     int const paren = expressionNeedsParen() ? 1 : 0;

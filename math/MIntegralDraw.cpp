@@ -14,6 +14,7 @@
 #include "math/MExpression.h"
 #include "math/MTerm.h"
 #include "output/DvPainter.h"
+#include "output/MFancyText.h"
 #include "output/MMathList.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
@@ -50,13 +51,9 @@ MTextSize MIntegral::PDOutput(DvPainter* painter, CPoint& origin, int measureOnl
 MTextSize MIntegral::PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly)
 {
     if (!isValid()) {
-        QPen const previous = painter->pen();
-        if (!measureOnly)
-            painter->setPen(QColor(255, 0, 0));
-        MTextSize const s = appendToPD(painter, *font, QStringLiteral("Invalid Integral (XN2)"),
-                                       origin, measureOnly);
-        painter->setPen(previous);
-        return s;
+        MFancyText error("Invalid Integral (XN2)", *font);
+        error.setColor(255);
+        return error.PDOutput(painter, origin, measureOnly);
     }
     CPoint const start(origin);
     QFont signFont = getIntegralFontNoRotation(font);

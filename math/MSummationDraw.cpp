@@ -11,6 +11,7 @@
 #include "math/MEquation.h"
 #include "math/MExpression.h"
 #include "output/DvPainter.h"
+#include "output/MFancyText.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
 
@@ -41,13 +42,9 @@ MTextSize MSummation::PDOutput(DvPainter* painter, CPoint& origin, int measureOn
 MTextSize MSummation::PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly)
 {
     if (!isValid()) {
-        QPen const previous = painter->pen();
-        if (!measureOnly)
-            painter->setPen(QColor(255, 0, 0));
-        MTextSize const s =
-            appendToPD(painter, *font, QStringLiteral("Invalid summation"), origin, measureOnly);
-        painter->setPen(previous);
-        return s;
+        MFancyText error("Invalid summation", *font);
+        error.setColor(255);
+        return error.PDOutput(painter, origin, measureOnly);
     }
     QFont sigmaFont = getSigmaFont(font);
     QFont limitFont = getLimitFont(font);
