@@ -18,6 +18,7 @@
 #include "foundation/MException.h"
 #include "geometry/MShape.h"
 #include "geometry/MSimpleLineSegment.h"
+#include "fuzz/FuzzPowers.h"
 #include "math/MExpression.h"
 #include "math/MMathObject.h"
 #include "output/DvPainter.h"
@@ -27,25 +28,9 @@ namespace {
 
 bool smallPowers(MShape const& s)
 {
-    std::vector<MExpression const*> stack;
-    for (MExpression* e : s.collectExpressions())
-        stack.push_back(e);
-    while (!stack.empty()) {
-        MExpression const* e = stack.back();
-        stack.pop_back();
-        if (e->getType() == MExpression::TypeTerm) {
-            MVariableList const& vars = e->m_Term.getVarList();
-            for (int i = 0; i < vars.count(0, 0); ++i) {
-                long const p = vars[i].m_nPower;
-                if (p > 64 || p < -64)
-                    return false;
-            }
-        } else if (e->numChildren() == 0) {
-            // Leaf objects (matrices, sums ...) are not looked into.
+    for (MExpression* e : s.collectExpressions()) {
+        if (!smallPowers(*e))
             return false;
-        }
-        for (int i = 0; i < e->numChildren(); ++i)
-            stack.push_back(e->getChild(i));
     }
     return true;
 }

@@ -179,19 +179,7 @@ int MExpression::isDefinedAtValue(MExpression const& var, MExpression const& val
 
 MExpression MExpression::firstVariableNotEOrPi() const
 {
-    MVar chosen('x', 1, nullptr);
-    for (int skipZero = 1; skipZero >= 0; --skipZero) {
-        int count = 0;
-        MVar* vars = getVarsEx(count, 1, 1, skipZero);
-        bool const found = vars && count > 0;
-        if (found)
-            chosen = vars[0];
-        delete[] vars;
-        if (found)
-            break;
-    }
-    chosen.m_nPower = 1;
-    return MExpression(MTerm(chosen));
+    return firstVariable(MVar('x', 1, nullptr), 1);
 }
 
 MExpression integral(MExpression const& integrand)

@@ -305,6 +305,9 @@ public:
     char getVarSafe(char fallback) const;
     MVar* getVarsEx(int& count, int skipE, int skipPi, int skipZeroPowers) const;
     MExpression selectDefaultVariable(MVar fallback);
+    // The first variable of the tree as a term of power 1, preferring one
+    // whose power is not zero; the fallback when there is none.
+    MExpression firstVariable(MVar fallback, int skipEAndPi) const;
     char getUnusedVariable(char const* candidates);
     int containsType(int type);
     int containsRoot();
@@ -360,6 +363,9 @@ public:
     void simplifyAbs(MSimplificationOptions* options);
     void simplifyLog(MSimplificationOptions* options);
     void simplifyEvaluation(MSimplificationOptions* options);
+    // An evaluation node that can be carried out becomes its (unsimplified)
+    // value; false, and nothing changes, when it cannot.
+    bool carryOutEvaluation();
     void simplifyLimit(MSimplificationOptions* options);
     void simplifyDerivativeLeibniz(MSimplificationOptions* options);
     void simplifyDerivativeLagrange(MSimplificationOptions* options);

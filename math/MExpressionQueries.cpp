@@ -139,10 +139,15 @@ MVar* MExpression::getVarsEx(int& count, int skipE, int skipPi, int skipZeroPowe
 
 MExpression MExpression::selectDefaultVariable(MVar fallback)
 {
+    return firstVariable(fallback, 0);
+}
+
+MExpression MExpression::firstVariable(MVar fallback, int skipEAndPi) const
+{
     MVar chosen = fallback;
     for (int skipZero = 1; skipZero >= 0; --skipZero) {
         int count = 0;
-        MVar* vars = getVarsEx(count, 0, 0, skipZero);
+        MVar* vars = getVarsEx(count, skipEAndPi, skipEAndPi, skipZero);
         bool const found = vars && count > 0;
         if (found)
             chosen = vars[0];

@@ -396,14 +396,8 @@ void MExpression::factorLog(MSimplificationOptions* options)
 
 void MExpression::factorEvaluation(MSimplificationOptions* options)
 {
-    if (!m_pEvaluation || !m_pEvaluation->canEvaluate())
-        return;
-    MExpression value;
-    if (!m_pEvaluation->evaluate(value))
-        return;
-    *this = std::move(value);
-    setStatus(StatusUnsimplified);
-    factor(options);
+    if (carryOutEvaluation())
+        factor(options);
 }
 
 void MExpression::factorGreatestInteger(MSimplificationOptions* options)

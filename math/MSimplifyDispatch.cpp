@@ -236,18 +236,23 @@ void MExpression::simplifyLog(MSimplificationOptions* options)
     evaluateLog();
 }
 
-void MExpression::simplifyEvaluation(MSimplificationOptions* options)
+bool MExpression::carryOutEvaluation()
 {
-    // An evaluation bar that can be carried out becomes its value; one that
-    // cannot stays as written, its parts untouched.
     if (!m_pEvaluation || !m_pEvaluation->canEvaluate())
-        return;
+        return false;
     MExpression value;
     if (!m_pEvaluation->evaluate(value))
-        return;
+        return false;
     *this = std::move(value);
     setStatus(StatusUnsimplified);
-    simplify(options);
+    return true;
+}
+
+void MExpression::simplifyEvaluation(MSimplificationOptions* options)
+{
+    // One that cannot be carried out stays as written, its parts untouched.
+    if (carryOutEvaluation())
+        simplify(options);
 }
 
 void MExpression::simplifyLimit(MSimplificationOptions* options)
