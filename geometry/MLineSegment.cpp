@@ -7,6 +7,7 @@
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MSimplePolygon.h"
 #include "helpers/AngleMarkHelpers.h"
+#include "helpers/GeometryLabels.h"
 #include "helpers/NumericUtils.h"
 #include "helpers/TrigEquation.h"
 
@@ -343,6 +344,16 @@ MLabel* MLineSegment::labelFromAfar(MLabel const& label, double from, double to,
     MPoint const a = p1 + u * (length * from + 10) + n;
     MPoint const b = p1 + u * (length * to - 10) + n;
     return labelDistance(label, a, b, 0xFF0000u, side, labelPosition, labelGap, placement);
+}
+
+MLabel* MLineSegment::labelSideWithMeasure(int side, double measure, double multiple,
+                                           double scale)
+{
+    if (measure <= 0)
+        measure = areEqual(scale, 0, 4) ? getLength() : getLength() / scale;
+    // A multiple of 0 would divide by zero: the measure then shows unrounded.
+    double const value = multiple > 0 ? roundToNearestMultiple(measure, multiple) : measure;
+    return labelSide(geoLabel(value, CString(), 9, 0), side, 0.5, 0, 40, CString(), 0);
 }
 
 MLabel* MLineSegment::labelThenExtendEnd1(double extension, MLabel const& label, int side,

@@ -69,6 +69,9 @@ public:
     MLabel* labelEndpointP2(MLabel const& label, double distance, int placement, CString name);
     MLabel* labelFromAfar(MLabel const& label, double from, double to, int side,
                           double labelPosition, double offset, double labelGap, int placement);
+    // The length (over scale, when scale is not 0) or the given positive
+    // measure, rounded to the multiple, as a number beside the segment.
+    MLabel* labelSideWithMeasure(int side, double measure, double multiple, double scale);
     MLabel* labelThenExtendEnd1(double extension, MLabel const& label, int side, int arrow,
                                 double distance, int placement, CString name);
     MLabel* labelThenExtendEnd2(double extension, MLabel const& label, int side, int arrow,

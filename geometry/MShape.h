@@ -180,6 +180,13 @@ public:
                              int clearArcs);
     MLabel* labelInsideAngle(MLabel const& label, MAngle const& angle, double distance,
                              int placement, CString name, int clearArcs);
+    // The measure (or the angle's own, when 0 or less), rounded to the step,
+    // with a degree sign in the opening. Null when a right-angle bracket was
+    // drawn instead.
+    MLabel* labelAngleWithMeasure(MAngle const& angle, double measure, double step,
+                                  int bracketRightAngle);
+    MLabel* labelAngleWithMeasure(MPoint a, MPoint vertex, MPoint b, double measure, double step,
+                                  int bracketRightAngle);
     // Null for a shape without extents.
     MLabel* addToBottomLeft(MMathList const& text, int dx, int dy, CString name);
     // Every label at any depth, depth first; the caller deletes the list only.

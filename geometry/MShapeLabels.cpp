@@ -7,6 +7,8 @@
 #include "geometry/MShape.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "helpers/AngleMarkHelpers.h"
+#include "helpers/GeometryLabels.h"
+#include "helpers/NumericUtils.h"
 #include "output/MMathList.h"
 
 namespace {
@@ -127,6 +129,25 @@ MLabel* MShape::labelInsideAngle(MLabel const& label, MAngle const& angle, doubl
 {
     return labelInsideAngle(label, angle.point1(), angle.vertex(), angle.point2(), distance,
                             placement, name, angle.reflex(), clearArcs);
+}
+
+MLabel* MShape::labelAngleWithMeasure(MAngle const& angle, double measure, double step,
+                                      int bracketRightAngle)
+{
+    double m = measure > 0 ? measure : angle.getMeasure();
+    if (step > 0)
+        m = roundToNearestMultiple(m, step);
+    if (bracketRightAngle && areEqual(m, 90, 4)) {
+        addRightAngleBracket(angle, 1, 0x0000FFu, CString());
+        return nullptr;
+    }
+    return labelInsideAngle(geoLabel(m, CString("\xC2\xB0"), 9, 0), angle, 50, 60, CString(), 0);
+}
+
+MLabel* MShape::labelAngleWithMeasure(MPoint a, MPoint vertex, MPoint b, double measure,
+                                      double step, int bracketRightAngle)
+{
+    return labelAngleWithMeasure(MAngle(a, vertex, b, 0), measure, step, bracketRightAngle);
 }
 
 MLabel* MShape::addToBottomLeft(MMathList const& text, int dx, int dy, CString name)

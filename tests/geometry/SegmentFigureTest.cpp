@@ -404,3 +404,36 @@ TEST(ShapeLabels, OverlapChecksAndShrinking)
     lone.shrinkUntilLabelsAlmostOverlap(1);
     EXPECT_EQ(lone.count(), 1);
 }
+
+namespace {
+
+CString labelText(MLabel* l)
+{
+    return l ? l->content().print() : CString("(null)");
+}
+
+} // namespace
+
+TEST(MeasureLabels, SideLengthAndAngleMeasure)
+{
+    MLineSegment f(0, 0, 1000, 0, "");
+    MLabel* l = f.labelSideWithMeasure(1, 0, 0.5, 2);
+    EXPECT_EQ(labelText(l), CString("500"));
+    EXPECT_EQ(l->getName(), CString("Group Label"));
+    EXPECT_EQ(labelText(f.labelSideWithMeasure(1, 12.34, 0.1, 1)), CString("12.3"));
+    EXPECT_EQ(labelText(f.labelSideWithMeasure(1, 7.25, 0, 1)), CString("7.25"));
+
+    MAngle const right(MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 0);
+    MShape s;
+    EXPECT_EQ(s.labelAngleWithMeasure(right, 0, 0, 1), nullptr);
+    ASSERT_EQ(s.count(), 1);
+    auto* bracket = dynamic_cast<MShape*>(s.getElement(0));
+    ASSERT_TRUE(bracket);
+    EXPECT_EQ(bracket->getElement(0)->style().colorRef(), 0x0000FFu);
+
+    MLabel* ninety = s.labelAngleWithMeasure(right, 0, 0, 0);
+    ASSERT_TRUE(ninety);
+    EXPECT_EQ(labelText(ninety), CString("90\xC2\xB0"));
+    EXPECT_EQ(labelText(s.labelAngleWithMeasure(MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 47, 5, 1)),
+              CString("45\xC2\xB0"));
+}
