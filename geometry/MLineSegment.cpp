@@ -1,5 +1,8 @@
 #include "geometry/MLineSegment.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
 #include "geometry/MLabel.h"
@@ -7,7 +10,9 @@
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MSimplePolygon.h"
 #include "helpers/AngleMarkHelpers.h"
+#include "helpers/ExpressionWithValue.h"
 #include "helpers/GeometryLabels.h"
+#include "math/MExpression.h"
 #include "helpers/NumericUtils.h"
 #include "helpers/TrigEquation.h"
 
@@ -354,6 +359,20 @@ MLabel* MLineSegment::labelSideWithMeasure(int side, double measure, double mult
     // A multiple of 0 would divide by zero: the measure then shows unrounded.
     double const value = multiple > 0 ? roundToNearestMultiple(measure, multiple) : measure;
     return labelSide(geoLabel(value, CString(), 9, 0), side, 0.5, 0, 40, CString(), 0);
+}
+
+MLabel* MLineSegment::labelSideWithExpression(MExpression variable, int variableValue, int side,
+                                              int spread, int positiveOnly, int measure,
+                                              int multiple, double scale)
+{
+    double m = measure;
+    if (measure <= 0)
+        m = areEqual(scale, 0, 4) ? getLength() : getLength() / scale;
+    int const g = roundToInt(roundToNearestMultiple(m, multiple >= 2 ? multiple : 1));
+    if (spread <= 0)
+        spread = std::clamp(g / (std::abs(variableValue) + 1), 5, 25);
+    MExpression const e = createBinomialWithValue(variable, variableValue, g, spread, positiveOnly);
+    return labelSide(geoLabel(e, CString(), 9, 0), side, 0.5, 0, 40, CString(), 0);
 }
 
 MLabel* MLineSegment::labelThenExtendEnd1(double extension, MLabel const& label, int side,

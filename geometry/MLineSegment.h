@@ -72,6 +72,10 @@ public:
     // The length (over scale, when scale is not 0) or the given positive
     // measure, rounded to the multiple, as a number beside the segment.
     MLabel* labelSideWithMeasure(int side, double measure, double multiple, double scale);
+    // An expression in the variable that equals the rounded length when the
+    // variable is variableValue, beside the segment.
+    MLabel* labelSideWithExpression(MExpression variable, int variableValue, int side, int spread,
+                                    int positiveOnly, int measure, int multiple, double scale);
     MLabel* labelThenExtendEnd1(double extension, MLabel const& label, int side, int arrow,
                                 double distance, int placement, CString name);
     MLabel* labelThenExtendEnd2(double extension, MLabel const& label, int side, int arrow,

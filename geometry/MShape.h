@@ -187,6 +187,10 @@ public:
                                   int bracketRightAngle);
     MLabel* labelAngleWithMeasure(MPoint a, MPoint vertex, MPoint b, double measure, double step,
                                   int bracketRightAngle);
+    // A binomial in the variable that takes the angle's (or the given)
+    // measure at the hidden solution a, in the opening.
+    MLabel* labelAngleWithExpression(MAngle const& angle, MExpression variable, int a, int bound,
+                                     int positive, int measure, int step);
     // Null for a shape without extents.
     MLabel* addToBottomLeft(MMathList const& text, int dx, int dy, CString name);
     // Every label at any depth, depth first; the caller deletes the list only.

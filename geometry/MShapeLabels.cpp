@@ -1,5 +1,8 @@
 // Labels placed off points, in angles, beside dimension lines, and the
 // checks that tell whether a figure's labels collide.
+#include <algorithm>
+#include <cstdlib>
+
 #include "foundation/CObList.h"
 #include "geometry/MAngle.h"
 #include "geometry/MLabel.h"
@@ -7,7 +10,9 @@
 #include "geometry/MShape.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "helpers/AngleMarkHelpers.h"
+#include "helpers/ExpressionWithValue.h"
 #include "helpers/GeometryLabels.h"
+#include "math/MExpression.h"
 #include "helpers/NumericUtils.h"
 #include "output/MMathList.h"
 
@@ -148,6 +153,23 @@ MLabel* MShape::labelAngleWithMeasure(MPoint a, MPoint vertex, MPoint b, double 
                                       double step, int bracketRightAngle)
 {
     return labelAngleWithMeasure(MAngle(a, vertex, b, 0), measure, step, bracketRightAngle);
+}
+
+MLabel* MShape::labelAngleWithExpression(MAngle const& angle, MExpression variable, int a,
+                                         int bound, int positive, int measure, int step)
+{
+    if (step < 2)
+        step = 1;
+    int const v = measure > 0 ? roundToNearestMultipleInt(measure, step)
+                              : roundToInt(roundToNearestMultiple(angle.getMeasure(), step));
+    if (bound <= 0) {
+        bound = v / (std::abs(a) + 1);
+        if (bound < 6)
+            bound = 5;
+        bound = std::min(bound, 25);
+    }
+    MExpression const e = createBinomialWithValue(variable, a, v, bound, positive);
+    return labelInsideAngle(geoLabel(e, CString(), 9, 0), angle, 50, 60, CString(), 0);
 }
 
 MLabel* MShape::addToBottomLeft(MMathList const& text, int dx, int dy, CString name)

@@ -15,6 +15,7 @@
 #include "geometry/MShape.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MSimplePolygon.h"
+#include "math/MExpression.h"
 #include "output/RecordingSink.h"
 
 namespace {
@@ -436,4 +437,28 @@ TEST(MeasureLabels, SideLengthAndAngleMeasure)
     EXPECT_EQ(labelText(ninety), CString("90\xC2\xB0"));
     EXPECT_EQ(labelText(s.labelAngleWithMeasure(MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 47, 5, 1)),
               CString("45\xC2\xB0"));
+}
+
+TEST(ExpressionLabels, SideAndAngleTakeTheirMeasureAtTheSolution)
+{
+    MExpression const x("x");
+    MLineSegment f(0, 0, 1000, 0, "");
+    MLabel* side = f.labelSideWithExpression(x, 4, 1, 0, 1, 0, 0, 20);
+    ASSERT_TRUE(side);
+    QList<MExpression*> exprs = side->collectExpressions();
+    ASSERT_EQ(exprs.size(), 1);
+    EXPECT_NEAR(exprs.at(0)->evaluateAtDecimal(4, 'x'), 50, 1e-9);
+
+    MShape s;
+    MAngle const angle(MPoint(100, 0), MPoint(0, 0), MPoint(50, 86.6025403784), 0);
+    for (int i = 0; i < 10; ++i) {
+        MLabel* l = s.labelAngleWithExpression(angle, x, 2, 0, 1, 0, 1);
+        ASSERT_TRUE(l);
+        exprs = l->collectExpressions();
+        ASSERT_EQ(exprs.size(), 1);
+        EXPECT_NEAR(exprs.at(0)->evaluateAtDecimal(2, 'x'), 60, 1e-9);
+        EXPECT_EQ(l->getTextAlign(), 68);
+    }
+    MLabel* given = s.labelAngleWithExpression(angle, x, 3, 0, 1, 47, 5);
+    EXPECT_NEAR(given->collectExpressions().at(0)->evaluateAtDecimal(3, 'x'), 45, 1e-9);
 }
