@@ -2,9 +2,12 @@
 // extensions, labels, archive) and the labelling operations of shapes.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cmath>
 #include <memory>
 
+#include "common/TestPaths.h"
 #include "foundation/CObList.h"
 #include "foundation/MException.h"
 #include "geometry/GeometryTestSupport.h"
@@ -461,4 +464,19 @@ TEST(ExpressionLabels, SideAndAngleTakeTheirMeasureAtTheSolution)
     }
     MLabel* given = s.labelAngleWithExpression(angle, x, 3, 0, 1, 47, 5);
     EXPECT_NEAR(given->collectExpressions().at(0)->evaluateAtDecimal(3, 'x'), 45, 1e-9);
+}
+
+TEST(FuzzSeeds, WriteSegmentFigureSeeds)
+{
+    MShape figure("Seg Seeds");
+    auto* f = new MLineSegment(0, 0, 600, 200, "AB");
+    f->addOutwardArrowAtBothEnds(1, 1);
+    f->addParallelMarks(2, 0.5, 1, MVector(), 0x00FF00);
+    f->addTickMarks(2, 0.3, 1, 0, MVector());
+    f->extendEnd2WithNewSegment(100)->addOutwardArrowAtP2(1, 0);
+    figure.addElement(f);
+    figure.addRightAngleBracket(MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 1, 255, "R");
+    QFile out(dvTestOutputDir("corpus-fuzz_shape") + "/segment-figure");
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(1, 0) + storedBytes(figure));
 }
