@@ -15,6 +15,7 @@
 #include "math/MExpression.h"
 #include "helpers/NumericUtils.h"
 #include "output/MMathList.h"
+#include "output/MTextSize.h"
 
 namespace {
 
@@ -102,11 +103,28 @@ MLabel* MShape::labelInsideAngle(MLabel const& label, MPoint a, MPoint vertex, M
                                  int clearArcs)
 {
     MLabel* copy = namedCopy(label, name);
-    if (placement == 60) {
+    if (placement == 60 || placement == 65) {
         copy->setTextAlign(68);
-        MPoint const c = getClosestCenter(a, vertex, b, copy->getSize(), reflex);
+        CRect ink;
+        CSize box = copy->getSize();
+        if (placement == 65) {
+            // Fit the inked part, with a little room, rather than the text box.
+            ink = copy->content().getTrueOutputRect(1.0);
+            box = CSize(ink.right - ink.left + 20, ink.top - ink.bottom + 20);
+        }
+        MPoint const c = getClosestCenter(a, vertex, b, box, reflex);
         double const l = dist(vertex, c);
-        copy->setAnchor(vertex + MVector(vertex, c).asUnitVector() * (l + distance));
+        MPoint anchor = vertex + MVector(vertex, c).asUnitVector() * (l + distance);
+        if (placement == 65) {
+            // Centre the ink, not the text box, on the anchor.
+            MTextSize const text = copy->content().getSize(nullptr);
+            int const width = int(text.width());
+            int const height = int(text.height());
+            int const descent = int(text.descent());
+            anchor.x += width / 2 + (ink.left - ink.right) / 2 - ink.left;
+            anchor.y += height / 2 + (ink.bottom - ink.top) / 2 - ink.bottom - descent;
+        }
+        copy->setAnchor(anchor);
         addElement(copy);
         return copy;
     }

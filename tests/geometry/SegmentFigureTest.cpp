@@ -19,6 +19,8 @@
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MSimplePolygon.h"
 #include "math/MExpression.h"
+#include "output/MMathList.h"
+#include "output/MTextSize.h"
 #include "output/RecordingSink.h"
 
 namespace {
@@ -479,4 +481,25 @@ TEST(FuzzSeeds, WriteSegmentFigureSeeds)
     QFile out(dvTestOutputDir("corpus-fuzz_shape") + "/segment-figure");
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(QByteArray(1, 0) + storedBytes(figure));
+}
+
+TEST(ShapeLabels, InkPlacementCentresTheInkInTheOpening)
+{
+    MShape s;
+    MLabel const label("AB", MPoint(0, 0), 68, "");
+    MLabel* l = s.labelInsideAngle(label, MPoint(1000, 0), MPoint(0, 0), MPoint(0, 1000), 0, 65, "I", 0, 0);
+    MLabel* box = s.labelInsideAngle(label, MPoint(1000, 0), MPoint(0, 0), MPoint(0, 1000), 0, 60, "B", 0, 0);
+    EXPECT_EQ(l->getTextAlign(), 68);
+    // The ink's box, 20 wider and taller, sits in the corner of the right
+    // angle, so the ink's centre is (w / 2, h / 2) of that box.
+    CRect const ink = l->content().getTrueOutputRect(1.0);
+    int const w = ink.right - ink.left + 20;
+    int const h = ink.top - ink.bottom + 20;
+    MTextSize const text = l->content().getSize(nullptr);
+    double const inkCentreX = l->getAnchor().x - int(text.width()) / 2 + (ink.left + ink.right) / 2.0;
+    double const inkCentreY =
+        l->getAnchor().y - int(text.height()) / 2 + int(text.descent()) + (ink.bottom + ink.top) / 2.0;
+    EXPECT_NEAR(inkCentreX, w / 2, 1.01);
+    EXPECT_NEAR(inkCentreY, h / 2, 1.01);
+    EXPECT_NE(l->getAnchor(), box->getAnchor());
 }
