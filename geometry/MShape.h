@@ -191,6 +191,22 @@ public:
     // measure at the hidden solution a, in the opening.
     MLabel* labelAngleWithExpression(MAngle const& angle, MExpression variable, int a, int bound,
                                      int positive, int measure, int step);
+    // Expressions in the variable for two to four angles, which take the
+    // angles' (or the given) measures at one hidden solution and satisfy the
+    // relation check of assembleAlgebraicParts; a part that came out a
+    // plain number is shown as a measure. Returns 0 and adds nothing when
+    // no such parts were found.
+    int labelAnglesWithExpressions(MAngle const& a1, MAngle const& a2, MExpression variable,
+                                   int a, int bound, int unused, MExpression relation, int m1,
+                                   int m2, int step, int selector);
+    int labelAnglesWithExpressions(MAngle const& a1, MAngle const& a2, MAngle const& a3,
+                                   MExpression variable, int a, int bound, int unused,
+                                   MExpression relation, int m1, int m2, int m3, int step,
+                                   int selector1, int selector2);
+    int labelAnglesWithExpressions(MAngle const& a1, MAngle const& a2, MAngle const& a3,
+                                   MAngle const& a4, MExpression variable, int a, int bound,
+                                   int unused, MExpression relation, int m1, int m2, int m3,
+                                   int m4, int step, int selector1, int selector2, int selector3);
     // Null for a shape without extents.
     MLabel* addToBottomLeft(MMathList const& text, int dx, int dy, CString name);
     // Every label at any depth, depth first; the caller deletes the list only.

@@ -36,6 +36,13 @@ void collectLabels(MShape const& shape, CObList& out)
     }
 }
 
+// A measure rounded to the step, or the angle's own when not positive.
+int angleTarget(MAngle const& angle, int measure, int step)
+{
+    return measure > 0 ? roundToNearestMultipleInt(measure, step)
+                       : roundToInt(roundToNearestMultiple(angle.getMeasure(), step));
+}
+
 // Shrinking steps before giving up on labels that never collide: 0.95^400
 // leaves a figure a hundred-millionth of its size.
 constexpr int kMaxShrinkSteps = 400;
@@ -178,8 +185,7 @@ MLabel* MShape::labelAngleWithExpression(MAngle const& angle, MExpression variab
 {
     if (step < 2)
         step = 1;
-    int const v = measure > 0 ? roundToNearestMultipleInt(measure, step)
-                              : roundToInt(roundToNearestMultiple(angle.getMeasure(), step));
+    int const v = angleTarget(angle, measure, step);
     if (bound <= 0) {
         bound = v / (std::abs(a) + 1);
         if (bound < 6)
@@ -188,6 +194,79 @@ MLabel* MShape::labelAngleWithExpression(MAngle const& angle, MExpression variab
     }
     MExpression const e = createBinomialWithValue(variable, a, v, bound, positive);
     return labelInsideAngle(geoLabel(e, CString(), 9, 0), angle, 50, 60, CString(), 0);
+}
+
+// The shared body of the two-, three- and four-angle forms.
+static int labelAnglesWithParts(MShape& shape, QList<MAngle> const& angles,
+                                MExpression const& variable, int a, int bound,
+                                MExpression const& relation, QList<int> const& measures, int step,
+                                QList<int> const& selectors)
+{
+    if (step < 2)
+        step = 1;
+    QList<int> targets;
+    int largest = 0;
+    for (qsizetype i = 0; i < angles.size(); ++i) {
+        targets.append(angleTarget(angles[i], measures[i], step));
+        largest = i == 0 ? targets[i] : std::max(largest, targets[i]);
+    }
+    if (bound <= 0) {
+        bound = largest / (std::abs(a) + 1);
+        if (bound < 6)
+            bound = 5;
+        bound = std::min(bound, 25);
+    }
+    QList<MExpression> parts(angles.size());
+    bool ok = false;
+    MExpression const x0(a);
+    if (angles.size() == 2)
+        ok = assembleAlgebraicParts(variable, x0, MExpression(targets[0]), MExpression(targets[1]),
+                                    parts[0], parts[1], bound, relation, selectors[0]);
+    else if (angles.size() == 3)
+        ok = assembleAlgebraicParts(variable, x0, MExpression(targets[0]), MExpression(targets[1]),
+                                    MExpression(targets[2]), parts[0], parts[1], parts[2], bound,
+                                    relation, selectors[0], selectors[1]);
+    else
+        ok = assembleAlgebraicParts(variable, x0, MExpression(targets[0]), MExpression(targets[1]),
+                                    MExpression(targets[2]), MExpression(targets[3]), parts[0],
+                                    parts[1], parts[2], parts[3], bound, relation, selectors[0],
+                                    selectors[1], selectors[2]);
+    if (!ok)
+        return 0;
+    for (qsizetype i = 0; i < angles.size(); ++i) {
+        if (parts[i].isNumeric())
+            shape.labelAngleWithMeasure(angles[i], targets[i], step, 1);
+        else
+            shape.labelInsideAngle(geoLabel(parts[i], CString(), 9, 0), angles[i], 50, 60,
+                                   CString(), 0);
+    }
+    return 1;
+}
+
+int MShape::labelAnglesWithExpressions(MAngle const& a1, MAngle const& a2, MExpression variable,
+                                       int a, int bound, int, MExpression relation, int m1, int m2,
+                                       int step, int selector)
+{
+    return labelAnglesWithParts(*this, {a1, a2}, variable, a, bound, relation, {m1, m2}, step,
+                                {selector});
+}
+
+int MShape::labelAnglesWithExpressions(MAngle const& a1, MAngle const& a2, MAngle const& a3,
+                                       MExpression variable, int a, int bound, int,
+                                       MExpression relation, int m1, int m2, int m3, int step,
+                                       int selector1, int selector2)
+{
+    return labelAnglesWithParts(*this, {a1, a2, a3}, variable, a, bound, relation, {m1, m2, m3},
+                                step, {selector1, selector2});
+}
+
+int MShape::labelAnglesWithExpressions(MAngle const& a1, MAngle const& a2, MAngle const& a3,
+                                       MAngle const& a4, MExpression variable, int a, int bound,
+                                       int, MExpression relation, int m1, int m2, int m3, int m4,
+                                       int step, int selector1, int selector2, int selector3)
+{
+    return labelAnglesWithParts(*this, {a1, a2, a3, a4}, variable, a, bound, relation,
+                                {m1, m2, m3, m4}, step, {selector1, selector2, selector3});
 }
 
 MLabel* MShape::addToBottomLeft(MMathList const& text, int dx, int dy, CString name)

@@ -503,3 +503,30 @@ TEST(ShapeLabels, InkPlacementCentresTheInkInTheOpening)
     EXPECT_NEAR(inkCentreY, h / 2, 1.01);
     EXPECT_NE(l->getAnchor(), box->getAnchor());
 }
+
+TEST(ExpressionLabels, SeveralAnglesShareOneSolution)
+{
+    MExpression const x("x");
+    MAngle const first(MPoint(100, 0), MPoint(0, 0), MPoint(50, 86.6025403784), 0);   // 60
+    MAngle const second(MPoint(50, 86.6025403784), MPoint(0, 0), MPoint(-100, 0), 0); // 120
+    MShape s;
+    ASSERT_EQ(s.labelAnglesWithExpressions(first, second, x, 4, 0, 0, MExpression("A+B"), 0, 0, 1, 0), 1);
+    QList<MLabel*> const labels = s.findElementsByType<MLabel>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_NEAR(labels[0]->collectExpressions().at(0)->evaluateAtDecimal(4, 'x'), 60, 1e-9);
+    EXPECT_NEAR(labels[1]->collectExpressions().at(0)->evaluateAtDecimal(4, 'x'), 120, 1e-9);
+
+    // A part fixed as a plain number shows as a measure; a right angle
+    // fixed that way gets its bracket.
+    MAngle const right(MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 0);
+    MShape t;
+    ASSERT_EQ(t.labelAnglesWithExpressions(first, right, x, 4, 0, 0, MExpression("A+B"), 0, 0, 1, 2), 1);
+    EXPECT_EQ(t.findElementsByType<MLabel>().size(), 1);
+    EXPECT_EQ(t.count(), 2);
+
+    MShape none;
+    EXPECT_EQ(none.labelAnglesWithExpressions(first, second, right, x, 4, 0, 0, MExpression("A+B"), 0, 0,
+                                              0, 1, 1, 2),
+              0);
+    EXPECT_EQ(none.count(), 0);
+}
