@@ -530,3 +530,31 @@ TEST(ExpressionLabels, SeveralAnglesShareOneSolution)
               0);
     EXPECT_EQ(none.count(), 0);
 }
+
+TEST(LineSegmentFigure, FiguresWithArrowheadsCompareByContent)
+{
+    MLineSegment a(0, 0, 500, 0, "AB");
+    a.addOutwardArrowAtP2(1, 0);
+    MLineSegment copy(a);
+    EXPECT_TRUE(copy == a);
+    MLineSegment other(0, 0, 500, 0, "AB");
+    other.addOutwardArrowAtP1(1, 0);
+    EXPECT_FALSE(other == a);
+}
+
+TEST(ShapeLabels, BottomLeftTextAndLocking)
+{
+    MShape empty;
+    EXPECT_EQ(empty.addToBottomLeft(MMathList(), 10, 20, "N"), nullptr);
+
+    MShape s;
+    s.addElement(new MSimpleLineSegment(-100, -50, 300, 200, ""));
+    MLabel* note = s.addToBottomLeft(MMathList(), 10, 20, "Note");
+    ASSERT_TRUE(note);
+    expectNear(note->getAnchor(), MPoint(-90, -70));
+    EXPECT_EQ(note->getTextAlign(), 9);
+    EXPECT_EQ(note->getName(), CString("Note"));
+
+    s.lockAllLabels();
+    EXPECT_TRUE(note->isLocked());
+}
