@@ -27,8 +27,9 @@ TEST(BinomialWithValue, EvaluatesToTheTargetAtTheSolution)
             if (e0 == 0)
                 e0 = 1;
             EXPECT_LE(std::abs(h - e0), k.spread / 8 + (k.positive ? std::abs(e0) + 1 : 0));
-            if (k.positive && e0 - k.spread / 8 <= 0)
+            if (k.positive && e0 - k.spread / 8 <= 0) {
                 EXPECT_GE(h, 1);
+            }
             // A variable remains to be solved for.
             EXPECT_NEAR(e.evaluateAtDecimal(k.x0 + 1, 'x') - e.evaluateAtDecimal(k.x0, 'x'), h, 1e-9);
         }
