@@ -9,6 +9,8 @@
 #include "geometry/MPointElement.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolygon.h"
+#include "geometry/MLineSegment.h"
 #include "helpers/NumericUtils.h"
 
 DV_IMPLEMENT_SERIAL(MShape, "CObject", 1)
@@ -34,6 +36,7 @@ MGeometryElement* copyGeometryElement(MGeometryElement const& e)
     // copied as the nearest kind above it, so that nothing is dropped.
     for (auto copy : {copyAs<MLabel>, copyAs<MPointElement>, copyAs<MSimpleLineSegment>,
                       copyAs<MSimpleArc>, copyAs<MSimpleCircle>, copyAs<MSimpleEllipse>,
+                      copyAs<MSimplePolygon>, copyAs<MLineSegment>,
                       copyAs<MShape>}) {
         if (MGeometryElement* made = copy(e))
             return made;

@@ -18,6 +18,11 @@ class MPointElement;
 class MSimpleArc;
 class MSimpleCircle;
 class MSimpleEllipse;
+class MAngle;
+class MMathList;
+class MExpression;
+class MSimplePolygon;
+class MPoint;
 
 class MShape : public MGeometryElement
 {
@@ -143,6 +148,85 @@ public:
     void dvClearChildDescriptions();
     CString dumpShapeNamesStr(int level) const override;
 
+    // Decorations (MShapeDecorations.cpp). Each appends the mark it makes
+    // and returns it. Angle marks take a point on the first ray, the
+    // vertex and a point on the second ray.
+    MSimplePolygon* addFancyArrowhead(MPoint tip, MVector direction, double size, CString name);
+    MSimplePolygon* addSimpleArrowhead(MPoint tip, MVector direction, double size, CString name);
+    MSimpleLineSegment* addTickMark(MPoint centre, MVector direction, double size, CString name);
+    // Returns the outer radius, 0 when count is below 1.
+    double addAngleArcs(int count, MPoint a, MPoint vertex, MPoint b, double radius, int reflex,
+                        double size, CString name, unsigned int colour);
+    double addAngleArcs(int count, MAngle const& angle, double radius, double size, CString name,
+                        unsigned int colour);
+    MShape* addRightAngleBracket(MPoint a, MPoint vertex, MPoint b, double size,
+                                 unsigned int colour, CString name);
+    MShape* addRightAngleBracket(MAngle const& angle, double size, unsigned int colour,
+                                 CString name);
+    MSimpleArc* addConstructionArc(MPoint const& centre, MPoint const& through, CString name);
+    MPointElement* addConstructionPoint(MPoint const& p);
+    MPointElement* addHoldingPoint(MPoint p, unsigned int colour);
+    MShape* addDebugGrid(int spacing, int behind);
+
+    // Labelling (MShapeLabels.cpp). Placement codes: 45 centred and pushed
+    // out by half the label's diagonal, 50 along an alignment vector, 60 and
+    // 65 in the opening of an angle, any other value (40) the flow centre.
+    MLabel* labelPoint(MLabel const& label, MPoint const& point, MVector direction,
+                       double distance, int placement, CString name);
+    MLabel* labelAngleVertex(MLabel const& label, MPoint a, MPoint vertex, MPoint b,
+                             double distance, int placement, CString name, int reflex);
+    MLabel* labelInsideAngle(MLabel const& label, MPoint a, MPoint vertex, MPoint b,
+                             double distance, int placement, CString name, int reflex,
+                             int clearArcs);
+    MLabel* labelInsideAngle(MLabel const& label, MAngle const& angle, double distance,
+                             int placement, CString name, int clearArcs);
+    // The measure (or the angle's own, when 0 or less), rounded to the step,
+    // with a degree sign in the opening. Null when a right-angle bracket was
+    // drawn instead.
+    MLabel* labelAngleWithMeasure(MAngle const& angle, double measure, double step,
+                                  int bracketRightAngle);
+    MLabel* labelAngleWithMeasure(MPoint a, MPoint vertex, MPoint b, double measure, double step,
+                                  int bracketRightAngle);
+    // A binomial in the variable that takes the angle's (or the given)
+    // measure at the hidden solution a, in the opening.
+    MLabel* labelAngleWithExpression(MAngle const& angle, MExpression variable, int a, int bound,
+                                     int positive, int measure, int step);
+    // Expressions in the variable for two to four angles, which take the
+    // angles' (or the given) measures at one hidden solution and satisfy the
+    // relation check of assembleAlgebraicParts; a part that came out a
+    // plain number is shown as a measure. Returns 0 and adds nothing when
+    // no such parts were found.
+    int labelAnglesWithExpressions(MAngle const& a1, MAngle const& a2, MExpression variable,
+                                   int a, int bound, int unused, MExpression relation, int m1,
+                                   int m2, int step, int selector);
+    int labelAnglesWithExpressions(MAngle const& a1, MAngle const& a2, MAngle const& a3,
+                                   MExpression variable, int a, int bound, int unused,
+                                   MExpression relation, int m1, int m2, int m3, int step,
+                                   int selector1, int selector2);
+    int labelAnglesWithExpressions(MAngle const& a1, MAngle const& a2, MAngle const& a3,
+                                   MAngle const& a4, MExpression variable, int a, int bound,
+                                   int unused, MExpression relation, int m1, int m2, int m3,
+                                   int m4, int step, int selector1, int selector2, int selector3);
+    // Null for a shape without extents.
+    MLabel* addToBottomLeft(MMathList const& text, int dx, int dy, CString name);
+    // Every label at any depth, depth first; the caller deletes the list only.
+    CObList* getAllLabels();
+    bool labelsOverlap(int margin, int flag);
+    bool labelsPoorlyPlaced(int margin, int flag);
+    void lockAllLabels();
+    void shrinkUntilLabelsAlmostOverlap(double factor);
+    // A label outside a small angle with an arrow pointing into it.
+    MLabel* labelInsideAngleWithArrow(MLabel const& label, int arcCount, MAngle const& angle,
+                                      MVector direction, double arrowLength, double distance,
+                                      int placement, unsigned int colour, CString name);
+    MLabel* labelInsideAngleWithArrow(MLabel const& label, int arcCount, MPoint a,
+                                      MPoint vertex, MPoint b, MVector direction,
+                                      double arrowLength, double distance, int placement,
+                                      unsigned int colour, CString name, int reflex);
+    // A dimension line between the points, with the label beside it.
+    MLabel* labelDistance(MLabel const& label, MPoint p1, MPoint p2, unsigned int colour,
+                          int side, double position, double distance, int placement);
+
     QList<MGeometryElement*> const& elements() const { return m_elements; }
 
 private:
@@ -180,3 +264,7 @@ bool MShape::hasElementOfType() const
     }
     return false;
 }
+
+// True when the output extents of the two elements, each grown by the
+// margin, meet; the flag is passed to the extents.
+bool doOverlap(MGeometryElement* a, MGeometryElement* b, int margin, int flag);

@@ -7,6 +7,8 @@
 #include "foundation/CRect.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
+#include "geometry/MLineSegment.h"
+#include "geometry/MSimpleLineSegment.h"
 #include "helpers/AngleFormats.h"
 #include "helpers/NumericUtils.h"
 #include "helpers/TrigEquation.h"
@@ -367,4 +369,16 @@ MExpVector3D MExpVector3D::cross(MExpVector3D const& other) const
     y.simplifyExpression(kBasicSimplification, nullptr, 0);
     z.simplifyExpression(kBasicSimplification, nullptr, 0);
     return MExpVector3D(x, y, z);
+}
+
+MLineSegment* MExpVector2D::drawVector(double length, MPoint from, MPoint to, double thickness)
+{
+    MVector const displacement = from == MPoint(0, 0) && to == MPoint(0, 0)
+                                     ? toMVector().asUnitVector() * (length * 1000)
+                                     : MVector(from, to);
+    auto* arrow = new MLineSegment(from, from + displacement, CString("Vector"));
+    arrow->getBasicShape()->style().setThickness(int(thickness * 10));
+    arrow->addOutwardArrowAtP2(1.0, 0);
+    arrow->passDownColor(0xFF0000u, nullptr, 0);
+    return arrow;
 }

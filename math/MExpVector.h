@@ -14,6 +14,7 @@
 class CArchive;
 class CString;
 class MExpression;
+class MLineSegment;
 class MMathList;
 class QFont;
 
@@ -88,6 +89,10 @@ public:
     // The direction in degrees, to hundredths in [0, 360), with a degree
     // sign at 12 points.
     MMathList getAngle() const;
+    // A blue arrow from `from` to `to`; when both are the origin, the
+    // vector's own direction at length x 1000 from `from`. Thickness is in
+    // points. The caller owns the result.
+    virtual MLineSegment* drawVector(double length, MPoint from, MPoint to, double thickness);
 
     // The components' decimal values when made from two expressions;
     // copied with the vector, not archived.

@@ -1,6 +1,8 @@
 #include "math/MVectorVar.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QRect>
 #include <QString>
 
@@ -11,6 +13,8 @@
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
+#include "geometry/MLineSegment.h"
+#include "geometry/MSimpleLineSegment.h"
 #include "helpers/MathTextScan.h"
 #include "math/MMathObject.h"
 #include "math/MSimplificationModes.h"
@@ -27,6 +31,19 @@ constexpr char kTheta = 2;
 constexpr char kMu = 14;
 constexpr char kPhi = 22;
 constexpr char kRaisedEllipsis = 29;
+
+// The arrow over a named vector: a plain segment from (0, rise) to
+// (length, rise) with an arrowhead at its end, in the pen's colour.
+void drawVectorArrow(DvPainter* painter, CPoint const& origin, int rise, int length)
+{
+    MLineSegment arrow(MPoint(0, rise), MPoint(length, rise), CString());
+    arrow.getBasicShape()->style().setStyle(0x100);
+    arrow.addOutwardArrowAtP2(0.4, 1);
+    QColor const c = painter->pen().color();
+    arrow.passDownColor(unsigned(c.red()) | unsigned(c.green()) << 8 | unsigned(c.blue()) << 16,
+                        nullptr, 0);
+    arrow.PDOutputOrigin(painter, origin, 0);
+}
 
 int vectorStyle()
 {
@@ -242,9 +259,14 @@ MTextSize MVectorVar::PDOutput(DvPainter* painter, CPoint& point, QFont* font, i
         QRect const box =
             text.size() == 1 ? inkBox(metrics, text.at(0)) : stringBoundingBox(metrics, text);
         int const a = (7 * e) / 12;
-        // The arrow itself (a segment figure from (0, e) to (x2 - x1 + 1 + a, e)
-        // over the ink's top-left corner, with an arrowhead) is drawn once the
-        // shape figures exist; its room is kept already.
+        if (!measureOnly) {
+            // Metrics boxes grow downward: the ink's top is -box.top() above
+            // the baseline. The arrow runs e above the ink from its left edge
+            // to a little past its right edge.
+            CPoint const origin(int(point.x - T.width() + box.left()),
+                                point.y + std::abs(box.top()));
+            drawVectorArrow(painter, origin, e, box.right() - box.left() + 1 + a);
+        }
         minimumWidth = lead + box.right() + a;
     }
 
