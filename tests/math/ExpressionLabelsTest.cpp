@@ -57,7 +57,8 @@ TEST(ExpressionLabels, MathLabels)
         MLabel const m = e.convertToLabelMeasurement(c.unit, 10);
         ASSERT_EQ(m.content().count(), c.count) << c.unit;
         EXPECT_EQ(m.content()[0]->getBaseFontSize(), 200);
-        if (c.count == 2)
+        if (c.count == 2) {
             EXPECT_STREQ(m.content()[1]->extractString(), c.text);
+        }
     }
 }
