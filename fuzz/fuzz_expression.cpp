@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -20,6 +22,34 @@
 #include "math/MExpression.h"
 #include "math/MSimplificationModes.h"
 #include "math/MVariableList.h"
+
+namespace {
+
+// Expanding a sum raised to a large power is slow by nature (every term of
+// the result is built); simplifying such trees only makes single runs time
+// out. Nested powers multiply.
+bool modestPowers(MExpression const& root)
+{
+    std::vector<std::pair<MExpression const*, double>> stack{{&root, 1.0}};
+    while (!stack.empty()) {
+        auto [e, power] = stack.back();
+        stack.pop_back();
+        if (e->getType() == MExpression::TypePower && e->numChildren() == 2) {
+            double exponent = 0;
+            if (e->m_Children[1]->asDecimal(exponent, 'x', 1.0))
+                power *= exponent < 0 ? -exponent : exponent;
+            if (power > 16)
+                return false;
+        }
+        for (int i = 0; i < e->numChildren(); ++i) {
+            if (e->m_Children[i])
+                stack.emplace_back(e->m_Children[i], power);
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -68,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
         std::abort();
 
     // Texts a teacher types are short; long ones only make each run slow.
-    if (size <= 512 && e.getType() != MExpression::TypeInvalid && e.isCompletelyValid()) {
+    bool const modest = size <= 512 && modestPowers(e);
+    if (modest && e.getType() != MExpression::TypeInvalid && e.isCompletelyValid()) {
         MExpression edited(e);
         CString const editText = edited.getManualEditFormat(0, 0);
         MExpression back(editText.data());
@@ -85,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
                 std::abort();
         }
     }
-    if (size <= 512) {
+    if (modest) {
         MExpression simplified(e);
         simplified.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
         simplified.print();

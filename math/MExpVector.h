@@ -3,13 +3,19 @@
 // matrix; component k is the entry (k, 1).
 #pragma once
 
+#include <QList>
+
 #include "foundation/CObject.h"
+#include "geometry/MPoint.h"
 #include "math/MMatrix.h"
+#include "math/MOrderedNTuple.h"
 #include "output/MPrintable.h"
 
 class CArchive;
 class CString;
 class MExpression;
+class MMathList;
+class QFont;
 
 class MExpVectorBase : public CObject, public MPrintable
 {
@@ -27,6 +33,9 @@ public:
     CString getManualEditFormat() const;
     // The square root of the sum of the squared components, not simplified.
     MExpression magnitude() const;
+    // a i + b j (+ c k) of the unit vectors, leaving out zero terms and unit
+    // factors; 0 when every component is 0.
+    MExpression toLinearCombinationForm() const;
     // Component by component; a vector of another dimension changes nothing.
     MExpVectorBase& operator+=(MExpVectorBase const& other);
     // Every component times the scalar, not simplified.
@@ -39,11 +48,22 @@ public:
     bool containsExpressionType(int type);
 
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
+    // The components between angle brackets.
+    MTextSize PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    // The components separated by ", ", without the brackets.
+    MTextSize outputInnerPart(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    bool canGetForMathJax(MMathJax::Type type) override;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    bool canBeSurroundedBySimpleTexParen() const;
+    QList<MExpression*> collectExpressions() const override;
 
     MMatrix m_Components;
     int m_nDimension;
 
 protected:
+    // Each component divided by the simplified magnitude, then simplified.
+    void divideByMagnitude();
+    // Refuses a record whose matrix is not n x 1.
     void serializeComponents(CArchive& ar);
 };
 
@@ -56,6 +76,23 @@ public:
     MExpVector2D(MExpVector2D const& other) = default;
     MExpVector2D& operator=(MExpVector2D const& other) = default;
     void Serialize(CArchive& ar) override;
+
+    MExpVector2D operator+(MExpVector2D const& other) const;
+    MExpVector2D operator-(MExpVector2D const& other) const;
+    MExpVector2D operator*(MExpression const& scalar) const;
+    MExpVector2D asUnitVector() const;
+
+    // The decimal values of the components; (0, 0) with *ok false when
+    // either has none.
+    MVector toMVector(bool* ok = nullptr) const;
+    // The direction in degrees, to hundredths in [0, 360), with a degree
+    // sign at 12 points.
+    MMathList getAngle() const;
+
+    // The components' decimal values when made from two expressions;
+    // copied with the vector, not archived.
+    MPoint m_Head;
+    MPoint m_Tail;
 };
 
 class MExpVector3D : public MExpVectorBase
@@ -67,4 +104,19 @@ public:
     MExpVector3D(MExpVector3D const& other) = default;
     MExpVector3D& operator=(MExpVector3D const& other) = default;
     void Serialize(CArchive& ar) override;
+
+    MExpVector3D operator+(MExpVector3D const& other) const;
+    MExpVector3D operator-(MExpVector3D const& other) const;
+    MExpVector3D operator*(MExpression const& scalar) const;
+    MExpVector3D asUnitVector() const;
+    // u x w, each component simplified with the basic simplification.
+    MExpVector3D cross(MExpVector3D const& other) const;
+
+    // Copied with the vector; not archived and not set here.
+    MOrderedNTuple m_Tuple1;
+    MOrderedNTuple m_Tuple2;
 };
+
+// The scalar on the left.
+MExpVector2D operator*(MExpression const& scalar, MExpVector2D const& v);
+MExpVector3D operator*(MExpression const& scalar, MExpVector3D const& v);

@@ -823,6 +823,23 @@ public:
                                       int keepNonNegative);
     void changeAllFractionsToMixedNumbers(int percent);
 
+    // Vectors and unit vectors (MRewriteVectors.cpp)
+    // The unit vectors i and j become the vectors <1, 0> and <0, 1>; 1 when
+    // anything changed.
+    int changeVectorsTo2DComponentForm();
+    // i, j and k become <1, 0, 0>, <0, 1, 0> and <0, 0, 1>.
+    int changeVectorsTo3DComponentForm();
+    // On a copy: component form, then tidied; 1 and out set when the result
+    // is one vector of that dimension, else 0.
+    int simplifyTo2DVector(MExpVector2D& out) const;
+    int simplifyTo3DVector(MExpVector3D& out) const;
+    // Bottom-up: every 2D or 3D vector becomes a i + b j (+ c k); 1 when
+    // anything changed. With tidyAfter this node is flattened afterwards.
+    int changeVectorsToLinearCombinationForm(int tidyAfter);
+    // Collects the unit-vector terms into one linear combination (3D when
+    // k occurs); 1 on success, else 0 and nothing changes.
+    int collectBasisVectors();
+
     // -----------------------------------------------------------------------
     // Equation solvers (MSolve*.cpp)
     // [solve: members]

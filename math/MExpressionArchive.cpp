@@ -246,7 +246,26 @@ CArchive& operator<<(CArchive& ar, MExpression& root)
     return ar;
 }
 
+static void readNode(CArchive& ar, MExpression& e);
+
 CArchive& operator>>(CArchive& ar, MExpression& e)
+{
+    // Only the outermost read cleans up: a record that breaks off midway
+    // leaves an invalid expression, never a half-read tree.
+    if (t_loadDepth > 0) {
+        readNode(ar, e);
+        return ar;
+    }
+    try {
+        readNode(ar, e);
+    } catch (...) {
+        e.destroyTree();
+        throw;
+    }
+    return ar;
+}
+
+static void readNode(CArchive& ar, MExpression& e)
 {
     LoadDepthGuard guard;
     e.destroyTree();
@@ -270,6 +289,9 @@ CArchive& operator>>(CArchive& ar, MExpression& e)
             e.m_nNegativeStyle = static_cast<int>(third);
         }
     }
+    // Missing bytes read as zeros, but a node without its type and status
+    // is not a node: the record broke off.
+    ar.checkAvailable(1, 8);
     int type = 0;
     ar >> type >> e.m_nStatus;
     e.m_nType = type;
@@ -283,11 +305,11 @@ CArchive& operator>>(CArchive& ar, MExpression& e)
     }
     if (type == T::TypeTerm) {
         ar >> e.m_Term;
-        return ar;
+        return;
     }
     if (isLeafObjectType(type)) {
         readLeaf(ar, e);
-        return ar;
+        return;
     }
     e.m_Children.growTo(count);
     for (int i = 0; i < count; ++i) {
@@ -298,7 +320,6 @@ CArchive& operator>>(CArchive& ar, MExpression& e)
     }
     if (count < fewestStoredChildren(type))
         e.destroyTree();
-    return ar;
 }
 
 // ---------------------------------------------------------------------------

@@ -336,20 +336,21 @@ MTextSize MExpression::PDOutputIntegral(DvPainter* painter, CPoint& origin, QFon
     return m_pIntegral->PDOutput(painter, origin, font, measureOnly);
 }
 
-MTextSize MExpression::PDOutputVectorVar(DvPainter* painter, CPoint& origin, QFont*,
+MTextSize MExpression::PDOutputVectorVar(DvPainter* painter, CPoint& origin, QFont* font,
                                          int measureOnly)
 {
     if (m_nType != TypeVectorVar || !m_pVectorVar)
         return MTextSize();
-    return m_pVectorVar->PDOutput(painter, origin, measureOnly);
+    return m_pVectorVar->PDOutput(painter, origin, font, measureOnly);
 }
 
-MTextSize MExpression::PDOutputVector(DvPainter* painter, CPoint& origin, QFont*, int measureOnly)
+MTextSize MExpression::PDOutputVector(DvPainter* painter, CPoint& origin, QFont* font,
+                                      int measureOnly)
 {
     if (m_nType == TypeVector2D && m_pVector2D)
-        return m_pVector2D->PDOutput(painter, origin, measureOnly);
+        return m_pVector2D->PDOutput(painter, origin, font, measureOnly);
     if (m_nType == TypeVector3D && m_pVector3D)
-        return m_pVector3D->PDOutput(painter, origin, measureOnly);
+        return m_pVector3D->PDOutput(painter, origin, font, measureOnly);
     return MTextSize();
 }
 

@@ -19,6 +19,7 @@
 #include "math/MExpVector.h"
 #include "math/MExpressionWalk.h"
 #include "math/MIntegral.h"
+#include "math/MMathObject.h"
 #include "math/MMatrix.h"
 #include "math/MSimplificationOptions.h"
 #include "math/MSummation.h"
@@ -1099,8 +1100,10 @@ unsigned int MVectorVar::getSignature() const
 {
     if (!m_strName.IsEmpty())
         return unsigned(getStringSignature(m_strName)) * 1001u;
-    // Vector variables carry no subscript yet.
-    return unsigned(int(static_cast<signed char>(m_Var.m_cLetter))) * 100013u;
+    unsigned int s = unsigned(int(static_cast<signed char>(m_Var.m_cLetter))) * 100013u;
+    if (m_Var.m_pSubscript)
+        s -= 9u * m_Var.m_pSubscript->getSignature();
+    return s;
 }
 
 bool MVectorVar::isCompletelyValid() const
@@ -1117,18 +1120,11 @@ bool MVectorVar::containsExpressionType(int type) const
 
 unsigned int MExpVectorBase::getSignature() const
 {
-    // The component matrix's three-part signature: each entry adds to the
-    // part chosen by (row + column) mod 3, counted from 0.
-    if (!m_Components.isValid())
-        return 0;
-    unsigned int s[3] = {unsigned(m_Components.getNumRows()),
-                         unsigned(m_Components.getNumColumns()),
-                         m_Components.m_bDeterminant ? 1u : 0u};
-    for (int r = 0; r < m_Components.getNumRows(); ++r) {
-        for (int c = 0; c < m_Components.getNumColumns(); ++c)
-            s[(r + c) % 3] += m_Components.getAt(r + 1, c + 1)->getSignature();
-    }
-    return s[0] * unsigned(m_nDimension) - 17u * s[1] + 37u * s[2];
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    m_Components.getSignature(a, b, c);
+    return unsigned(a) * unsigned(m_nDimension) - 17u * unsigned(b) + 37u * unsigned(c);
 }
 
 bool MExpVectorBase::containsExpressionType(int type)

@@ -490,9 +490,12 @@ bool MExpression::canBeSurroundedBySimpleTexParen() const
     case TypeCombinations: return allChildren();
     case TypeQuotient: return m_nDivisionStyle == DivisionSign && allChildren();
     case TypeTerm: return m_Term.canBeSurroundedBySimpleTexParen();
+    case TypeVectorVar: return m_pVectorVar && m_pVectorVar->canBeSurroundedBySimpleTexParen();
+    case TypeVector2D: return m_pVector2D && m_pVector2D->canBeSurroundedBySimpleTexParen();
+    case TypeVector3D: return m_pVector3D && m_pVector3D->canBeSurroundedBySimpleTexParen();
     default:
-        // Evaluations and vectors answer through their own objects once those
-        // write MathJax; until then stretching parentheses are always safe.
+        // Evaluations answer through their own object once it writes
+        // MathJax; until then stretching parentheses are always safe.
         return false;
     }
 }

@@ -2,6 +2,7 @@
 // clean-up of products, the largest number of a tree and polynomial degree.
 #include "math/MExpression.h"
 #include "math/MExpVector.h"
+#include "math/MVectorVar.h"
 #include "math/MMatrix.h"
 #include "math/MSimplificationOptions.h"
 
@@ -403,10 +404,11 @@ int MExpression::getMaxValue(double& value)
         return m_pVector2D && m_pVector2D->m_Components.getMaxValue(value) ? 1 : 0;
     case TypeVector3D:
         return m_pVector3D && m_pVector3D->m_Components.getMaxValue(value) ? 1 : 0;
+    case TypeVectorVar:
+        return m_pVectorVar && m_pVectorVar->getMaxValue(value) ? 1 : 0;
     case TypeSummation:
     case TypeEvaluation:
     case TypeIntegral:
-    case TypeVectorVar:
         // Their objects give no largest number yet: report none found, so
         // that callers bounding work by it stay on the safe side.
         return 0;

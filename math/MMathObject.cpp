@@ -11,6 +11,7 @@
 #include "geometry/MShape.h"
 #include "helpers/MathTextScan.h"
 #include "math/MApproximation.h"
+#include "math/MCompoundInequality.h"
 #include "math/MEquation.h"
 #include "math/MExpression.h"
 #include "math/MInequality.h"
@@ -95,6 +96,8 @@ MMathObject::MMathObject(MShape const& shape) : m_nKind(Shape), m_pShape(new MSh
 
 MMathObject::MMathObject(MShape* shape) : m_nKind(Shape), m_pShape(shape ? shape : new MShape) {}
 
+MMathObject::MMathObject(MCompoundInequality const& c)
+    : m_nKind(CompoundInequality), m_pCompoundInequality(new MCompoundInequality(c))
 MMathObject::MMathObject(MMathObject const& other) : CObject(), MPrintable()
 {
     copyObject(other);
@@ -128,6 +131,7 @@ void MMathObject::initObject()
     m_pVerticalList = nullptr;
     m_pFancyText = nullptr;
     m_pShape = nullptr;
+    m_pCompoundInequality = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
     m_nTextColor = 0;
@@ -149,6 +153,7 @@ void MMathObject::resetObject()
     delete m_pVerticalList;
     delete m_pFancyText;
     delete m_pShape;
+    delete m_pCompoundInequality;
     delete m_pSimplified;
     initObject();
 }
@@ -176,6 +181,9 @@ void MMathObject::copyObject(MMathObject const& other)
     case VerticalList: m_pVerticalList = cloneOf(other.m_pVerticalList); break;
     case FancyText: m_pFancyText = cloneOf(other.m_pFancyText); break;
     case Shape: m_pShape = cloneOf(other.m_pShape); break;
+    case CompoundInequality:
+        m_pCompoundInequality = cloneOf(other.m_pCompoundInequality);
+        break;
     default: break;
     }
 }
@@ -194,6 +202,7 @@ void const* MMathObject::getObject() const
     case VerticalList: return m_pVerticalList;
     case FancyText: return m_pFancyText;
     case Shape: return m_pShape;
+    case CompoundInequality: return m_pCompoundInequality;
     default: return nullptr;
     }
 }
@@ -280,6 +289,9 @@ bool MMathObject::operator==(MMathObject& other)
     case FancyText:
         return m_pFancyText && other.m_pFancyText && *m_pFancyText == *other.m_pFancyText;
     case Shape: return m_pShape && other.m_pShape && *m_pShape == *other.m_pShape;
+    case CompoundInequality:
+        return m_pCompoundInequality && other.m_pCompoundInequality
+            && *m_pCompoundInequality == *other.m_pCompoundInequality;
     default: return false;
     }
 }
@@ -301,6 +313,8 @@ unsigned int MMathObject::getSignature() const
     case FancyText:
         return m_pFancyText ? static_cast<unsigned>(getStringSignature(m_pFancyText->getText()))
                             : 99;
+    case CompoundInequality:
+        return m_pCompoundInequality ? m_pCompoundInequality->getSignature() : 99;
     case Graph:
     case LineGraph:
     case Shape: return static_cast<unsigned>(m_nKind);
@@ -371,6 +385,11 @@ void MMathObject::Serialize(CArchive& ar)
             (m_pShape ? *m_pShape : blank).Serialize(ar);
             break;
         }
+        case CompoundInequality: {
+            MCompoundInequality blank;
+            (m_pCompoundInequality ? *m_pCompoundInequality : blank).Serialize(ar);
+            break;
+        }
         default: break;
         }
         ar << static_cast<unsigned>(m_nBaseFontSize);
@@ -417,9 +436,12 @@ void MMathObject::Serialize(CArchive& ar)
         break;
     case FancyText: m_pFancyText = new MFancyText; m_pFancyText->Serialize(ar); break;
     case Shape: m_pShape = new MShape(CString()); m_pShape->Serialize(ar); break;
+    case CompoundInequality:
+        m_pCompoundInequality = new MCompoundInequality;
+        m_pCompoundInequality->Serialize(ar);
+        break;
     case Graph:
     case LineGraph:
-    case CompoundInequality:
         // These payloads cannot be read in this build; reading on would
         // misread every later field, so refuse the record.
         throw MArchiveException(CString("A math object of this kind cannot be read by this version"));
@@ -461,6 +483,8 @@ CString MMathObject::print() const
     case OrderedPair: return m_pOrderedPair ? m_pOrderedPair->print() : CString(kIllegal);
     case OrderedNTuple: return m_pOrderedNTuple ? m_pOrderedNTuple->print() : CString(kIllegal);
     case Approximation: return m_pApproximation ? m_pApproximation->print() : CString(kIllegal);
+    case CompoundInequality:
+        return m_pCompoundInequality ? m_pCompoundInequality->print() : CString(kIllegal);
     case FancyText: return m_pFancyText ? m_pFancyText->getText() : CString(kIllegal);
     case Graph: return "(GRAPH)";
     case LineGraph: return "(LINE GRAPH)";
@@ -549,6 +573,10 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
         if (m_pShape)
             size = m_pShape->PDOutputAligned(painter, origin, measureOnly);
         break;
+    case CompoundInequality:
+        if (m_pCompoundInequality)
+            size = m_pCompoundInequality->PDOutput(painter, origin, font, measureOnly);
+        break;
     default: break;
     }
     painter->restore();
@@ -600,6 +628,7 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case VerticalList: p = m_pVerticalList; break;
     case FancyText: p = m_pFancyText; break;
     case Shape: p = m_pShape; break;
+    case CompoundInequality: p = m_pCompoundInequality; break;
     default: break;
     }
     return p && p->canGetForMathJax(type);
@@ -687,6 +716,11 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
             return kInternalError;
         content = m_pShape->getForMathJax(type);
         break;
+    case CompoundInequality:
+        if (!m_pCompoundInequality)
+            return kInternalError;
+        content = m_pCompoundInequality->getForMathJax(type);
+        break;
     default: return kInternalError;
     }
     if (style.IsEmpty())
@@ -708,6 +742,7 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
     case OrderedNTuple: p = m_pOrderedNTuple; break;
     case Approximation: p = m_pApproximation; break;
     case VerticalList: p = m_pVerticalList; break;
+    case CompoundInequality: p = m_pCompoundInequality; break;
     case SolutionSet:
         if (m_pSolutionSet && m_pSolutionSet->getMeaning() == -3 && m_pSolutionSet->count() > 0)
             return m_pSolutionSet->getForMathJaxInsideMathOnly(type);
@@ -738,6 +773,9 @@ QList<MExpression*> MMathObject::collectExpressions() const
     case VerticalList:
         return m_pVerticalList ? m_pVerticalList->collectExpressions() : QList<MExpression*>{};
     case Shape: return m_pShape ? m_pShape->collectExpressions() : QList<MExpression*>{};
+    case CompoundInequality:
+        return m_pCompoundInequality ? m_pCompoundInequality->collectExpressions()
+                                     : QList<MExpression*>{};
     default: return {};
     }
 }
@@ -770,6 +808,8 @@ bool MMathObject::containsIllegalExpression()
         return m_pVerticalList->containsIllegalExpression();
     if (m_nKind == Shape && m_pShape)
         return m_pShape->containsIllegalExpression();
+    if (m_nKind == CompoundInequality && m_pCompoundInequality)
+        return m_pCompoundInequality->containsIllegalExpression();
     return false;
 }
 
@@ -789,6 +829,8 @@ bool MMathObject::containsExpressionType(int type)
         return m_pVerticalList->containsExpressionType(type);
     if (m_nKind == Shape && m_pShape)
         return m_pShape->containsExpressionType(type);
+    if (m_nKind == CompoundInequality && m_pCompoundInequality)
+        return m_pCompoundInequality->containsExpressionType(type);
     return false;
 }
 
@@ -808,6 +850,8 @@ int MMathObject::getMaxValue(double& out)
         return m_pVerticalList->getMaxValue(out) ? 1 : 0;
     if (m_nKind == Shape && m_pShape)
         return m_pShape->getMaxValue(out) ? 1 : 0;
+    if (m_nKind == CompoundInequality && m_pCompoundInequality)
+        return m_pCompoundInequality->getMaxValue(out) ? 1 : 0;
     return 0;
 }
 
@@ -827,6 +871,8 @@ void MMathObject::resetSizeData()
         m_pVerticalList->resetSizeData();
     else if (m_nKind == Shape && m_pShape)
         m_pShape->resetSizeData();
+    else if (m_nKind == CompoundInequality && m_pCompoundInequality)
+        m_pCompoundInequality->resetSizeData();
 }
 
 bool MMathObject::containsMExpression() const

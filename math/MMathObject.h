@@ -3,8 +3,7 @@
 // and written with. Every operation dispatches on the kind to the payload.
 //
 // Kinds whose classes are not part of this build yet (painted graph 608,
-// number line 708, compound inequality 808)
-// keep their codes; a holder of such a kind
+// number line 708) keep their codes; a holder of such a kind
 // has no payload and behaves like an empty one, except for the texts and
 // signatures that depend on the code alone.
 #pragma once
@@ -15,6 +14,7 @@
 
 class CArchive;
 class MApproximation;
+class MCompoundInequality;
 class MEquation;
 class MFancyText;
 class MExpression;
@@ -67,6 +67,7 @@ public:
     MMathObject(MShape const& shape);
     // Adopts the shape; the holder deletes it.
     explicit MMathObject(MShape* shape);
+    MMathObject(MCompoundInequality const& c);
     MMathObject(MMathObject const& other);
     MMathObject& operator=(MMathObject const& other);
     ~MMathObject() override;
@@ -166,6 +167,7 @@ private:
     MVerticalList* m_pVerticalList = nullptr;
     MFancyText* m_pFancyText = nullptr;
     MShape* m_pShape = nullptr;
+    MCompoundInequality* m_pCompoundInequality = nullptr;
     MExpression* m_pSimplified = nullptr;
     int m_nBaseFontSize = 0;
     unsigned m_nTextColor = 0;

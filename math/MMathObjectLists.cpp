@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "math/MApproximation.h"
+#include "math/MCompoundInequality.h"
 #include "math/MEquation.h"
 #include "math/MExpression.h"
 #include "math/MInequality.h"
@@ -79,6 +80,7 @@ bool MMathObject::canManualEdit() const
     case OrderedNTuple:
     case Approximation: return true;
     case VerticalList: return m_pVerticalList && m_pVerticalList->canManualEdit();
+    case CompoundInequality: return m_pCompoundInequality && m_pCompoundInequality->canManualEdit();
     case FancyText: return m_pFancyText && m_pFancyText->canManualEdit();
     case Shape: return m_pShape && m_pShape->canManualEdit();
     default: return false;
@@ -113,6 +115,9 @@ CString MMathObject::getManualEditFormat() const
                                 : CString(internalError);
     case VerticalList:
         return m_pVerticalList ? m_pVerticalList->getManualEditFormat() : CString(internalError);
+    case CompoundInequality:
+        return m_pCompoundInequality ? m_pCompoundInequality->getManualEditFormat()
+                                     : CString(internalError);
     case FancyText:
         return m_pFancyText ? m_pFancyText->getManualEditFormat() : CString(internalError);
     case Shape:

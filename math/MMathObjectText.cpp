@@ -7,6 +7,7 @@
 #include "foundation/CRect.h"
 #include "helpers/TrigHelpers.h"
 #include "math/MApproximation.h"
+#include "math/MCompoundInequality.h"
 #include "math/MEquation.h"
 #include "math/MExpression.h"
 #include "math/MInequality.h"
@@ -83,8 +84,13 @@ void MMathObject::autoDetect(CString text)
         }
         tryExpression = true;
     } else if (w.FindOneOf("<>") > 0) {
-        // Compound inequalities are not part of this build: only the single
-        // inequality is tried.
+        // "<>" is the not-equal sign of a single inequality, never a chain.
+        MCompoundInequality compound(s);
+        if (compound.isValid() && s.Find("<>") < 0 && !compound.containsIllegalExpression()) {
+            m_nKind = CompoundInequality;
+            m_pCompoundInequality = new MCompoundInequality(compound);
+            return;
+        }
         MInequality inequality(static_cast<char const*>(s));
         if (inequality.isValid() && !inequality.containsIllegalExpression()) {
             m_nKind = Inequality;

@@ -10,6 +10,7 @@
 
 #include "helpers/NumericUtils.h"
 #include "math/MExpression.h"
+#include "math/MRewriteShared.h"
 #include "math/MSimplificationOptions.h"
 #include "math/MVectorVar.h"
 
@@ -79,6 +80,11 @@ void tidy(Exp& e)
 }
 
 } // namespace
+
+void tidyForRewrite(MExpression& e)
+{
+    tidy(e);
+}
 
 // ---------------------------------------------------------------------------
 // Fractions, mixed numbers, decimals

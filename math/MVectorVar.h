@@ -1,7 +1,10 @@
 // MVectorVar: the name of a vector inside an expression (node type 42): a
 // variable (letter or symbol, optionally subscripted) or a name of two or
-// more letters such as AB.
+// more letters such as AB. Shown bold or with an arrow by the preference
+// VectorStyle; a name of several letters always gets the arrow.
 #pragma once
+
+#include <QList>
 
 #include "foundation/CObject.h"
 #include "foundation/CString.h"
@@ -9,7 +12,12 @@
 #include "output/MPrintable.h"
 
 class CArchive;
+class DvTextMetrics;
+class MExpression;
 class MMathObject;
+class QFont;
+class QRect;
+class QString;
 
 class MVectorVar : public CObject, public MPrintable
 {
@@ -19,6 +27,8 @@ public:
     MVectorVar();
     // Takes ownership of the subscript (may be null).
     MVectorVar(char letter, MMathObject* subscript);
+    // Keeps a copy of the subscript.
+    MVectorVar(char letter, MMathObject const& subscript);
     explicit MVectorVar(CString const& text);
     MVectorVar(MVectorVar const& other) = default;
     MVectorVar& operator=(MVectorVar const& other) = default;
@@ -28,9 +38,13 @@ public:
     // name starting with a letter; false (nothing changes) for anything else.
     bool parse(CString const& text);
     bool hasSubscript() const;
+    // A named vector keeps its name and ignores the subscript.
+    void setSubscript(MMathObject const& subscript);
     // The name, or the variable's plain text.
     CString print() const;
     CString getManualEditFormat() const;
+    // The subscript's largest number; 0 without a subscript.
+    int getMaxValue(double& out);
     void resetSizeData();
 
     // Comparison and queries (defined with the expression equality and
@@ -39,9 +53,22 @@ public:
     bool isCompletelyValid() const;
     bool containsExpressionType(int type) const;
 
+    // Extra space before and after the letter at the current VectorStyle.
+    static int getVectorVarLeadingSpace(int spaceWidth, char letter);
+    static int getVectorVarTrailingSpace(int spaceWidth, char letter);
+
     void Serialize(CArchive& ar) override;
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
+    MTextSize PDOutput(DvPainter* painter, CPoint& origin, QFont* font, int measureOnly);
+    bool canGetForMathJax(MMathJax::Type type) override;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    bool canBeSurroundedBySimpleTexParen() const;
+    QList<MExpression*> collectExpressions() const override;
 
     MVar m_Var;
     CString m_strName;
 };
+
+// The ink box of a text (y down, inclusive edges): left and right of the
+// whole text, top and bottom the extremes of its single characters.
+QRect stringBoundingBox(DvTextMetrics const& metrics, QString const& text);

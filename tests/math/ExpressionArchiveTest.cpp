@@ -165,13 +165,37 @@ TEST(ExpressionArchive, VersionsUpToThreeReadAlikeAndFourIsRefused)
     EXPECT_EQ(e.getType(), -99);
 }
 
-TEST(ExpressionArchive, TruncatedRecordReadsZeros)
+TEST(ExpressionArchive, RecordsThatBreakOffAreCorrupt)
 {
+    // The node's type and status are missing.
     MExpression e(9);
-    loadBytes(le32({50, 3, 101}), e);
-    EXPECT_EQ(e.getType(), 0);
-    EXPECT_EQ(e.numChildren(), 0);
-    EXPECT_STREQ(e.print().data(), "UNKNOWN TYPE OF NODE.  E6656.");
+    EXPECT_THROW(loadBytes(le32({50, 3, 101}), e), MArchiveCorrupt);
+    EXPECT_EQ(e.getType(), -99);
+
+    // A sum whose second child is cut off leaves an invalid expression,
+    // not a sum with a garbage child.
+    MExpression sum(MExpression::TypeSum, newLeaf("x"), newLeaf("1"));
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        ar << sum;
+    }
+    QByteArray leafBytes;
+    {
+        CArchive ar(&leafBytes, CArchive::store);
+        MExpression one(MTerm("1"));
+        ar << one;
+    }
+    int const withoutLastChild = static_cast<int>(bytes.size() - leafBytes.size());
+    for (int cut : {8, 40, withoutLastChild}) {
+        MExpression partial(9);
+        EXPECT_THROW(loadBytes(bytes.left(cut), partial), MArchiveCorrupt) << cut;
+        EXPECT_EQ(partial.getType(), -99) << cut;
+        EXPECT_EQ(partial.numChildren(), 0) << cut;
+    }
+    MExpression whole;
+    loadBytes(bytes, whole);
+    EXPECT_STREQ(whole.print().data(), "x + 1");
 }
 
 TEST(ExpressionArchive, NodesTheRecordCannotHoldStayInStep)

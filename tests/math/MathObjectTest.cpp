@@ -162,7 +162,7 @@ TEST(MathObject, ArchiveRecordBytes)
     EXPECT_EQ(text(keep), "kept");
 
     // Kinds whose payloads this build cannot read are refused, not misread.
-    for (int kind : {608, 708, 808}) {
+    for (int kind : {608, 708}) {
         QByteArray bytes = le32({3, kind, 0, 0, 0, 0});
         MMathObject m;
         CArchive unreadable(&bytes, CArchive::load);
