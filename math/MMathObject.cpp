@@ -98,6 +98,9 @@ MMathObject::MMathObject(MShape* shape) : m_nKind(Shape), m_pShape(shape ? shape
 
 MMathObject::MMathObject(MCompoundInequality const& c)
     : m_nKind(CompoundInequality), m_pCompoundInequality(new MCompoundInequality(c))
+{
+}
+
 MMathObject::MMathObject(MMathObject const& other) : CObject(), MPrintable()
 {
     copyObject(other);

@@ -7,6 +7,7 @@
 
 #include "foundation/CString.h"
 #include "math/MMathObject.h"
+#include "math/MPiecewiseFunction.h"
 #include "output/MFancyText.h"
 #include "output/MMathList.h"
 
@@ -142,13 +143,10 @@ void MMathList::convertCommandBlocks(CString text)
 
 void MMathList::autoDetectBlock(CString block)
 {
-    // Piecewise functions are drawn as shapes, which are not part of this
-    // build: such a block is kept as typed, like a figure notation.
     {
-        CString inside = block;
-        prepareForAutoDetectBlock(inside);
-        if (beginsWithNoCase(inside, "piecewise")) {
-            append(new MMathObject(MFancyText::formatAsError(block)));
+        MPiecewiseFunction pieces;
+        if (pieces.parse(block)) {
+            append(pieces.getAsList());
             return;
         }
     }
