@@ -1,0 +1,55 @@
+// MSimplePolygon: a closed polygon outlined with the element's pen and, when
+// its fill flag is set, filled with its brush. The closing edge from the
+// last vertex back to the first is implied.
+#pragma once
+
+#include <QList>
+
+#include "geometry/MGeometryElement.h"
+#include "geometry/MPoint.h"
+
+class MSimplePolygon : public MGeometryElement
+{
+    DV_DECLARE_SERIAL(MSimplePolygon)
+
+public:
+    explicit MSimplePolygon(int fill = 0, CString const& name = CString());
+    // A regular polygon of count sides of the given length: first vertex at
+    // the origin, clockwise, standing above the x axis.
+    MSimplePolygon(int count, double side, int fill, CString const& name);
+    MSimplePolygon(MSimplePolygon const& other);
+    MSimplePolygon& operator=(MSimplePolygon const& other);
+    ~MSimplePolygon() override;
+
+    void addPoint(MPoint const& p);
+    void removeAll();
+    int count() const { return int(m_points.size()); }
+    bool getPoint(int i, MPoint& p) const;
+    bool setPoint(int i, MPoint const& p);
+    bool hasPoint(MPoint const& p) const;
+    int getFill() const { return m_fill; }
+    void setFill(int fill) { m_fill = fill; }
+
+    // Same vertex count and every vertex of this one found in the other;
+    // order, direction, name, style and fill do not count.
+    bool operator==(MSimplePolygon const& o) const;
+    bool operator!=(MSimplePolygon const& o) const { return !(*this == o); }
+
+    using MGeometryElement::translate;
+    void scale(double f) override;
+    void rotate(MPoint centre, double degrees) override;
+    void translate(double dx, double dy) override;
+    void reflectAcross(MSimpleLineSegment const& s) override;
+    void apply3DTransform(double z, double a, double b) override;
+    void applyAffineTransformation(MVector const& u, MVector const& v) override;
+    CSize PDOutputOrigin(DvPainter* p, CPoint const& origin, int measureOnly) override;
+    bool getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
+                          int option) override;
+    // Snaps the vertices to whole units as it goes.
+    unsigned int getSignature() override;
+    void Serialize(CArchive& ar) override;
+
+private:
+    QList<MPoint*> m_points;
+    int m_fill = 0;
+};
