@@ -5,6 +5,7 @@
 #include "geometry/MShape.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolygon.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ bool simpleElementsEqual(MGeometryElement const& a, MGeometryElement const& b)
     bool decided = false;
     for (auto test : {sameKindEqual<MLabel>, sameKindEqual<MPointElement>,
                       sameKindEqual<MSimpleLineSegment>, sameKindEqual<MSimpleArc>,
-                      sameKindEqual<MSimpleCircle>, sameKindEqual<MSimpleEllipse>}) {
+                      sameKindEqual<MSimpleCircle>, sameKindEqual<MSimpleEllipse>,
+                      sameKindEqual<MSimplePolygon>}) {
         bool const equal = test(a, b, decided);
         if (decided)
             return equal;

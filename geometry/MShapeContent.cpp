@@ -7,6 +7,7 @@
 #include "geometry/MShape.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolygon.h"
 #include "helpers/MathTextScan.h"
 #include "math/MPiecewiseFunction.h"
 #include "output/MMathJax.h"
@@ -160,5 +161,6 @@ bool MShape::changesWithLineThicknessPreference() const
 {
     // Stroked primitives only; labels and dots keep their look.
     return hasElementOfType<MSimpleArc>() || hasElementOfType<MSimpleCircle>()
-           || hasElementOfType<MSimpleEllipse>() || hasElementOfType<MSimpleLineSegment>();
+           || hasElementOfType<MSimpleEllipse>() || hasElementOfType<MSimpleLineSegment>()
+           || hasElementOfType<MSimplePolygon>();
 }

@@ -20,6 +20,17 @@ MMathObject* plainText(CString text)
     return new MMathObject(text);
 }
 
+constexpr int kMaxPiecewiseNesting = 8;
+thread_local int t_piecewiseDepth = 0;
+
+struct PiecewiseLevel
+{
+    PiecewiseLevel() { ++t_piecewiseDepth; }
+    ~PiecewiseLevel() { --t_piecewiseDepth; }
+    PiecewiseLevel(PiecewiseLevel const&) = delete;
+    PiecewiseLevel& operator=(PiecewiseLevel const&) = delete;
+};
+
 bool beginsWithNoCase(CString const& text, char const* prefix)
 {
     int const n = int(std::strlen(prefix));
@@ -143,7 +154,11 @@ void MMathList::convertCommandBlocks(CString text)
 
 void MMathList::autoDetectBlock(CString block)
 {
-    {
+    // A piecewise condition is itself math text and may hold another
+    // piecewise block; past a few levels such a block is classified like
+    // any other, so that nested text cannot exhaust the stack.
+    if (t_piecewiseDepth < kMaxPiecewiseNesting) {
+        PiecewiseLevel const level;
         MPiecewiseFunction pieces;
         if (pieces.parse(block)) {
             append(pieces.getAsList());

@@ -164,9 +164,15 @@ MTableEntryList& MTableEntryList::operator=(MTableEntryList const& other)
 {
     if (this == &other)
         return *this;
-    // Take the cells before dropping ours: they may be the same cells.
+    // A view of this very row may be assigned back to it: the cells it
+    // hands over must not be deleted on the way.
     QList<MTableEntry*> const taken = other.m_entries;
-    resetList();
+    QList<MTableEntry*> dropped;
+    dropped.swap(m_entries);
+    if (m_owns)
+        for (MTableEntry* e : std::as_const(dropped))
+            if (!taken.contains(e))
+                delete e;
     m_owns = 0;
     m_entries = taken;
     return *this;

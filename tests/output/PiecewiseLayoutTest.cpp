@@ -187,3 +187,20 @@ TEST(PiecewiseLayout, MathTextBlocksBecomeTypesetFunctions)
     ASSERT_EQ(other.count(), 1);
     EXPECT_NE(other[0]->getKind(), MMathObject::Shape);
 }
+
+TEST(PiecewiseLayout, DeeplyNestedConditionsStayBounded)
+{
+    // Each condition is itself a piecewise block; only the outer levels are
+    // typeset, the rest is classified as typed text.
+    CString text;
+    int const depth = 600;
+    for (int i = 0; i < depth; ++i)
+        text += "[piecewise [x] if ";
+    text += "[x < 0]";
+    for (int i = 0; i < depth; ++i)
+        text += "]";
+    MMathList list;
+    list.convertCommandBlocks(text);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list[0]->getKind(), MMathObject::Shape);
+}

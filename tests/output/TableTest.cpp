@@ -452,6 +452,18 @@ TEST(Table, EntryListsOwnOnlyWhenTheySaySo)
     assigned.resetList();
     EXPECT_EQ(row.count(), 5);
 
+    // A view assigned back to its own row keeps the cells alive.
+    MTableRow own(text("a"));
+    MTableEntry* kept = own.getEntry(0);
+    MTableRow back;
+    back = own;
+    own = back;
+    ASSERT_EQ(own.getEntry(0), kept);
+    EXPECT_EQ(kept->content().count(), 1);
+    own.resetList();
+    back.resetList();
+    delete kept; // nobody owns it any more
+
     // Setters reach every cell; copies of a cell drop its name.
     row.setPadding(CRect(1, 2, 3, 4));
     row.setHorizontalAlign(3);
