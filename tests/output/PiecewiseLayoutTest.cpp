@@ -181,6 +181,14 @@ TEST(PiecewiseLayout, MathTextBlocksBecomeTypesetFunctions)
         EXPECT_TRUE(t.outer->canGetForMathJax(type));
     }
 
+    // Written back as text, the list reads back to the same function.
+    MMathList again;
+    again.convertCommandBlocks(list.getManualEditFormat());
+    ASSERT_EQ(again.count(), 3);
+    MPiecewiseFunction reread;
+    ASSERT_EQ(reread.parse(again[1]->getManualEditFormat()), 1);
+    EXPECT_EQ(reread.getSignature(), f.getSignature());
+
     // A block that only starts like one goes on to the other readers.
     MMathList other;
     other.convertCommandBlocks("[piecewise]");
