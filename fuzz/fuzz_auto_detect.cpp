@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include <QByteArray>
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
@@ -27,7 +27,8 @@ void check(bool ok)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    // Notation limits in the text are math lists, which measure text.
+    static QGuiApplication app(*argc, *argv);
     return 0;
 }
 

@@ -10,13 +10,14 @@
 #include <cstdlib>
 #include <string>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "math/MExpression.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    // Notation limits in the text are math lists, which measure text.
+    static QGuiApplication app(*argc, *argv);
     return 0;
 }
 

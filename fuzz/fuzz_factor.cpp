@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "math/MExpression.h"
 #include "math/MSimplificationModes.h"
@@ -18,7 +18,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    // Notation limits in the text are math lists, which measure text.
+    static QGuiApplication app(*argc, *argv);
     return 0;
 }
 

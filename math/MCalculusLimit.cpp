@@ -3,8 +3,11 @@
 #include "math/MExpression.h"
 
 #include "math/MExpressionWalk.h"
+#include "math/MEvaluation.h"
 #include "math/MIntegral.h"
 #include "math/MSimplificationOptions.h"
+#include "math/MTerm.h"
+#include "math/MVar.h"
 
 namespace {
 
@@ -174,6 +177,23 @@ int MExpression::isDefinedAtValue(MExpression const& var, MExpression const& val
     return check.isCompletelyValid() ? 1 : 0;
 }
 
+MExpression MExpression::firstVariableNotEOrPi() const
+{
+    MVar chosen('x', 1, nullptr);
+    for (int skipZero = 1; skipZero >= 0; --skipZero) {
+        int count = 0;
+        MVar* vars = getVarsEx(count, 1, 1, skipZero);
+        bool const found = vars && count > 0;
+        if (found)
+            chosen = vars[0];
+        delete[] vars;
+        if (found)
+            break;
+    }
+    chosen.m_nPower = 1;
+    return MExpression(MTerm(chosen));
+}
+
 MExpression integral(MExpression const& integrand)
 {
     MExpression e{MIntegral(integrand)};
@@ -188,4 +208,37 @@ MExpression integral(MExpression const& integrand, MExpression const& variable)
     e.setDefaultOutputOptions();
     e.setStatus(MExpression::StatusUnsimplified);
     return e;
+}
+
+MExpression integral(MExpression const& integrand, MExpression const& lower,
+                     MExpression const& upper)
+{
+    MExpression e{MIntegral(integrand, lower, upper)};
+    e.setDefaultOutputOptions();
+    e.setStatus(MExpression::StatusUnsimplified);
+    return e;
+}
+
+MExpression integral(MExpression const& integrand, MExpression const& variable,
+                     MExpression const& lower, MExpression const& upper)
+{
+    MExpression e{MIntegral(integrand, variable, lower, upper)};
+    e.setDefaultOutputOptions();
+    e.setStatus(MExpression::StatusUnsimplified);
+    return e;
+}
+
+MExpression eval(MExpression const& f, MExpression const& value)
+{
+    return MExpression(MEvaluation(f, value, 1));
+}
+
+MExpression eval(MExpression const& f, MExpression const& value, int style)
+{
+    return MExpression(MEvaluation(f, value, style));
+}
+
+MExpression eval(MExpression const& f, MExpression const& lower, MExpression const& upper)
+{
+    return MExpression(MEvaluation(f, lower, upper));
 }

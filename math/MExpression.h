@@ -893,6 +893,10 @@ public:
     // Limits, integration and closed forms of sums (MCalculusLimit.cpp,
     // MCalculusIntegrate.cpp, MCalculusSums.cpp)
     // [calculus-B: members]
+    // The variable of integration or evaluation a tree stands in: its first
+    // variable as a term, e and pi not counted (they are numbers), x when it
+    // has none.
+    MExpression firstVariableNotEOrPi() const;
     // Resolves the absolute values of a limit node from the side of approach:
     // 1 when one was replaced, 0 when none was, -1 when an absolute value
     // takes different signs on the two sides of a two-sided limit (nothing
@@ -1160,6 +1164,16 @@ MExpression sqrt(MExpression const& radicand);
 // [calculus-B: free functions]
 MExpression integral(MExpression const& integrand);
 MExpression integral(MExpression const& integrand, MExpression const& variable);
+// Definite integrals; without a variable it is found in the integrand.
+MExpression integral(MExpression const& integrand, MExpression const& lower,
+                     MExpression const& upper);
+MExpression integral(MExpression const& integrand, MExpression const& variable,
+                     MExpression const& lower, MExpression const& upper);
+// Evaluation nodes (type 31): f at a value, f(a) (style 1 unless given), or
+// f between two limits with an evaluation bar (style 2).
+MExpression eval(MExpression const& f, MExpression const& value);
+MExpression eval(MExpression const& f, MExpression const& value, int style);
+MExpression eval(MExpression const& f, MExpression const& lower, MExpression const& upper);
 
 // Differentiation and derivative nodes (MCalculusDiff*.cpp).
 // [calculus-A: free functions]

@@ -14,6 +14,7 @@
 #include "math/MExpression.h"
 #include "math/MInequality.h"
 #include "math/MIntegral.h"
+#include "output/MMathList.h"
 #include "math/MMatrix.h"
 #include "math/MOrderedPair.h"
 #include "math/MSolutionSet.h"
@@ -445,19 +446,24 @@ CString MSummation::getManualEditFormat() const
 
 CString MIntegral::getManualEditFormat() const
 {
-    // Limits are math-list text; only the forms without limits are written
-    // as calls.
-    if (!isValid() || m_pLower || m_pUpper)
+    if (!isValid())
         return "[" + print() + "]";
-    MExpression integrand(*m_pIntegrand);
-    MExpression variable(*m_pVariable);
-    return "integral(" + integrand.getManualEditFormat(0, 0) + ", "
-        + variable.getManualEditFormat(0, 0) + ")";
-}
-
-CString MEvaluation::getManualEditFormat() const
-{
-    return "[" + print() + "]";
+    MExpression const* lower = m_pLower ? m_pLower->getIfJustOneExpression() : nullptr;
+    MExpression const* upper = m_pUpper ? m_pUpper->getIfJustOneExpression() : nullptr;
+    bool const noLimits = !m_pLower && !m_pUpper;
+    bool const bothLimits = lower && upper;
+    // One limit alone, or a limit that is more than one expression, has no
+    // call form.
+    if (!noLimits && !bothLimits)
+        return "[" + print() + "]";
+    auto text = [](MExpression const& e) { return MExpression(e).getManualEditFormat(0, 0); };
+    CString s = "integral(" + text(*m_pIntegrand);
+    MVar var;
+    if (!m_pIntegrand->getVarEx(var, 1, 1, 0) || !(MExpression(MTerm(var)) == *m_pVariable))
+        s += ", " + text(*m_pVariable);
+    if (bothLimits)
+        s += ", " + text(*lower) + ", " + text(*upper);
+    return s + ")";
 }
 
 CString MVectorVar::getManualEditFormat() const

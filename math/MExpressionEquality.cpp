@@ -20,6 +20,7 @@
 #include "math/MExpressionWalk.h"
 #include "math/MIntegral.h"
 #include "math/MMathObject.h"
+#include "output/MMathList.h"
 #include "math/MMatrix.h"
 #include "math/MSimplificationOptions.h"
 #include "math/MSummation.h"
@@ -1009,63 +1010,43 @@ bool MSummation::containsExpressionType(int type)
         || (m_pUpper && m_pUpper->containsType(type));
 }
 
-// An evaluation is valid only with its lower limit, a math list; math lists
-// do not exist yet, so every evaluation here is invalid and the parts that
-// compare limits are not reached.
-bool MEvaluation::operator==(MEvaluation const& other) const
+// Limits are math lists: equal when absent in both or present in both and
+// equal; exactly equal only as single expressions that are equal trees.
+namespace {
+
+bool limitsEqual(MMathList const* a, MMathList const* b)
 {
-    if (!isValid() || !other.isValid())
-        return true;
-    return false;
+    if (!a || !b)
+        return !a && !b;
+    return *a == *b;
 }
 
-bool MEvaluation::operator!=(MEvaluation const& other) const
+bool limitsEqualExact(MMathList const* a, MMathList const* b)
 {
-    if (!isValid() || !other.isValid())
-        return false;
-    return !(*this == other);
+    if (!a || !b)
+        return !a && !b;
+    MExpression const* x = a->getIfJustOneExpression();
+    MExpression const* y = b->getIfJustOneExpression();
+    return x && y && x->treeEqualExact(*y);
 }
 
-unsigned int MEvaluation::getSignature() const
-{
-    return 0;
-}
+} // namespace
 
-bool MEvaluation::isCompletelyValid() const
-{
-    return false;
-}
-
-bool MEvaluation::containsTerm(MTerm const& term) const
-{
-    return m_pExpression && m_pExpression->containsTerm(term);
-}
-
-bool MEvaluation::containsExpressionType(int type)
-{
-    return m_pExpression && m_pExpression->containsType(type);
-}
-
-// Limits of integrals are math lists too: an integral compares and hashes
-// by integrand and variable, and one with a limit on either side (which
-// nothing can build yet) is not taken as equal.
 bool MIntegral::operator==(MIntegral const& other) const
 {
     if (!isValid() || !other.isValid())
         return false;
-    if (m_pLower || m_pUpper || other.m_pLower || other.m_pUpper)
-        return false;
-    return *m_pIntegrand == *other.m_pIntegrand && *m_pVariable == *other.m_pVariable;
+    return *m_pIntegrand == *other.m_pIntegrand && *m_pVariable == *other.m_pVariable
+        && limitsEqual(m_pLower, other.m_pLower) && limitsEqual(m_pUpper, other.m_pUpper);
 }
 
 bool MIntegral::treeEqualExact(MIntegral const& other) const
 {
     if (!isValid() || !other.isValid())
         return false;
-    if (m_pLower || m_pUpper || other.m_pLower || other.m_pUpper)
-        return false;
     return m_pIntegrand->treeEqualExact(*other.m_pIntegrand)
-        && m_pVariable->treeEqualExact(*other.m_pVariable);
+        && m_pVariable->treeEqualExact(*other.m_pVariable)
+        && limitsEqualExact(m_pLower, other.m_pLower) && limitsEqualExact(m_pUpper, other.m_pUpper);
 }
 
 unsigned int MIntegral::getSignature() const
@@ -1075,25 +1056,33 @@ unsigned int MIntegral::getSignature() const
         s += 10000u * m_pIntegrand->getSignature();
     if (m_pVariable)
         s += 100u * m_pVariable->getSignature();
+    if (m_pLower)
+        s += 10u * m_pLower->getSignature();
+    if (m_pUpper)
+        s += m_pUpper->getSignature();
     return s;
 }
 
 bool MIntegral::isCompletelyValid() const
 {
-    return isValid() && !m_pLower && !m_pUpper && m_pIntegrand->isCompletelyValid()
-        && m_pVariable->isCompletelyValid();
+    return isValid() && m_pIntegrand->isCompletelyValid() && m_pVariable->isCompletelyValid()
+        && !(m_pLower && m_pLower->containsIllegalExpression())
+        && !(m_pUpper && m_pUpper->containsIllegalExpression());
 }
 
 bool MIntegral::containsTerm(MTerm const& term, int withVariable) const
 {
     return (m_pIntegrand && m_pIntegrand->containsTerm(term))
+        || (m_pLower && m_pLower->containsTerm(term)) || (m_pUpper && m_pUpper->containsTerm(term))
         || (withVariable && m_pVariable && m_pVariable->containsTerm(term));
 }
 
 bool MIntegral::containsExpressionType(int type)
 {
     return (m_pIntegrand && m_pIntegrand->containsType(type))
-        || (m_pVariable && m_pVariable->containsType(type));
+        || (m_pVariable && m_pVariable->containsType(type))
+        || (m_pLower && m_pLower->containsExpressionType(type))
+        || (m_pUpper && m_pUpper->containsExpressionType(type));
 }
 
 unsigned int MVectorVar::getSignature() const

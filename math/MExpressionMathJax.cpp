@@ -493,9 +493,8 @@ bool MExpression::canBeSurroundedBySimpleTexParen() const
     case TypeVectorVar: return m_pVectorVar && m_pVectorVar->canBeSurroundedBySimpleTexParen();
     case TypeVector2D: return m_pVector2D && m_pVector2D->canBeSurroundedBySimpleTexParen();
     case TypeVector3D: return m_pVector3D && m_pVector3D->canBeSurroundedBySimpleTexParen();
+    case TypeEvaluation: return m_pEvaluation && m_pEvaluation->canBeSurroundedBySimpleTexParen();
     default:
-        // Evaluations answer through their own object once it writes
-        // MathJax; until then stretching parentheses are always safe.
         return false;
     }
 }

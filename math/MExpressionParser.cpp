@@ -23,6 +23,7 @@
 #include "math/MEvaluation.h"
 #include "math/MExpVector.h"
 #include "math/MIntegral.h"
+#include "output/MMathList.h"
 #include "math/MMatrix.h"
 #include "math/MSummation.h"
 #include "math/MVectorVar.h"
@@ -599,32 +600,44 @@ bool buildCall(MExpression* node, FunctionRow const& row, CString const& text, i
         }
         return true;
 
-    case CallKind::Eval:
-        // Evaluation bars hold their values as math lists; until those
-        // exist no evaluation can be built, and the call stays invalid.
+    case CallKind::Eval: {
         if (length < 9)
             return false;
-        node->destroyTree();
-        result = 0;
+        result = node->parseFunctionGeneral(row.type, text, 2, 3);
+        if (!result)
+            return true;
+        for (int i = 0; i < node->m_Children.count(); ++i)
+            node->m_Children[i]->simplifyExpression(605, nullptr, 0);
+        MChildList const& c = node->m_Children;
+        auto* evaluation = node->m_Children.count() == 3 ? new MEvaluation(*c[0], *c[1], *c[2])
+                                                          : new MEvaluation(*c[0], *c[1], 1);
+        takeLeaf(node, MExpression::TypeEvaluation);
+        node->m_pEvaluation = evaluation;
         return true;
+    }
 
     case CallKind::Integral: {
-        // The forms with limits need math lists: only the indefinite ones.
         if (length < 8)
             return false;
-        if (node->parseFunctionGeneral(row.type, text, 2, 2)) {
-            MExpression* integrand = node->m_Children[0];
-            MExpression* variable = node->m_Children[1];
-            node->m_Children.emptyList();
-            auto* integral = new MIntegral();
-            integral->set(integrand, variable);
-            takeLeaf(node, MExpression::TypeIntegral);
-            node->m_pIntegral = integral;
-            result = 1;
-            return true;
-        }
-        if (node->parseFunctionGeneral(row.type, text, 1, 1)) {
-            auto* integral = new MIntegral(*node->m_Children[0]);
+        for (int args = 4; args >= 1; --args) {
+            if (!node->parseFunctionGeneral(row.type, text, args, args))
+                continue;
+            for (int i = 0; i < args; ++i)
+                node->m_Children[i]->simplifyExpression(605, nullptr, 0);
+            MChildList& c = node->m_Children;
+            MIntegral* integral = nullptr;
+            if (args == 2) {
+                // The integral takes the two parsed children over.
+                integral = new MIntegral();
+                integral->set(c[0], c[1]);
+                c.emptyList();
+            } else if (args == 4) {
+                integral = new MIntegral(*c[0], *c[1], *c[2], *c[3]);
+            } else if (args == 3) {
+                integral = new MIntegral(*c[0], *c[1], *c[2]);
+            } else {
+                integral = new MIntegral(*c[0]);
+            }
             takeLeaf(node, MExpression::TypeIntegral);
             node->m_pIntegral = integral;
             result = 1;
@@ -692,6 +705,13 @@ int buildNotation(MExpression* node, CString const& text)
         return 1;
     }
     delete summation;
+    auto* evaluation = new MEvaluation(text.data());
+    if (evaluation->isValid()) {
+        takeLeaf(node, MExpression::TypeEvaluation);
+        node->m_pEvaluation = evaluation;
+        return 1;
+    }
+    delete evaluation;
     auto* integral = new MIntegral(text.data());
     if (integral->isValid()) {
         takeLeaf(node, MExpression::TypeIntegral);
@@ -1087,6 +1107,20 @@ MSummation::MSummation(char const* text)
     m_pFormula->simplifyExpression(605, nullptr, 0);
 }
 
+namespace {
+
+// A limit of a notation: math-list text, its expressions in the constant
+// form.
+MMathList* limitFromText(CString const& content)
+{
+    auto* list = new MMathList();
+    list->parseString(content, 8640, nullptr);
+    list->simplifyAllExpressions(605, nullptr);
+    return list;
+}
+
+} // namespace
+
 MIntegral::MIntegral(char const* text)
 {
     CString s = notationBody(text);
@@ -1097,18 +1131,17 @@ MIntegral::MIntegral(char const* text)
         return;
     CString of;
     CString variable;
-    CString bound;
+    CString from;
+    CString to;
     if (!blockAfter(s, "of", of))
         return;
-    // Limits are math lists, which cannot be held yet: an integral with
-    // limits is not read rather than read without them.
-    if (blockAfter(s, "from", bound))
-        return;
     bool const hasVariable = blockAfter(s, "respect to", variable);
+    bool const hasFrom = blockAfter(s, "from", from);
+    // The "to" of "respect to" is no keyword.
     CString rest(s);
     rest.ReplaceNoCase("respect to", "####### ##");
-    if (blockAfter(rest, "to", bound))
-        return;
+    bool const hasTo = blockAfter(rest, "to", to);
+
     MExpression integrand(of.data());
     integrand.simplifyExpression(605, nullptr, 0);
     if (hasVariable) {
@@ -1118,4 +1151,39 @@ MIntegral::MIntegral(char const* text)
     } else {
         *this = MIntegral(integrand);
     }
+    set(hasFrom ? limitFromText(from) : nullptr, hasTo ? limitFromText(to) : nullptr);
+}
+
+MEvaluation::MEvaluation(char const* text)
+{
+    CString s = notationBody(text);
+    s.Trim(' ');
+    if (!beginsWith(s, "eval", 0))
+        return;
+    // The "at" inside "evaluate" is no keyword.
+    s.ReplaceNoCase("evaluate", "eval");
+    CString from;
+    CString to;
+    CString f;
+    CString at;
+    bool const hasFrom = blockAfter(s, "from", from);
+    bool const hasTo = blockAfter(s, "to", to);
+    bool const hasF = blockAfter(s, "eval", f);
+    bool const hasAt = blockAfter(s, "at", at);
+    if (!hasF || (!hasFrom && !hasAt))
+        return;
+    if (hasAt && (hasFrom || hasTo))
+        return;
+    MExpression* expression = new MExpression(f.data());
+    expression->simplifyExpression(605, nullptr, 0);
+    m_pExpression = expression;
+    if (hasAt) {
+        m_nStyle = 1;
+        m_pLower = limitFromText(at);
+        return;
+    }
+    m_nStyle = 2;
+    m_pLower = limitFromText(from);
+    if (hasTo)
+        m_pUpper = limitFromText(to);
 }

@@ -450,9 +450,7 @@ int MExpression::isConstant() const
 // ---------------------------------------------------------------------------
 // Leaf objects
 
-MIntegral::MIntegral(MExpression const& integrand)
+MIntegral::MIntegral(MExpression const& integrand) : m_pIntegrand(new MExpression(integrand))
 {
-    MExpression copy(integrand);
-    MExpression variable = copy.selectDefaultVariable(MVar('x', 1, nullptr));
-    set(new MExpression(std::move(copy)), new MExpression(std::move(variable)));
+    autoDetectVar();
 }

@@ -1,6 +1,7 @@
 // The factor dispatcher: brings a tree into factored form node by node,
 // bottom-up, marking each node it has processed as factored.
 #include "math/MExpression.h"
+#include "math/MEvaluation.h"
 #include "math/MExpVector.h"
 #include "math/MMatrix.h"
 #include "math/MSimplificationOptions.h"
@@ -393,9 +394,16 @@ void MExpression::factorLog(MSimplificationOptions* options)
         evaluateLog();
 }
 
-void MExpression::factorEvaluation(MSimplificationOptions*)
+void MExpression::factorEvaluation(MSimplificationOptions* options)
 {
-    // An evaluation bar stays as written until its object can evaluate itself.
+    if (!m_pEvaluation || !m_pEvaluation->canEvaluate())
+        return;
+    MExpression value;
+    if (!m_pEvaluation->evaluate(value))
+        return;
+    *this = std::move(value);
+    setStatus(StatusUnsimplified);
+    factor(options);
 }
 
 void MExpression::factorGreatestInteger(MSimplificationOptions* options)

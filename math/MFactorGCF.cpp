@@ -1,9 +1,12 @@
 // Greatest common factors of expressions, taking them out of sums, the sign
 // clean-up of products, the largest number of a tree and polynomial degree.
 #include "math/MExpression.h"
+#include "math/MEvaluation.h"
 #include "math/MExpVector.h"
+#include "math/MIntegral.h"
 #include "math/MVectorVar.h"
 #include "math/MMatrix.h"
+#include "math/MSummation.h"
 #include "math/MSimplificationOptions.h"
 
 #include <algorithm>
@@ -404,14 +407,14 @@ int MExpression::getMaxValue(double& value)
         return m_pVector2D && m_pVector2D->m_Components.getMaxValue(value) ? 1 : 0;
     case TypeVector3D:
         return m_pVector3D && m_pVector3D->m_Components.getMaxValue(value) ? 1 : 0;
+    case TypeSummation:
+        return m_pSummation && m_pSummation->getMaxValue(value) ? 1 : 0;
+    case TypeEvaluation:
+        return m_pEvaluation && m_pEvaluation->getMaxValue(value) ? 1 : 0;
+    case TypeIntegral:
+        return m_pIntegral && m_pIntegral->getMaxValue(value) ? 1 : 0;
     case TypeVectorVar:
         return m_pVectorVar && m_pVectorVar->getMaxValue(value) ? 1 : 0;
-    case TypeSummation:
-    case TypeEvaluation:
-    case TypeIntegral:
-        // Their objects give no largest number yet: report none found, so
-        // that callers bounding work by it stay on the safe side.
-        return 0;
     default:
         break;
     }

@@ -1,5 +1,6 @@
 #include "math/MIntegral.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/CArchive.h"
@@ -7,20 +8,22 @@
 #include "foundation/MException.h"
 #include "math/MExpression.h"
 #include "math/MTerm.h"
+#include "math/MMathObject.h"
 #include "math/MVar.h"
+#include "output/MMathList.h"
 
 DV_IMPLEMENT_SERIAL(MIntegral, "CObject", 1)
 
 namespace {
 
-// The bracketed text of a part. The editable text form belongs here once it
-// exists; until then the plain text stands in for it.
-CString bracketed(MExpression const& e)
+MMathList* listOf(MExpression const& e)
 {
-    CString s = "[ ";
-    s += e.print();
-    s += " ]";
-    return s;
+    return new MMathList(MMathObject(e, 0));
+}
+
+MMathList* copyOf(MMathList const* list)
+{
+    return list ? new MMathList(*list) : nullptr;
 }
 
 } // namespace
@@ -30,12 +33,28 @@ MIntegral::MIntegral(MExpression const& integrand, MExpression const& variable)
 {
 }
 
+MIntegral::MIntegral(MExpression const& integrand, MExpression const& variable,
+                     MExpression const& lower, MExpression const& upper)
+    : m_pIntegrand(new MExpression(integrand)), m_pVariable(new MExpression(variable)),
+      m_pLower(listOf(lower)), m_pUpper(listOf(upper))
+{
+}
+
+MIntegral::MIntegral(MExpression const& integrand, MExpression const& lower,
+                     MExpression const& upper)
+    : MIntegral(integrand)
+{
+    setLimits(lower, upper);
+}
+
 MIntegral::MIntegral(MIntegral const& other) : CObject(), MPrintable(other)
 {
     if (other.m_pIntegrand)
         m_pIntegrand = new MExpression(*other.m_pIntegrand);
     if (other.m_pVariable)
         m_pVariable = new MExpression(*other.m_pVariable);
+    m_pLower = copyOf(other.m_pLower);
+    m_pUpper = copyOf(other.m_pUpper);
 }
 
 MIntegral::MIntegral(MIntegral&& other) noexcept : CObject(), MPrintable(other)
@@ -81,6 +100,40 @@ void MIntegral::set(MExpression* integrand, MExpression* variable)
     m_pVariable = variable;
 }
 
+void MIntegral::set(MMathList* lower, MMathList* upper)
+{
+    if (lower != m_pLower)
+        delete m_pLower;
+    if (upper != m_pUpper)
+        delete m_pUpper;
+    m_pLower = lower;
+    m_pUpper = upper;
+}
+
+void MIntegral::set(MExpression* integrand, MExpression* variable, MMathList* lower,
+                    MMathList* upper)
+{
+    set(integrand, variable);
+    set(lower, upper);
+}
+
+void MIntegral::set(MMathList const& lower, MMathList const& upper)
+{
+    set(new MMathList(lower), new MMathList(upper));
+}
+
+void MIntegral::set(MExpression const& integrand, MExpression const& variable,
+                    MMathList const& lower, MMathList const& upper)
+{
+    set(new MExpression(integrand), new MExpression(variable), new MMathList(lower),
+        new MMathList(upper));
+}
+
+void MIntegral::setLimits(MExpression const& lower, MExpression const& upper)
+{
+    set(listOf(lower), listOf(upper));
+}
+
 void MIntegral::initObject()
 {
     m_pIntegrand = nullptr;
@@ -93,9 +146,8 @@ void MIntegral::resetObject()
 {
     delete std::exchange(m_pIntegrand, nullptr);
     delete std::exchange(m_pVariable, nullptr);
-    // Limits are never set while math lists do not exist.
-    m_pLower = nullptr;
-    m_pUpper = nullptr;
+    delete std::exchange(m_pLower, nullptr);
+    delete std::exchange(m_pUpper, nullptr);
 }
 
 // The variable is the integrand's only one (e and pi not counted), so the
@@ -112,13 +164,16 @@ CString MIntegral::print() const
 {
     if (!isValid())
         return "Invalid integral (AM77)";
-    CString s;
-    s.Format("Integral of %s", bracketed(*m_pIntegrand).data());
+    MExpression integrand(*m_pIntegrand);
+    CString s = "Integral of " + integrand.getManualEditFormat(1, 0);
     if (!hasDefaultVariable(*this)) {
-        CString v;
-        v.Format(" with respect to %s", bracketed(*m_pVariable).data());
-        s += v;
+        MExpression variable(*m_pVariable);
+        s += " with respect to " + variable.getManualEditFormat(1, 0);
     }
+    if (m_pLower)
+        s += " from [" + m_pLower->getManualEditFormat() + "]";
+    if (m_pUpper)
+        s += " to [" + m_pUpper->getManualEditFormat() + "]";
     return s;
 }
 
@@ -131,7 +186,8 @@ void MIntegral::autoDetectVar()
 {
     if (!m_pIntegrand)
         return;
-    MExpression variable = m_pIntegrand->selectDefaultVariable(MVar('x', 1, nullptr));
+    // e and pi are numbers, never the variable of integration.
+    MExpression variable = m_pIntegrand->firstVariableNotEOrPi();
     delete m_pVariable;
     m_pVariable = new MExpression(std::move(variable));
 }
@@ -142,26 +198,55 @@ bool MIntegral::eliminateDoubleNegatives()
         return false;
     bool changed = m_pIntegrand->eliminateDoubleNegatives() != 0;
     changed = (m_pVariable->eliminateDoubleNegatives() != 0) || changed;
+    for (MMathList* limit : {m_pLower, m_pUpper}) {
+        if (MExpression* e = limit ? limit->getIfJustOneExpression() : nullptr) {
+            if (e->eliminateDoubleNegatives()) {
+                changed = true;
+                limit->resetSizeData(1);
+            }
+        }
+    }
     return changed;
 }
 
 bool MIntegral::getMaxValue(double& out)
 {
-    // Limits cannot be held yet; the variable takes no part.
-    if (!m_pIntegrand)
-        return false;
+    // The variable takes no part; every present part must answer.
+    bool any = false;
+    double best = 0;
+    auto take = [&](double v) {
+        best = any ? std::max(best, v) : v;
+        any = true;
+    };
     double v = 0;
-    if (!m_pIntegrand->getMaxValue(v))
-        return false;
-    out = v;
-    return true;
+    if (m_pIntegrand) {
+        if (!m_pIntegrand->getMaxValue(v))
+            return false;
+        take(v);
+    }
+    for (MMathList const* limit : {m_pLower, m_pUpper}) {
+        if (!limit)
+            continue;
+        v = 0;
+        if (!limit->getMaxValue(v))
+            return false;
+        take(v);
+    }
+    if (any)
+        out = best;
+    return any;
 }
 
 QList<MExpression*> MIntegral::collectExpressions() const
 {
     QList<MExpression*> list;
-    if (isValid())
-        list << m_pIntegrand << m_pVariable;
+    if (!isValid())
+        return list;
+    list << m_pIntegrand << m_pVariable;
+    if (m_pLower)
+        list << m_pLower->collectExpressions();
+    if (m_pUpper)
+        list << m_pUpper->collectExpressions();
     return list;
 }
 
@@ -176,6 +261,10 @@ void MIntegral::resetSizeData()
         m_pIntegrand->resetSizeData();
     if (m_pVariable)
         m_pVariable->resetSizeData();
+    if (m_pLower)
+        m_pLower->resetSizeData(1);
+    if (m_pUpper)
+        m_pUpper->resetSizeData(1);
 }
 
 void MIntegral::Serialize(CArchive& ar)
@@ -188,7 +277,12 @@ void MIntegral::Serialize(CArchive& ar)
         ar << (m_pVariable ? 1u : 0u);
         if (m_pVariable)
             ar << *m_pVariable;
-        ar << 0u << 0u;
+        ar << (m_pLower ? 1u : 0u);
+        if (m_pLower)
+            ar << *m_pLower;
+        ar << (m_pUpper ? 1u : 0u);
+        if (m_pUpper)
+            ar << *m_pUpper;
         return;
     }
     int version = 0;
@@ -207,13 +301,14 @@ void MIntegral::Serialize(CArchive& ar)
         m_pVariable = new MExpression();
         ar >> *m_pVariable;
     }
-    unsigned lower = 0;
-    ar >> lower;
-    if (lower == 1)
-        throw MArchiveException(CString("An integral with limits cannot be read by this version"));
-    unsigned upper = 0;
-    ar >> upper;
-    if (upper == 1)
-        throw MArchiveException(CString("An integral with limits cannot be read by this version"));
+    ar >> present;
+    if (present == 1) {
+        m_pLower = new MMathList();
+        ar >> *m_pLower;
+    }
+    ar >> present;
+    if (present == 1) {
+        m_pUpper = new MMathList();
+        ar >> *m_pUpper;
+    }
 }
-

@@ -1,10 +1,7 @@
 // MIntegral: integral notation, the leaf object of node type 37: integrand,
-// variable of integration and optional lower and upper limits (math lists).
+// variable of integration and optional lower and upper limits. Limits are
+// math lists, so a limit can be any typeset math; either may be absent.
 // Complete when integrand and variable are present.
-//
-// Math lists are not built yet: until they are, no limit can be held, and an
-// archived integral that holds one is refused with an archive exception rather
-// than read without it.
 #pragma once
 
 #include "foundation/CObject.h"
@@ -36,17 +33,25 @@ public:
     MIntegral& operator=(MIntegral&& other) noexcept;
     ~MIntegral() override;
 
-    // Takes ownership of a new integrand and variable.
+    // Take ownership of new parts, deleting what they replace.
     void set(MExpression* integrand, MExpression* variable);
-    // Stores copies.
+    void set(MMathList* lower, MMathList* upper);
+    void set(MExpression* integrand, MExpression* variable, MMathList* lower, MMathList* upper);
+    // Store copies.
     void set(MExpression const& integrand, MExpression const& variable);
+    void set(MMathList const& lower, MMathList const& upper);
+    void set(MExpression const& integrand, MExpression const& variable, MMathList const& lower,
+             MMathList const& upper);
+    // Both limits as one-expression math lists.
+    void setLimits(MExpression const& lower, MExpression const& upper);
     // The variable becomes the integrand's first variable, or x.
     void autoDetectVar();
     void initObject();
     void resetObject();
 
     int canManualEdit() const { return isValid() ? 1 : 0; }
-    // The function form integral(f) or integral(f, v) where it reads back.
+    // A function form integral(...) where one reads back, else the
+    // bracketed text.
     CString getManualEditFormat() const;
     bool eliminateDoubleNegatives();
     bool getMaxValue(double& out);
@@ -74,11 +79,11 @@ public:
 
     void Serialize(CArchive& ar) override;
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
-    // The sign, the integrand and the differential (MNotationMathJax.cpp).
-    // Limits are math lists, which cannot be written yet: an integral that
-    // holds one is refused.
+    // The sign with its limits, the integrand and the differential.
     bool canGetForMathJax(MMathJax::Type type) override;
     CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    CString getLowerLimitMathJaxInsideMathOnly(MMathJax::Type type);
+    CString getUpperLimitMathJaxInsideMathOnly(MMathJax::Type type);
 
     MExpression* m_pIntegrand = nullptr;
     MExpression* m_pVariable = nullptr;

@@ -1,5 +1,5 @@
 // Layout of integral notation: the integral sign stretched to the integrand
-// and turned 12 degrees, the integrand, and the differential.
+// and turned 12 degrees, its limits, the integrand, and the differential.
 #include "math/MIntegral.h"
 
 #include <QColor>
@@ -14,6 +14,7 @@
 #include "math/MExpression.h"
 #include "math/MTerm.h"
 #include "output/DvPainter.h"
+#include "output/MMathList.h"
 #include "output/TextOutput.h"
 #include "output/TypesetFonts.h"
 
@@ -72,6 +73,28 @@ MTextSize MIntegral::PDOutput(DvPainter* painter, CPoint& origin, QFont* font, i
         differential = d * *m_pVariable;
         differential.simplifyExpression(600, nullptr, 0);
     }
+    // Limits in a smaller font, measured with an x of that font that places
+    // them against the sign.
+    MTextSize Lo;
+    MTextSize Up;
+    MTextSize X;
+    if (m_pLower || m_pUpper) {
+        QFont limitFont = scaleGivenFont(font, 25, 36);
+        int const limitSize = font->pixelSize() * 25 / 36;
+        if (m_pLower) {
+            m_pLower->setBaseFontSize(limitSize);
+            scratch = origin;
+            Lo = m_pLower->PDOutput(painter, scratch, 1);
+        }
+        if (m_pUpper) {
+            m_pUpper->setBaseFontSize(limitSize);
+            scratch = origin;
+            Up = m_pUpper->PDOutput(painter, scratch, 1);
+        }
+        MExpression letter(MTerm('x', 1));
+        scratch = origin;
+        X = letter.PDOutput(painter, scratch, &limitFont, 0, 0, 0, 1, 0);
+    }
     // Reference height: a fraction over x, a tenth taller.
     MExpression reference = MExpression(1L) / MExpression(MTerm('x', 1));
     scratch = origin;
@@ -97,9 +120,29 @@ MTextSize MIntegral::PDOutput(DvPainter* painter, CPoint& origin, QFont* font, i
     MTextSize const drawn =
         appendToPDStretched(painter, &signFont, sign, signAt, T, 0, measureOnly, 5, 12.0);
     x += drawn.width() + (R.width() - G.width()) / 2;
-    long const top = y + R.ascent();
-    long const bottom = y - Ds;
+    long top = y + R.ascent();
+    long bottom = y - Ds;
     x += sp / 4;
+
+    // The lower limit sits under the foot of the turned sign, the upper one
+    // beside its head.
+    long lowerRight = x;
+    long upperRight = x;
+    if (m_pLower) {
+        CPoint at(int(x - (4 * R.width()) / 10), int(y - Ds + X.ascent() - Lo.ascent()));
+        long const baseline = at.y;
+        m_pLower->PDOutput(painter, at, measureOnly);
+        lowerRight = x - (4 * R.width()) / 10 + Lo.width();
+        bottom = std::min(bottom, baseline - Lo.descent());
+    }
+    if (m_pUpper) {
+        CPoint at(int(x), int(y + R.ascent() - X.ascent() + Up.descent()));
+        long const baseline = at.y;
+        m_pUpper->PDOutput(painter, at, measureOnly);
+        upperRight = x + Up.width();
+        top = std::max(top, baseline + Up.ascent());
+    }
+    x = std::max({x, lowerRight, upperRight});
 
     CPoint at{int(x), int(y)};
     if (measureOnly)

@@ -1,8 +1,10 @@
 // MathJax text of the notation objects that expression nodes own: the
-// equation of a summation's index, summations and integrals.
+// equation of a summation's index, summations and integrals with their
+// limits.
 #include "math/MEquation.h"
 #include "math/MIntegral.h"
 #include "math/MSummation.h"
+#include "output/MMathList.h"
 
 #include "foundation/CString.h"
 
@@ -43,20 +45,64 @@ CString MSummation::getForMathJaxInsideMathOnly(MMathJax::Type type)
     return "\\sum_" + lower + "^" + upper + body;
 }
 
+namespace {
+
+// A limit's markup, from a copy whose base font size is cleared.
+CString limitMarkup(MMathList const* limit, MMathJax::Type type)
+{
+    if (!limit)
+        return CString();
+    MMathList copy(*limit);
+    copy.setBaseFontSize(0);
+    return copy.getForMathJaxInsideMathOnly(type);
+}
+
+} // namespace
+
+CString MIntegral::getLowerLimitMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    return limitMarkup(m_pLower, type);
+}
+
+CString MIntegral::getUpperLimitMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    return limitMarkup(m_pUpper, type);
+}
+
 bool MIntegral::canGetForMathJax(MMathJax::Type type)
 {
-    return isValid() && isCompletelyValid() && !m_pLower && !m_pUpper
-           && m_pIntegrand->canGetForMathJax(type) && m_pVariable->canGetForMathJax(type);
+    MMathJax::Type const asked = type == MMathJax::Shortest ? MMathJax::TeX : type;
+    if (!isValid() || !isCompletelyValid() || !m_pIntegrand->canGetForMathJax(asked)
+        || !m_pVariable->canGetForMathJax(asked))
+        return false;
+    return !(m_pLower && getLowerLimitMathJaxInsideMathOnly(asked).IsEmpty())
+        && !(m_pUpper && getUpperLimitMathJaxInsideMathOnly(asked).IsEmpty());
 }
 
 CString MIntegral::getForMathJaxInsideMathOnly(MMathJax::Type type)
 {
-    if (!isValid() || m_pLower || m_pUpper)
+    if (!isValid())
         return CString();
     int const sum = m_pIntegrand->getType() == MExpression::TypeSum;
     CString const body = m_pIntegrand->printToMathJax(type, sum, 0, 0, 0, 0);
-    CString out = type == MMathJax::AsciiMath ? MMathJax::concat(type, "int", body, "\\ ")
-                                              : MMathJax::concat(type, "\\int", body + "\\,");
+    CString lower = getLowerLimitMathJaxInsideMathOnly(type);
+    CString upper = getUpperLimitMathJaxInsideMathOnly(type);
+    CString out;
+    if (type == MMathJax::AsciiMath) {
+        if (m_pLower)
+            lower = "_" + (MMathJax::isOneAsciiMathElement(lower, false, false) ? lower
+                                                                               : "(" + lower + ")");
+        if (m_pUpper)
+            upper = "^" + (MMathJax::isOneAsciiMathElement(upper, false, false) ? upper
+                                                                               : "(" + upper + ")");
+        out = MMathJax::concat(type, "int", lower, upper, body, "\\ ");
+    } else {
+        if (m_pLower)
+            lower = "_" + (MMathJax::isOneTexElement(lower) ? lower : "{" + lower + "}");
+        if (m_pUpper)
+            upper = "^" + (MMathJax::isOneTexElement(upper) ? upper : "{" + upper + "}");
+        out = MMathJax::concat(type, "\\int" + lower + upper, body + "\\,");
+    }
     if (m_pVariable->isLoneVariable(0, 1)) {
         // d times a lone variable is the one term "dx".
         MTerm differential('d', 1);

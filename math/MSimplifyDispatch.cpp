@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "helpers/NumericUtils.h"
+#include "math/MEvaluation.h"
 #include "math/MExpVector.h"
 #include "math/MExpression.h"
 #include "math/MMatrix.h"
@@ -235,10 +236,18 @@ void MExpression::simplifyLog(MSimplificationOptions* options)
     evaluateLog();
 }
 
-void MExpression::simplifyEvaluation(MSimplificationOptions*)
+void MExpression::simplifyEvaluation(MSimplificationOptions* options)
 {
-    // An evaluation bar is replaced by its value once evaluation notation can
-    // carry one out; until then it stays as written.
+    // An evaluation bar that can be carried out becomes its value; one that
+    // cannot stays as written, its parts untouched.
+    if (!m_pEvaluation || !m_pEvaluation->canEvaluate())
+        return;
+    MExpression value;
+    if (!m_pEvaluation->evaluate(value))
+        return;
+    *this = std::move(value);
+    setStatus(StatusUnsimplified);
+    simplify(options);
 }
 
 void MExpression::simplifyLimit(MSimplificationOptions* options)

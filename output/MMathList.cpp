@@ -296,8 +296,10 @@ InkMargins findInk(MMathList& list, double zoom)
     }
     long const w = ink.measured.width() + 100;
     long const h = ink.measured.height() + 100;
-    // Sizes beyond what an image can hold give no ink to find.
-    if (w <= 0 || h <= 0 || w > 32767 || h > 32767)
+    // Sizes beyond what an image can hold give no ink to find; a full page
+    // row is far below the pixel bound, which keeps a damaged file's giant
+    // font from asking for gigabytes.
+    if (w <= 0 || h <= 0 || w > 32767 || h > 32767 || w * h > (1L << 27))
         return ink;
     QImage image(int(w), int(h), QImage::Format_RGB32);
     if (image.isNull())

@@ -150,7 +150,8 @@ MTextSize appendToPDStretched(DvPainter* painter, QFont* font, QString glyph, CP
     int W = MulDiv(int(w1), symbol ? 46 : 82, 100);
 
     long long d = 0;
-    if (glyph == QString(QChar(0x222B)) && !dvWebExportActive()) {
+    bool const integralSign = glyph == QString(QChar(0x222B)) && !dvWebExportActive();
+    if (integralSign) {
         W = MulDiv(W, 56, 100);
         d = H / 16;
     } else if (font->family().compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0) {
@@ -184,8 +185,25 @@ MTextSize appendToPDStretched(DvPainter* painter, QFont* font, QString glyph, CP
     if (nw > 0 && nh > 0) {
         QFont const previous = painter->font();
         painter->save();
+        painter->setFont(*font);
+        // The integral glyph is far taller than its line box: scaled by the
+        // line box its ink would reach well past the target. It is scaled by
+        // its own ink box instead, whose top lands on the target's top, so
+        // the ink covers exactly the height that was measured.
+        double inkShift = 0;
+        double inkHeight = double(nh);
+        if (integralSign) {
+            DvTextMetrics const fm = painter->fontMetrics();
+            QRect const ink = fm.usesBuiltInMetrics() ? fm.builtInMetrics().boundingRect(glyph.at(0))
+                                                      : fm.platformMetrics().boundingRect(glyph.at(0));
+            if (ink.height() > 0) {
+                inkHeight = double(ink.height());
+                inkShift = double(fm.ascent() + ink.top());
+                d = 0;
+            }
+        }
         double const sx = double(W) / double(nw);
-        double const sy = double(H) / double(nh);
+        double const sy = double(H) / inkHeight;
         painter->translate(-ox, double(d) - oy);
         painter->scale(sx, -sy);
         painter->rotate(angleDegrees);
@@ -194,8 +212,8 @@ MTextSize appendToPDStretched(DvPainter* painter, QFont* font, QString glyph, CP
         double const th = -angleDegrees * M_PI / 180.0;
         QPointF const p2(px * std::cos(th) - py * std::sin(th), px * std::sin(th) + py * std::cos(th));
         painter->translate(p2);
-        painter->setFont(*font);
-        QRect const box(QPoint(int(p2.x()), int(p2.y())), QSize(int(W / sx), int(H / sy)));
+        QRect const box(QPoint(int(p2.x()), int(p2.y() - inkShift)),
+                        QSize(int(W / sx), int(H / sy)));
         painter->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, glyph);
         painter->restore();
         painter->setFont(previous);

@@ -12,6 +12,7 @@
 #include "math/MSummation.h"
 #include "math/MVectorVar.h"
 #include "math/MathTestUtil.h"
+#include "output/MMathList.h"
 
 namespace {
 
@@ -337,16 +338,43 @@ TEST(ExpressionArchive, LeafObjectsRoundTrip)
     EXPECT_EQ(roundTrip(evaluation).getType(), 31);
 }
 
-TEST(ExpressionArchive, LimitsOfNotationsAreRefusedUntilTheyCanBeRead)
+// Limits are math lists: here empty ones, whose record is the version and a
+// zero count.
+TEST(ExpressionArchive, NotationLimitRecordsAreByteExact)
 {
-    MExpression e;
-    QByteArray evaluation = header(31, 850) + le32({1, 1, 1}) + leafRecord("x");
-    EXPECT_THROW(loadBytes(evaluation, e), MArchiveException);
-    QByteArray integral = header(37, 850) + le32({1, 1}) + leafRecord("x") + le32({1})
-                          + leafRecord("x") + le32({1});
-    EXPECT_THROW(loadBytes(integral, e), MArchiveException);
-    QByteArray futureMatrix = header(18, 850) + le32({3, 1, 1, 0});
-    EXPECT_THROW(loadBytes(futureMatrix, e), MLoadingFutureVersionException);
+    QByteArray const emptyList = le32({1}) + QByteArray("\0\0", 2);
+    MEvaluation bar(MExpression(MTerm("x")), MMathList(), MMathList());
+    MExpression evaluation(bar);
+    QByteArray const evaluationBytes = header(31, 850) + le32({1, 1, 2}) + leafRecord("x")
+                                       + emptyList + le32({1}) + emptyList;
+    EXPECT_EQ(hexOf(storeBytes(evaluation)), hexOf(evaluationBytes));
+    MExpression back;
+    loadBytes(evaluationBytes, back);
+    ASSERT_NE(back.m_pEvaluation, nullptr);
+    EXPECT_EQ(back.m_pEvaluation->m_nStyle, 2);
+    ASSERT_NE(back.m_pEvaluation->m_pUpper, nullptr);
+    EXPECT_EQ(back.m_pEvaluation->m_pUpper->count(), 0);
+
+    // Style 1 stores no upper limit.
+    MExpression atValue{MEvaluation(MExpression(MTerm("x")), MMathList(), 1)};
+    EXPECT_EQ(hexOf(storeBytes(atValue)),
+              hexOf(header(31, 850) + le32({1, 1, 1}) + leafRecord("x") + emptyList + le32({0})));
+
+    MIntegral lowerOnly(MExpression(MTerm("x")), MExpression(MTerm("x")));
+    lowerOnly.set(new MMathList(), nullptr);
+    MExpression integral(lowerOnly);
+    QByteArray const integralBytes = header(37, 850) + le32({1, 1}) + leafRecord("x") + le32({1})
+                                     + leafRecord("x") + le32({1}) + emptyList + le32({0});
+    EXPECT_EQ(hexOf(storeBytes(integral)), hexOf(integralBytes));
+    loadBytes(integralBytes, back);
+    ASSERT_NE(back.m_pIntegral, nullptr);
+    EXPECT_NE(back.m_pIntegral->m_pLower, nullptr);
+    EXPECT_EQ(back.m_pIntegral->m_pUpper, nullptr);
+
+    QByteArray const futureMatrix = header(18, 850) + le32({3, 1, 1, 0});
+    EXPECT_THROW(loadBytes(futureMatrix, back), MLoadingFutureVersionException);
+    QByteArray const futureEvaluation = header(31, 850) + le32({2, 0});
+    EXPECT_THROW(loadBytes(futureEvaluation, back), MLoadingFutureVersionException);
 }
 
 TEST(ExpressionArchive, MatrixSizeIsCheckedAgainstTheBytes)

@@ -22,6 +22,10 @@ TEST(FuzzSeeds, WriteExpressionCorpus)
         "vector(1,2,3)+vector(a,b)+vector(v)+magnitude(v)",
         "[sum from [i=1] to [n] of [i^2]]",
         "integral(x^2,x)+integral(3y)",
+        "integral(x^2,0,1)+integral(2xy,y,a,b)",
+        "[integral of [x^2] with respect to [x] from [[0]] to [the end]]",
+        "eval(x^2,3)+eval(2x-xx,-50,50)",
+        "[evaluate [x^2+y] from [[x = 1]] to [[x = 3]]]",
         "x_\"max\"+2.5pi-e^x",
         "((((a/b/c))))^2^3",
     };

@@ -1,4 +1,5 @@
-// Evaluation notation layout: what holds while its limits cannot be built.
+// Evaluation notation layout: the value in parentheses, the bar with its
+// limits, and the error text of an invalid evaluation.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -8,8 +9,10 @@
 #include "math/MEvaluation.h"
 #include "math/MExpression.h"
 #include "output/DvPainter.h"
+#include "output/MathMarks.h"
 #include "output/LogicalUnits.h"
 #include "output/TypesetFonts.h"
+#include "tests/output/RecordingSink.h"
 
 TEST(EvaluationLayout, InvalidEvaluationDrawsItsErrorTextInRed)
 {
@@ -50,4 +53,49 @@ TEST(EvaluationLayout, InvalidEvaluationDrawsItsErrorTextInRed)
     }
     EXPECT_GT(red, 0);
     EXPECT_LT(other, red);
+}
+
+// F(a) is F with its value in parentheses; the bar is one vertical line in
+// the fraction-bar pen with the limits at 13/20 of the size beside it.
+TEST(EvaluationLayout, ValueAndBar)
+{
+    QFont* font = setBaseFont();
+    RecordingSink sink;
+    DvPainter painter(&sink, 10000, 10000);
+    for (MEvaluation e : {MEvaluation(MExpression("f"), MExpression("3"), 1),
+                          MEvaluation(MExpression("x^2+1"), MExpression("4"), MExpression("6")),
+                          MEvaluation(MExpression("x"), MExpression("4"), 2)}) {
+        SCOPED_TRACE(e.print().data());
+        CPoint scratch(500, 700);
+        MTextSize const measured = e.PDOutput(&painter, scratch, font, 1);
+        EXPECT_EQ(scratch, CPoint(500, 700));
+        sink.calls.clear();
+        CPoint origin(500, 700);
+        EXPECT_EQ(e.PDOutput(&painter, origin, font, 0), measured);
+        EXPECT_EQ(origin, CPoint(500 + int(measured.width()), 700));
+        int limitSize = 0;
+        for (SinkCall const& c : sink.calls)
+            if (c.op == QLatin1String("drawTextPoint")
+                && (c.text == QLatin1String("4") || c.text == QLatin1String("3")))
+                limitSize = c.font.pixelSize();
+        if (e.m_nStyle == 1) {
+            EXPECT_EQ(sink.count("drawLine"), 0);
+            EXPECT_EQ(limitSize, font->pixelSize());
+            continue;
+        }
+        EXPECT_EQ(limitSize, font->pixelSize() * 13 / 20);
+        ASSERT_EQ(sink.count("drawLine"), 1);
+        for (SinkCall const& c : sink.calls) {
+            if (c.op != QLatin1String("drawLine"))
+                continue;
+            EXPECT_EQ(c.line.x1(), c.line.x2());
+            EXPECT_GT(c.line.y2(), c.line.y1());
+            EXPECT_EQ(c.pen.width(), getFractionThickness(*font));
+            EXPECT_GT(c.line.x1(), 500);
+            EXPECT_LT(c.line.x1(), 500 + measured.width());
+            // The bar stays within the box.
+            EXPECT_GE(c.line.y1(), 700 - measured.descent());
+            EXPECT_LE(c.line.y2(), 700 + measured.ascent());
+        }
+    }
 }

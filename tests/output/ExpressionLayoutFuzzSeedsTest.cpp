@@ -21,6 +21,8 @@ TEST(FuzzSeeds, WriteExpressionLayoutCorpus)
         "2i*3i-1.25+(pi)^2",
         "[[1,2],[3,x]]*vector(1,2)",
         "[sum from [i=1] to [n] of [i^2]]+integral(x^2,x)",
+        "integral(1/x,x,1/2,b^2)*eval(x^2+1,1,3)-eval(f,a+1)",
+        "[integral of [y] from [[0]] to [the top]]+[eval [x] from [[x = 1]]]",
     };
     int i = 0;
     for (char const* text : texts) {

@@ -185,6 +185,14 @@ TEST(ExpressionLayout, TwoPassesAgreeAndInkStaysInsideTheBox)
         {"vector", parsed("vector(1,2)")},
         {"matrix", parsed("[[1,2],[3,4]]")},
         {"integral", parsed("integral(x^2,t)")},
+        {"integral of a quotient", parsed("integral((x+1)/(x^2+4),x)")},
+        {"integral of a tall quotient", parsed("integral((1/x)/(2/(x+1)),x)")},
+        {"definite integral", parsed("integral(x^2,x,0,1)")},
+        {"definite integral, fraction limits", parsed("integral(1/x,x,1/2,(3x)/2)")},
+        {"evaluation at a value", parsed("eval(x^2,3)")},
+        {"evaluation at a sum", parsed("eval(x^2+1,a+1)")},
+        {"evaluation bar", parsed("eval(x^2+1,1,3)")},
+        {"evaluation bar of a quotient", parsed("eval(1/x,1/2,2)")},
         {"summation", parsed("[sum from [i=1] to [n] of [i^2]]")},
         {"invalid", parsed("x+{1}")},
         {"mixed number", [] { return mixed(7, 2); }},
@@ -214,11 +222,9 @@ TEST(ExpressionLayout, TwoPassesAgreeAndInkStaysInsideTheBox)
         // may reach up to 45 twips below it.
         QStringList const texts = drawnTexts(c.make());
         bool const stretched = texts.contains(QStringLiteral("(")) || texts.contains(QStringLiteral("["));
-        // The stretched integral sign is scaled from the line box too, but its
-        // glyph is far taller than the line, so it reaches further still.
-        bool const integral = texts.contains(QString(QChar(0x222B)));
-        QRect const allowed =
-            integral ? r.box.adjusted(-4, -2, 2, 24) : r.box.adjusted(-1, -2, 1, stretched ? 6 : 2);
+        // The integral sign is stretched by its own ink box and so stays
+        // inside like plain text.
+        QRect const allowed = r.box.adjusted(-1, -2, 1, stretched ? 6 : 2);
         EXPECT_TRUE(allowed.contains(r.ink))
             << "ink (" << r.ink.left() << "," << r.ink.top() << ")-(" << r.ink.right() << ","
             << r.ink.bottom() << ") box (" << r.box.left() << "," << r.box.top() << ")-("

@@ -1,5 +1,6 @@
-// Layout of integral notation: the sign spans the integrand, measuring leaves
-// the point alone, drawing moves it by the measured width.
+// Layout of integral notation: the sign spans the integrand, the limits sit
+// beside the sign, measuring leaves the point alone, drawing moves it by the
+// measured width.
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -57,4 +58,52 @@ TEST(IntegralLayout, IncompleteIntegralDrawsItsErrorInRed)
         }
     }
     EXPECT_TRUE(found);
+}
+
+
+// The lower limit sits below the baseline, the upper one above, both right
+// of where the sign starts and left of the integrand, in a smaller font.
+TEST(IntegralLayout, LimitsBesideTheSign)
+{
+    QFont* font = setBaseFont();
+    RecordingSink sink;
+    DvPainter painter(&sink, 10000, 10000);
+    MIntegral integral(MExpression("y"), MExpression("y"), MExpression("7"), MExpression("9"));
+    CPoint scratch(0, 0);
+    MTextSize const measured = integral.PDOutput(&painter, scratch, font, 1);
+    MIntegral const bare(MExpression("y"), MExpression("y"));
+    CPoint o(0, 0);
+    MTextSize const without = MIntegral(bare).PDOutput(&painter, o, font, 1);
+    EXPECT_GE(measured.width(), without.width());
+    EXPECT_GT(measured.height(), without.height());
+
+    sink.calls.clear();
+    CPoint origin(0, 0);
+    EXPECT_EQ(integral.PDOutput(&painter, origin, font, 0), measured);
+    EXPECT_EQ(origin.x, measured.width());
+    QPointF lower;
+    QPointF upper;
+    QPointF body;
+    int lowerSize = 0;
+    for (SinkCall const& c : sink.calls) {
+        if (c.op != QLatin1String("drawTextPoint"))
+            continue;
+        QPointF const at = c.transform.map(c.point);
+        if (c.text == QLatin1String("7")) {
+            lower = at;
+            lowerSize = c.font.pixelSize();
+        } else if (c.text == QLatin1String("9")) {
+            upper = at;
+        } else if (c.text == QLatin1String("y") && body.isNull()) {
+            body = at;
+        }
+    }
+    EXPECT_EQ(lowerSize, font->pixelSize() * 25 / 36);
+    EXPECT_LT(lower.y(), 0);
+    EXPECT_GT(upper.y(), 0);
+    EXPECT_GT(upper.x(), lower.x());
+    EXPECT_GT(body.x(), upper.x());
+    // The box holds both limits.
+    EXPECT_GE(measured.descent(), -lower.y());
+    EXPECT_GE(measured.ascent(), upper.y());
 }
