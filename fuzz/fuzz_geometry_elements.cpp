@@ -18,18 +18,20 @@
 #include "geometry/MPointElement.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolygon.h"
 #include "output/DvPainter.h"
 
 namespace {
 
 std::unique_ptr<MGeometryElement> makeElement(unsigned pick)
 {
-    switch (pick % 6) {
+    switch (pick % 7) {
     case 0: return std::make_unique<MSimpleLineSegment>();
     case 1: return std::make_unique<MPointElement>();
     case 2: return std::make_unique<MSimpleCircle>();
     case 3: return std::make_unique<MSimpleEllipse>();
     case 4: return std::make_unique<MSimpleArc>();
+    case 6: return std::make_unique<MSimplePolygon>();
     default: return std::make_unique<MLabel>();
     }
 }

@@ -7,7 +7,9 @@
 #include "geometry/MShape.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolygon.h"
 #include "helpers/MathTextScan.h"
+#include "math/MPiecewiseFunction.h"
 #include "output/MMathJax.h"
 
 namespace {
@@ -81,8 +83,11 @@ CString MShape::getForMathJaxInsideMathOnly(MMathJax::Type type)
             return CString();
         return tex ? applyForm(type, n.tex, n.texForm, x) : applyForm(type, n.ascii, n.asciiForm, x);
     }
-    // Piecewise functions written as a notation need the piecewise
-    // function type, which this build does not have: no MathJax form.
+    if (lower.BeginsWith("piecewise")) {
+        MPiecewiseFunction pieces;
+        if (pieces.parse(inner) && pieces.canGetForMathJax(type))
+            return pieces.getForMathJaxInsideMathOnly(type);
+    }
     return CString();
 }
 
@@ -156,5 +161,6 @@ bool MShape::changesWithLineThicknessPreference() const
 {
     // Stroked primitives only; labels and dots keep their look.
     return hasElementOfType<MSimpleArc>() || hasElementOfType<MSimpleCircle>()
-           || hasElementOfType<MSimpleEllipse>() || hasElementOfType<MSimpleLineSegment>();
+           || hasElementOfType<MSimpleEllipse>() || hasElementOfType<MSimpleLineSegment>()
+           || hasElementOfType<MSimplePolygon>();
 }

@@ -70,6 +70,10 @@ public:
     // Angle unit 90 (degrees) or 91 (radians) on every piece.
     void setTrigUnits(int unit);
 
+    // The typeset form: one shape holding a left brace beside a two-column
+    // table of pieces and conditions, centred on the math axis.
+    MMathList getAsList();
+
     // Type 2 (either) is answered as TeX, the form checked and written.
     int canGetForMathJax(MMathJax::Type type) const;
     CString getForMathJaxInsideMathOnly(MMathJax::Type type) const;

@@ -7,6 +7,7 @@
 
 #include "foundation/CString.h"
 #include "math/MMathObject.h"
+#include "math/MPiecewiseFunction.h"
 #include "output/MFancyText.h"
 #include "output/MMathList.h"
 
@@ -18,6 +19,17 @@ MMathObject* plainText(CString text)
     text.Replace("\\[", "[");
     return new MMathObject(text);
 }
+
+constexpr int kMaxPiecewiseNesting = 8;
+thread_local int t_piecewiseDepth = 0;
+
+struct PiecewiseLevel
+{
+    PiecewiseLevel() { ++t_piecewiseDepth; }
+    ~PiecewiseLevel() { --t_piecewiseDepth; }
+    PiecewiseLevel(PiecewiseLevel const&) = delete;
+    PiecewiseLevel& operator=(PiecewiseLevel const&) = delete;
+};
 
 bool beginsWithNoCase(CString const& text, char const* prefix)
 {
@@ -142,13 +154,14 @@ void MMathList::convertCommandBlocks(CString text)
 
 void MMathList::autoDetectBlock(CString block)
 {
-    // Piecewise functions are drawn as shapes, which are not part of this
-    // build: such a block is kept as typed, like a figure notation.
-    {
-        CString inside = block;
-        prepareForAutoDetectBlock(inside);
-        if (beginsWithNoCase(inside, "piecewise")) {
-            append(new MMathObject(MFancyText::formatAsError(block)));
+    // A piecewise condition is itself math text and may hold another
+    // piecewise block; past a few levels such a block is classified like
+    // any other, so that nested text cannot exhaust the stack.
+    if (t_piecewiseDepth < kMaxPiecewiseNesting) {
+        PiecewiseLevel const level;
+        MPiecewiseFunction pieces;
+        if (pieces.parse(block)) {
+            append(pieces.getAsList());
             return;
         }
     }

@@ -1,5 +1,5 @@
 // Seeds for the drawing-element fuzz target: a class byte (0 segment, 1 dot,
-// 2 circle, 3 ellipse, 4 arc, 5 label), then the element's record.
+// 2 circle, 3 ellipse, 4 arc, 5 label, 6 polygon), then the element's record.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -10,6 +10,7 @@
 #include "geometry/MPointElement.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolygon.h"
 #include "math/MMathObject.h"
 
 namespace {
@@ -41,6 +42,10 @@ TEST(FuzzSeeds, WriteGeometryElementCorpus)
     label.lockToPoint();
     label.setRotation(90);
     writeSeed("label", 5, label);
+    MSimplePolygon cellBackground(1, "Bg");
+    for (MPoint const& p : {MPoint(0, 0), MPoint(172, 0), MPoint(172, -112), MPoint(0, -112)})
+        cellBackground.addPoint(p);
+    writeSeed("polygon", 6, cellBackground);
 }
 
 TEST(FuzzSeeds, FarAwayAndBrokenCoordinatesStayBounded)
@@ -53,7 +58,10 @@ TEST(FuzzSeeds, FarAwayAndBrokenCoordinatesStayBounded)
     odd.style().setThickness(-2147483647 - 1);
     MSimpleArc wide(MPoint(1e300, 1e300), 1e300, 0, 1e300, "", 0);
     MSimpleEllipse big(MPoint(1e300, 0), 1e300, 1e300, "");
-    MGeometryElement* elements[] = {&far, &huge, &odd, &wide, &big};
+    MSimplePolygon broken(1, "");
+    for (MPoint const& p : {MPoint(1e300, nan), MPoint(-1e300, 0), MPoint(nan, nan)})
+        broken.addPoint(p);
+    MGeometryElement* elements[] = {&far, &huge, &odd, &wide, &big, &broken};
     for (MGeometryElement* e : elements) {
         int minX, maxX, minY, maxY;
         e->getOutputExtents(CPoint(-5, 5), minX, maxX, minY, maxY, 1);

@@ -140,7 +140,7 @@ TEST(MathListSyntax, FigureNotations)
     EXPECT_EQ(list.count(), 1);
 }
 
-TEST(MathListSyntax, PiecewiseBlocksAreKeptAsTyped)
+TEST(MathListSyntax, PiecewiseBlocksBecomeOneFigure)
 {
     for (char const* block : {"[piecewise function [x^2] if [x < 0], [2x] if [x >= 0]]",
                               "[ Piecewise [x] if [x>1]]"}) {
@@ -148,8 +148,7 @@ TEST(MathListSyntax, PiecewiseBlocksAreKeptAsTyped)
         MMathList list;
         list.convertCommandBlocks(CString("f = ") + block + ".");
         ASSERT_EQ(list.count(), 3);
-        EXPECT_TRUE(isErrorText(list[1]));
-        EXPECT_EQ(str(list[1]->print()), block);
+        EXPECT_EQ(list[1]->getKind(), MMathObject::Shape);
         EXPECT_EQ(str(list[2]->print()), ".");
     }
 }
