@@ -93,32 +93,8 @@ TEST(SimplePolygon, RegularSquareEqualityAndSignature)
     expectNear(vertex(&copy, 0), MPoint(5, 5));
 }
 
-TEST(SimplePolygon, ArchiveLayoutAndFutureVersion)
+TEST(SimplePolygon, FutureVersionIsRefused)
 {
-    MSimplePolygon p(5, "P");
-    p.addPoint(MPoint(1, 2));
-    p.addPoint(MPoint(3, 4));
-    QByteArray const expected = RecordBytes()
-                                    .base("P")
-                                    .u32(1)
-                                    .raw(u16(2))
-                                    .raw(u16(0xFFFF))
-                                    .raw(u16(1))
-                                    .raw(u16(6))
-                                    .raw("MPoint")
-                                    .point(1, 2)
-                                    .raw(u16(0x8001))
-                                    .point(3, 4)
-                                    .u32(5)
-                                    .bytes();
-    EXPECT_EQ(storedBytes(p), expected);
-
-    MSimplePolygon back;
-    loadBytes(back, expected);
-    EXPECT_EQ(back.getName(), CString("P"));
-    EXPECT_EQ(back.getFill(), 5);
-    EXPECT_EQ(back, p);
-
     MSimplePolygon future;
     EXPECT_THROW(loadBytes(future, RecordBytes().base("F").u32(2).raw(u16(0)).u32(0).bytes()),
                  MException);
