@@ -1149,6 +1149,9 @@ int getCubicCoefFast(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& p, MNu
 // [typeset: free functions]
 // 1 when some function of a has no equal among those of b, or the reverse.
 int haveInequalFunctions(MExpression* a, MExpression* b);
+// Whether the two differ at most in their top-level numeric coefficients
+// (3 sin x and 5 sin x; 2x/y and x/(3y)).
+bool areProbablyLikeExpressions(MExpression a, MExpression b);
 
 // [mathjax: free functions]
 

@@ -509,6 +509,15 @@ void MExpression::getAllFunctions(MChildList& list)
     }
 }
 
+bool areProbablyLikeExpressions(MExpression a, MExpression b)
+{
+    a.eliminateAllTopLevelCoefficients();
+    b.eliminateAllTopLevelCoefficients();
+    a.setStatus(MExpression::StatusUnsimplified);
+    b.setStatus(MExpression::StatusUnsimplified);
+    return a == b;
+}
+
 int haveInequalFunctions(MExpression* a, MExpression* b)
 {
     MChildList fa;

@@ -482,6 +482,11 @@ TEST(ExpressionLayout, PredicatesOfShape)
     EXPECT_EQ(haveInequalFunctions(&sinX, &cosX), 1);
     EXPECT_EQ(haveInequalFunctions(&x, &twoX), 0);
     EXPECT_EQ(haveInequalFunctions(&x, &sinX), 1);
+
+    EXPECT_TRUE(areProbablyLikeExpressions(MExpression("3sin(x)"), MExpression("5sin(x)")));
+    EXPECT_TRUE(areProbablyLikeExpressions(MExpression("2x*y"), MExpression("-7x*y")));
+    EXPECT_FALSE(areProbablyLikeExpressions(MExpression("3sin(x)"), MExpression("3cos(x)")));
+    EXPECT_FALSE(areProbablyLikeExpressions(MExpression("2x"), MExpression("2x^2")));
 }
 
 TEST(ExpressionLayout, IllegalExpressionAndInvalidLimit)
