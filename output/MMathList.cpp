@@ -460,10 +460,11 @@ void MMathList::Serialize(CArchive& ar)
         MMathObject* object = dvReadObject<MMathObject>(ar);
         if (!object)
             continue;
-        // A reference to an object read before belongs to its first owner:
-        // this list keeps a copy of its own.
+        // Each object belongs to exactly one list, so a valid record never
+        // refers back to one read before; copying such references would let
+        // a small file nest copies of copies without limit.
         if (!ar.lastReadWasNew(object))
-            object = new MMathObject(*object);
+            throw MArchiveCorrupt();
         m_objects.append(object);
     }
 }

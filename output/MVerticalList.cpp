@@ -546,9 +546,10 @@ void MVerticalList::Serialize(CArchive& ar)
         MMathList* line = dvReadObject<MMathList>(ar);
         if (!line)
             continue;
-        // A line read before belongs to its first owner; keep a copy.
+        // A line belongs to one vertical list: a reference back to one read
+        // before only comes from a damaged or crafted file.
         if (!ar.lastReadWasNew(line))
-            line = new MMathList(*line);
+            throw MArchiveCorrupt();
         m_lines.append(line);
     }
     if (version >= 2) {

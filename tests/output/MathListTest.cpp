@@ -287,6 +287,17 @@ TEST(MathList, ArchiveRecord)
     EXPECT_EQ(str(kept.print()), "kept");
 }
 
+TEST(MathList, ArchiveRefusesObjectsReadBefore)
+{
+    // The second entry refers back to the first object (tag 2): a list owns
+    // its objects alone, so only a damaged file says this.
+    QByteArray bytes = le32({1}) + QByteArray("\x02\x00", 2) + classRecord("MMathObject")
+        + textHolderRecord("ab") + QByteArray("\x02\x00", 2);
+    MMathList list;
+    CArchive in(&bytes, CArchive::load);
+    EXPECT_THROW(in >> list, MArchiveCorrupt);
+}
+
 TEST(MathList, ArchiveRefusesForeignObjects)
 {
     // A list whose entry is a vertical list, not a math object.
