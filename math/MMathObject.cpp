@@ -325,6 +325,41 @@ unsigned int MMathObject::getSignature() const
     }
 }
 
+namespace {
+
+// A missing payload is written as a blank one of its kind, so the record
+// keeps its shape. The loaders hand the new payload to the holder before
+// reading it, so that a failed read leaks nothing.
+template <class T>
+void storePayload(CArchive& ar, T* payload)
+{
+    T blank;
+    (payload ? *payload : blank).Serialize(ar);
+}
+
+template <class T>
+void streamPayload(CArchive& ar, T* payload)
+{
+    T blank;
+    ar << (payload ? *payload : blank);
+}
+
+template <class T>
+void loadPayload(CArchive& ar, T*& slot)
+{
+    slot = new T;
+    slot->Serialize(ar);
+}
+
+template <class T>
+void loadStreamed(CArchive& ar, T*& slot)
+{
+    slot = new T;
+    ar >> *slot;
+}
+
+} // namespace
+
 void MMathObject::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
@@ -342,57 +377,17 @@ void MMathObject::Serialize(CArchive& ar)
             }
             break;
         }
-        case Equation: {
-            MEquation blank;
-            ar << (m_pEquation ? *m_pEquation : blank);
-            break;
-        }
-        case Inequality: {
-            MInequality blank;
-            ar << (m_pInequality ? *m_pInequality : blank);
-            break;
-        }
-        case SolutionSet: {
-            MSolutionSet blank;
-            ar << (m_pSolutionSet ? *m_pSolutionSet : blank);
-            break;
-        }
+        case Equation: streamPayload(ar, m_pEquation); break;
+        case Inequality: streamPayload(ar, m_pInequality); break;
+        case SolutionSet: streamPayload(ar, m_pSolutionSet); break;
         case Text: ar << (m_pString ? *m_pString : CString()); break;
-        case OrderedPair: {
-            MOrderedPair blank;
-            (m_pOrderedPair ? *m_pOrderedPair : blank).Serialize(ar);
-            break;
-        }
-        case OrderedNTuple: {
-            MOrderedNTuple blank;
-            (m_pOrderedNTuple ? *m_pOrderedNTuple : blank).Serialize(ar);
-            break;
-        }
-        case Approximation: {
-            MApproximation blank;
-            ar << (m_pApproximation ? *m_pApproximation : blank);
-            break;
-        }
-        case VerticalList: {
-            MVerticalList blank;
-            (m_pVerticalList ? *m_pVerticalList : blank).Serialize(ar);
-            break;
-        }
-        case FancyText: {
-            MFancyText blank;
-            (m_pFancyText ? *m_pFancyText : blank).Serialize(ar);
-            break;
-        }
-        case Shape: {
-            MShape blank;
-            (m_pShape ? *m_pShape : blank).Serialize(ar);
-            break;
-        }
-        case CompoundInequality: {
-            MCompoundInequality blank;
-            (m_pCompoundInequality ? *m_pCompoundInequality : blank).Serialize(ar);
-            break;
-        }
+        case OrderedPair: storePayload(ar, m_pOrderedPair); break;
+        case OrderedNTuple: storePayload(ar, m_pOrderedNTuple); break;
+        case Approximation: streamPayload(ar, m_pApproximation); break;
+        case VerticalList: storePayload(ar, m_pVerticalList); break;
+        case FancyText: storePayload(ar, m_pFancyText); break;
+        case Shape: storePayload(ar, m_pShape); break;
+        case CompoundInequality: storePayload(ar, m_pCompoundInequality); break;
         default: break;
         }
         ar << static_cast<unsigned>(m_nBaseFontSize);
@@ -423,26 +418,17 @@ void MMathObject::Serialize(CArchive& ar)
         }
         break;
     }
-    case Equation: m_pEquation = new MEquation; ar >> *m_pEquation; break;
-    case Inequality: m_pInequality = new MInequality; ar >> *m_pInequality; break;
-    case SolutionSet: m_pSolutionSet = new MSolutionSet; ar >> *m_pSolutionSet; break;
-    case Text: m_pString = new CString; ar >> *m_pString; break;
-    case OrderedPair: m_pOrderedPair = new MOrderedPair; m_pOrderedPair->Serialize(ar); break;
-    case OrderedNTuple:
-        m_pOrderedNTuple = new MOrderedNTuple;
-        m_pOrderedNTuple->Serialize(ar);
-        break;
-    case Approximation: m_pApproximation = new MApproximation; ar >> *m_pApproximation; break;
-    case VerticalList:
-        m_pVerticalList = new MVerticalList;
-        m_pVerticalList->Serialize(ar);
-        break;
-    case FancyText: m_pFancyText = new MFancyText; m_pFancyText->Serialize(ar); break;
-    case Shape: m_pShape = new MShape(CString()); m_pShape->Serialize(ar); break;
-    case CompoundInequality:
-        m_pCompoundInequality = new MCompoundInequality;
-        m_pCompoundInequality->Serialize(ar);
-        break;
+    case Equation: loadStreamed(ar, m_pEquation); break;
+    case Inequality: loadStreamed(ar, m_pInequality); break;
+    case SolutionSet: loadStreamed(ar, m_pSolutionSet); break;
+    case Text: loadStreamed(ar, m_pString); break;
+    case OrderedPair: loadPayload(ar, m_pOrderedPair); break;
+    case OrderedNTuple: loadPayload(ar, m_pOrderedNTuple); break;
+    case Approximation: loadStreamed(ar, m_pApproximation); break;
+    case VerticalList: loadPayload(ar, m_pVerticalList); break;
+    case FancyText: loadPayload(ar, m_pFancyText); break;
+    case Shape: loadPayload(ar, m_pShape); break;
+    case CompoundInequality: loadPayload(ar, m_pCompoundInequality); break;
     case Graph:
     case LineGraph:
         // These payloads cannot be read in this build; reading on would
