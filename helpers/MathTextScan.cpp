@@ -301,3 +301,30 @@ int getNextArgumentCommaPos(CString const& text, int from)
     }
     return -1;
 }
+
+int findLoneEqualSign(char const* text)
+{
+    int parens = 0;
+    int brackets = 0;
+    bool quoted = false;
+    int count = 0;
+    int at = -1;
+    for (int i = 0; text && text[i]; ++i) {
+        char const c = text[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '(')
+            ++parens;
+        else if (c == ')')
+            --parens;
+        else if (c == '[')
+            ++brackets;
+        else if (c == ']')
+            --brackets;
+        else if (c == '=' && parens == 0 && brackets == 0 && !quoted) {
+            ++count;
+            at = i;
+        }
+    }
+    return count == 1 ? at : -1;
+}

@@ -56,3 +56,6 @@ int getStringSignature(CString const& text);
 // Index of the next comma after from outside ( ), [ ] and double quotes; -1
 // when none. The closing parenthesis of a call ends the search.
 int getNextArgumentCommaPos(CString const& text, int from);
+// Index of the one "=" outside ( ), [ ] and double quotes; -1 when there is
+// none or more than one.
+int findLoneEqualSign(char const* text);

@@ -7,6 +7,7 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
+#include "helpers/MathTextScan.h"
 #include "helpers/NumericUtils.h"
 #include "math/MSolutionSet.h"
 #include "output/TextOutput.h"
@@ -148,30 +149,8 @@ MEquation::MEquation(MExpression const& left, MExpression const& right)
 MEquation::MEquation(char const* text)
 {
     makeDefaultEquation();
-    int parens = 0;
-    int brackets = 0;
-    bool quoted = false;
-    int count = 0;
-    int at = -1;
-    int const n = text ? int(std::strlen(text)) : 0;
-    for (int i = 0; i < n; ++i) {
-        char const c = text[i];
-        if (c == '"')
-            quoted = !quoted;
-        else if (c == '(')
-            ++parens;
-        else if (c == ')')
-            --parens;
-        else if (c == '[')
-            ++brackets;
-        else if (c == ']')
-            --brackets;
-        else if (c == '=' && parens == 0 && brackets == 0 && !quoted) {
-            ++count;
-            at = i;
-        }
-    }
-    if (count == 1) {
+    int const at = findLoneEqualSign(text);
+    if (at >= 0) {
         std::string const left(text, std::size_t(at));
         m_Left = MExpression(left.c_str());
         m_Right = MExpression(text + at + 1);

@@ -12,6 +12,7 @@
 #include "foundation/CRect.h"
 #include "foundation/CString.h"
 #include "math/MExpression.h"
+#include "math/MExpressionMathJaxUtil.h"
 #include "output/DvPainter.h"
 #include "output/MFancyText.h"
 #include "output/MMathJax.h"
@@ -125,25 +126,8 @@ MTextSize MEvaluation::PDOutput(DvPainter* painter, CPoint& origin, QFont* font,
 // ---------------------------------------------------------------------------
 // MathJax
 
-namespace {
-
-// The limit's markup, from a copy whose base font size is cleared so that
-// the limit fonts of drawing leave no trace in it.
-CString limitMarkup(MMathList const* limit, MMathJax::Type type)
-{
-    if (!limit)
-        return CString();
-    MMathList copy(*limit);
-    copy.setBaseFontSize(0);
-    return copy.getForMathJaxInsideMathOnly(type);
-}
-
-CString bracedTeX(CString const& text)
-{
-    return MMathJax::isOneTexElement(text) ? text : "{" + text + "}";
-}
-
-} // namespace
+using dvmj::braced;
+using dvmj::limitMarkup;
 
 CString MEvaluation::getLowerLimitMathJaxInsideMathOnly(MMathJax::Type type)
 {
@@ -184,9 +168,9 @@ CString MEvaluation::getForMathJaxInsideMathOnly(MMathJax::Type type)
     // The evaluation bar has no AsciiMath form.
     if (type == MMathJax::AsciiMath)
         return CString();
-    CString result = MMathJax::concat(type, "\\left.", e + "\\right|_" + bracedTeX(lower));
+    CString result = MMathJax::concat(type, "\\left.", e + "\\right|_" + braced(lower));
     if (m_pUpper && m_pUpper->count() > 0)
         result = MMathJax::concat(type, result, "^",
-                                  bracedTeX(getUpperLimitMathJaxInsideMathOnly(type)));
+                                  braced(getUpperLimitMathJaxInsideMathOnly(type)));
     return result;
 }

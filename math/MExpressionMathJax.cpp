@@ -13,6 +13,7 @@
 #include "math/MSummation.h"
 #include "math/MExpressionMathJaxUtil.h"
 #include "math/MVectorVar.h"
+#include "output/MMathList.h"
 
 namespace dvmj {
 
@@ -57,6 +58,15 @@ CString written(MExpression const* e, MMathJax::Type type, int withParens)
 CString braced(CString const& text)
 {
     return MMathJax::isOneTexElement(text) ? text : "{" + text + "}";
+}
+
+CString limitMarkup(MMathList const* limit, MMathJax::Type type)
+{
+    if (!limit)
+        return CString();
+    MMathList copy(*limit);
+    copy.setBaseFontSize(0);
+    return copy.getForMathJaxInsideMathOnly(type);
 }
 
 CString parenUnlessOneAsciiElement(CString const& text, bool sub, bool pow)

@@ -1,11 +1,12 @@
-// Small helpers shared by the MathJax writers of expressions; internal to
-// MExpressionMathJax*.cpp.
+// Small helpers shared by the MathJax writers of expressions and of the
+// notations they hold (summations, integrals, evaluation bars).
 #pragma once
 
 #include "foundation/CString.h"
 #include "output/MMathJax.h"
 
 class MExpression;
+class MMathList;
 
 namespace dvmj {
 
@@ -24,5 +25,9 @@ CString written(MExpression const* e, MMathJax::Type type, int withParens);
 // TeX: "{" text "}" unless the text is one element.
 CString braced(CString const& text);
 CString parenUnlessOneAsciiElement(CString const& text, bool sub, bool pow);
+// A limit's markup for use inside math, from a copy whose base font size is
+// cleared so that the limit fonts of drawing leave no trace in it; empty for
+// null.
+CString limitMarkup(MMathList const* limit, MMathJax::Type type);
 
 } // namespace dvmj

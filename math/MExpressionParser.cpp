@@ -1062,29 +1062,8 @@ CString notationBody(char const* text)
 // 0 = 0 when there is none or several.
 MEquation equationFromText(CString const& text)
 {
-    int parens = 0;
-    int brackets = 0;
-    bool quoted = false;
-    int count = 0;
-    int at = -1;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        char const c = text[i];
-        if (c == '"')
-            quoted = !quoted;
-        else if (c == '(')
-            ++parens;
-        else if (c == ')')
-            --parens;
-        else if (c == '[')
-            ++brackets;
-        else if (c == ']')
-            --brackets;
-        else if (c == '=' && parens == 0 && brackets == 0 && !quoted) {
-            ++count;
-            at = i;
-        }
-    }
-    if (count != 1)
+    int const at = findLoneEqualSign(text.data());
+    if (at < 0)
         return MEquation();
     return MEquation(MExpression(text.Left(at).data()), MExpression(text.Mid(at + 1).data()));
 }

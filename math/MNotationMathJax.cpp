@@ -2,6 +2,7 @@
 // equation of a summation's index, summations and integrals with their
 // limits.
 #include "math/MEquation.h"
+#include "math/MExpressionMathJaxUtil.h"
 #include "math/MIntegral.h"
 #include "math/MSummation.h"
 #include "output/MMathList.h"
@@ -45,19 +46,7 @@ CString MSummation::getForMathJaxInsideMathOnly(MMathJax::Type type)
     return "\\sum_" + lower + "^" + upper + body;
 }
 
-namespace {
-
-// A limit's markup, from a copy whose base font size is cleared.
-CString limitMarkup(MMathList const* limit, MMathJax::Type type)
-{
-    if (!limit)
-        return CString();
-    MMathList copy(*limit);
-    copy.setBaseFontSize(0);
-    return copy.getForMathJaxInsideMathOnly(type);
-}
-
-} // namespace
+using dvmj::limitMarkup;
 
 CString MIntegral::getLowerLimitMathJaxInsideMathOnly(MMathJax::Type type)
 {

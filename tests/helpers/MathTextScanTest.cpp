@@ -222,3 +222,17 @@ TEST(MathTextStrings, ArgumentCommas)
     EXPECT_EQ(getNextArgumentCommaPos(CString("a,b"), -1), 1);
     EXPECT_EQ(getNextArgumentCommaPos(CString(""), 0), -1);
 }
+
+TEST(MathTextScan, LoneEqualSignOutsideGroups)
+{
+    struct Case {
+        char const* text;
+        int at;
+    } const cases[] = {
+        {"x=2", 1},          {"f(a=b)=c", 6},   {"[x=1]+y=3", 7}, {"\"a=b\"=c", 5},
+        {"x=y=z", -1},       {"x+1", -1},       {"", -1},         {"(x=1)", -1},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(findLoneEqualSign(c.text), c.at) << c.text;
+    EXPECT_EQ(findLoneEqualSign(nullptr), -1);
+}
