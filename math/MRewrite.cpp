@@ -34,24 +34,6 @@ bool isRealIntegerLeaf(Exp const* e)
     return isRealIntegerLeaf(e, v);
 }
 
-// The node becomes the replacement tree; its own output options stay.
-void become(Exp& node, Exp&& replacement, int status)
-{
-    int const division = node.m_nDivisionStyle;
-    int const multiplication = node.m_nMultiplicationStyle;
-    int const negative = node.m_nNegativeStyle;
-    int const imaginary = node.m_nImaginaryStyle;
-    int const angle = node.m_nAngleUnit;
-    node = std::move(replacement);
-    node.m_nDivisionStyle = division;
-    node.m_nMultiplicationStyle = multiplication;
-    node.m_nNegativeStyle = negative;
-    node.m_nImaginaryStyle = imaginary;
-    node.m_nAngleUnit = angle;
-    node.m_nStatus = status;
-    node.m_bSizeCached = 0;
-}
-
 // A new node of the type adopting the given children, needing simplifying.
 Exp* newNode(int type, std::vector<Exp*> const& children)
 {
@@ -80,6 +62,23 @@ void tidy(Exp& e)
 }
 
 } // namespace
+
+void becomeKeepingOptions(MExpression& node, MExpression&& replacement, int status)
+{
+    int const division = node.m_nDivisionStyle;
+    int const multiplication = node.m_nMultiplicationStyle;
+    int const negative = node.m_nNegativeStyle;
+    int const imaginary = node.m_nImaginaryStyle;
+    int const angle = node.m_nAngleUnit;
+    node = std::move(replacement);
+    node.m_nDivisionStyle = division;
+    node.m_nMultiplicationStyle = multiplication;
+    node.m_nNegativeStyle = negative;
+    node.m_nImaginaryStyle = imaginary;
+    node.m_nAngleUnit = angle;
+    node.m_nStatus = status;
+    node.m_bSizeCached = 0;
+}
 
 void tidyForRewrite(MExpression& e)
 {
@@ -196,7 +195,7 @@ int MExpression::changeToMixedNumber()
     MExpression mixed;
     if (!changeToMixedNumber(mixed))
         return 0;
-    become(*this, std::move(mixed), StatusUnsimplified);
+    becomeKeepingOptions(*this, std::move(mixed), StatusUnsimplified);
     return 1;
 }
 
@@ -230,13 +229,13 @@ int MExpression::decimalToFraction()
         cancelGCF(num, den);
     }
     if (den == 1) {
-        become(*this, MExpression(num), StatusSimplified);
+        becomeKeepingOptions(*this, MExpression(num), StatusSimplified);
         return 1;
     }
     auto* n = new MExpression(num);
     auto* d = new MExpression(den);
     MExpression quotient(TypeQuotient, n, d);
-    become(*this, std::move(quotient), StatusUnsimplified);
+    becomeKeepingOptions(*this, std::move(quotient), StatusUnsimplified);
     return 1;
 }
 
@@ -252,7 +251,7 @@ int MExpression::roundToNearest(double multiple)
     double const r = roundToNearestMultiple(v, multiple);
     if (!std::isfinite(r))
         return 0;
-    become(*this, MExpression(MTerm(MNumber(r, 0))), StatusSimplified);
+    becomeKeepingOptions(*this, MExpression(MTerm(MNumber(r, 0))), StatusSimplified);
     return 1;
 }
 

@@ -25,24 +25,6 @@ int substituteUnitVectors(Exp& e, int dimension)
     return changed ? 1 : 0;
 }
 
-// This node becomes the replacement; its own output options stay.
-void becomeKeepingOptions(Exp& node, Exp&& replacement)
-{
-    int const division = node.m_nDivisionStyle;
-    int const multiplication = node.m_nMultiplicationStyle;
-    int const negative = node.m_nNegativeStyle;
-    int const imaginary = node.m_nImaginaryStyle;
-    int const angle = node.m_nAngleUnit;
-    node = std::move(replacement);
-    node.m_nDivisionStyle = division;
-    node.m_nMultiplicationStyle = multiplication;
-    node.m_nNegativeStyle = negative;
-    node.m_nImaginaryStyle = imaginary;
-    node.m_nAngleUnit = angle;
-    node.m_nStatus = Exp::StatusUnsimplified;
-    node.m_bSizeCached = 0;
-}
-
 } // namespace
 
 int MExpression::changeVectorsTo2DComponentForm()
@@ -85,7 +67,7 @@ int MExpression::changeVectorsToLinearCombinationForm(int tidyAfter)
             changed = 1;
     }
     if (MExpVectorBase const* v = getVector()) {
-        becomeKeepingOptions(*this, v->toLinearCombinationForm());
+        becomeKeepingOptions(*this, v->toLinearCombinationForm(), Exp::StatusUnsimplified);
         changed = 1;
     } else if (changed) {
         m_nStatus = StatusUnsimplified;
@@ -102,12 +84,12 @@ int MExpression::collectBasisVectors()
         MExpVector3D v;
         if (!simplifyTo3DVector(v))
             return 0;
-        becomeKeepingOptions(*this, v.toLinearCombinationForm());
+        becomeKeepingOptions(*this, v.toLinearCombinationForm(), Exp::StatusUnsimplified);
         return 1;
     }
     MExpVector2D v;
     if (!simplifyTo2DVector(v))
         return 0;
-    becomeKeepingOptions(*this, v.toLinearCombinationForm());
+    becomeKeepingOptions(*this, v.toLinearCombinationForm(), Exp::StatusUnsimplified);
     return 1;
 }
