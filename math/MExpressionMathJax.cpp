@@ -80,20 +80,6 @@ using namespace dvmj;
 
 namespace {
 
-bool isLeafObjectType(int t)
-{
-    switch (t) {
-    case MExpression::TypeMatrix:
-    case MExpression::TypeSummation:
-    case MExpression::TypeEvaluation:
-    case MExpression::TypeIntegral:
-    case MExpression::TypeVectorVar:
-    case MExpression::TypeVector2D:
-    case MExpression::TypeVector3D: return true;
-    default: return false;
-    }
-}
-
 // The node types the writer has a form for.
 bool isWritableType(int t)
 {
@@ -176,7 +162,7 @@ bool MExpression::canGetForMathJax(MMathJax::Type type)
 {
     if (m_nType == TypeTerm)
         return m_Term.canGetForMathJax(type);
-    if (isLeafObjectType(m_nType)) {
+    if (isLeafNode()) {
         MPrintable* object = leafObject(*this);
         return object && object->canGetForMathJax(type);
     }

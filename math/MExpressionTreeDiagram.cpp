@@ -62,21 +62,6 @@ char const* nodeText(int type)
     }
 }
 
-bool isLeafType(int type)
-{
-    switch (type) {
-    case MExpression::TypeTerm:
-    case MExpression::TypeMatrix:
-    case MExpression::TypeSummation:
-    case MExpression::TypeEvaluation:
-    case MExpression::TypeIntegral:
-    case MExpression::TypeVectorVar:
-    case MExpression::TypeVector2D:
-    case MExpression::TypeVector3D: return true;
-    default: return false;
-    }
-}
-
 MLabel* typesetLabel(MExpression const& e, MPoint anchor, int code, unsigned color)
 {
     MMathObject object(e, 0);
@@ -100,7 +85,7 @@ MShape* MExpression::getTreeDiagram() const
 {
     auto* diagram = new MShape(CString());
     unsigned const color = nodeColor(*this);
-    if (isLeafType(m_nType)) {
+    if (isLeafNode()) {
         diagram->addElement(typesetLabel(*this, MPoint(0, 0), kHangBelow, color));
         return diagram;
     }
