@@ -33,6 +33,9 @@ install_missing() {
 jobs() { nproc 2>/dev/null || echo 2; }
 
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# A fresh clone elsewhere reuses the objects this tree compiled.
+export CCACHE_BASEDIR="$ROOT"
+export CCACHE_NOHASHDIR=true
 
 case "${1:-}" in
 run)

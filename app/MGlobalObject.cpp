@@ -12,9 +12,9 @@
 #include "app/PlatformTexts.h"
 #include "foundation/CObject.h"
 #include "foundation/MLogFile.h"
-#include "helpers/PlatformInfo.h"
-#include "output/MMathJax.h"
-#include "output/MSvgCleaner.h"
+#include "helpers/problems/PlatformInfo.h"
+#include "output/typesetting/MMathJax.h"
+#include "output/painting/MSvgCleaner.h"
 
 MGlobalObject g;
 

@@ -5,7 +5,7 @@
 #include <QSize>
 
 #include "app/MGlobalObject.h"
-#include "helpers/NumericUtils.h"
+#include "helpers/problems/NumericUtils.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTranslator>
 
 #include "app/MGlobalObject.h"
-#include "helpers/RandomSource.h"
+#include "helpers/problems/RandomSource.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "math/MExpression.h"
-#include "math/MSimplificationModes.h"
+#include "math/expression/MExpression.h"
+#include "math/simplify/MSimplificationModes.h"
 
 namespace {
 

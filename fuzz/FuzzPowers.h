@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "math/MEquation.h"
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MIntegral.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MVariableList.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/numbers/MVariableList.h"
 
 // Whether every term, also inside leaf objects, has powers small enough to
 // print: a term's plain text repeats a letter once per unit of power.

@@ -13,7 +13,7 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
-#include "math/MMathObject.h"
+#include "math/numbers/MMathObject.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <QGuiApplication>
 
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -19,9 +19,9 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "math/MExpression.h"
-#include "math/MSimplificationModes.h"
-#include "math/MVariableList.h"
+#include "math/expression/MExpression.h"
+#include "math/simplify/MSimplificationModes.h"
+#include "math/numbers/MVariableList.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MIntegral.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MEquation.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/objects/MEquation.h"
 #include "fuzz/FuzzPowers.h"
 
 namespace {

@@ -14,10 +14,10 @@
 
 #include "app/MGlobalObject.h"
 #include "foundation/CRect.h"
-#include "math/MExpression.h"
-#include "output/DvPaintSink.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
+#include "math/expression/MExpression.h"
+#include "output/painting/DvPaintSink.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include <QGuiApplication>
 
-#include "math/MExpression.h"
-#include "math/MSimplificationModes.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/simplify/MSimplificationModes.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

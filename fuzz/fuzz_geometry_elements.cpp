@@ -14,12 +14,12 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "geometry/MLabel.h"
-#include "geometry/MPointElement.h"
-#include "geometry/MSimpleCircle.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "geometry/MSimplePolygon.h"
-#include "output/DvPainter.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/elements/MPointElement.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolygon.h"
+#include "output/painting/DvPainter.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
-#include "output/MMathList.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 

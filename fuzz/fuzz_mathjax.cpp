@@ -1,4 +1,4 @@
-// fuzz-seeds: test_math
+// fuzz-seeds: test_output
 // fuzz-seconds: 30
 // MathJax text of expressions from arbitrary bytes: the first byte picks the
 // output options and notation preferences, the rest is expression text. A
@@ -13,8 +13,8 @@
 
 #include "app/MGlobalObject.h"
 #include "foundation/CString.h"
-#include "math/MExpression.h"
-#include "output/MMathJax.h"
+#include "math/expression/MExpression.h"
+#include "output/typesetting/MMathJax.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

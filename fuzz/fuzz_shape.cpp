@@ -16,13 +16,13 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "geometry/MShape.h"
-#include "geometry/MSimpleLineSegment.h"
+#include "geometry/shapes/MShape.h"
+#include "geometry/elements/MSimpleLineSegment.h"
 #include "fuzz/FuzzPowers.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "output/DvPainter.h"
-#include "output/MMathList.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <QCoreApplication>
 
 #include "foundation/CArchive.h"
-#include "math/MExpression.h"
-#include "math/MSolutionSet.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MSolutionSet.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "math/MTerm.h"
+#include "math/numbers/MTerm.h"
 
 namespace {
 

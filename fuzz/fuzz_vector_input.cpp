@@ -12,10 +12,10 @@
 #include <QGuiApplication>
 #include <QPainterPath>
 
-#include "output/DvFontSubset.h"
-#include "output/DvSvgAssets.h"
-#include "output/MSvgCleaner.h"
-#include "output/Tarvik.h"
+#include "output/painting/DvFontSubset.h"
+#include "output/painting/DvSvgAssets.h"
+#include "output/painting/MSvgCleaner.h"
+#include "output/painting/Tarvik.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

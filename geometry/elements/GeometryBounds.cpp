@@ -1,4 +1,4 @@
-#include "geometry/GeometryBounds.h"
+#include "geometry/elements/GeometryBounds.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "geometry/MElementStyle.h"
+#include "geometry/elements/MElementStyle.h"
 
 #include "app/MGlobalObject.h"
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "geometry/GeometryBounds.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/TextFormat.h"
+#include "geometry/elements/GeometryBounds.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/TextFormat.h"
 
 DV_IMPLEMENT_SERIAL(MElementStyle, "CObject", 1)
 

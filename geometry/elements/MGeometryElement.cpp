@@ -1,13 +1,13 @@
-#include "geometry/MGeometryElement.h"
+#include "geometry/elements/MGeometryElement.h"
 
 #include <QByteArray>
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "geometry/MPoint.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/TextFormat.h"
+#include "geometry/elements/MPoint.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/TextFormat.h"
 
 CString trimElementName(CString name)
 {

@@ -7,8 +7,8 @@
 
 #include "foundation/CObject.h"
 #include "foundation/CRect.h"
-#include "geometry/MElementStyle.h"
-#include "output/MPrintable.h"
+#include "geometry/elements/MElementStyle.h"
+#include "output/painting/MPrintable.h"
 
 class MPoint;
 class MVector;

@@ -1,4 +1,4 @@
-#include "geometry/MLabel.h"
+#include "geometry/elements/MLabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,15 +7,15 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "geometry/GeometryBounds.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "helpers/GeometryHelpers.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/TrigEquation.h"
-#include "helpers/TrigHelpers.h"
-#include "math/MMathObject.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
+#include "geometry/elements/GeometryBounds.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "helpers/geometry/GeometryHelpers.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/geometry/TrigEquation.h"
+#include "helpers/geometry/TrigHelpers.h"
+#include "math/numbers/MMathObject.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
 
 DV_IMPLEMENT_SERIAL(MLabel, "CObject", 1)
 

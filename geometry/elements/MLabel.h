@@ -8,9 +8,9 @@
 // that side.
 #pragma once
 
-#include "geometry/MGeometryElement.h"
-#include "geometry/MPoint.h"
-#include "output/MMathList.h"
+#include "geometry/elements/MGeometryElement.h"
+#include "geometry/elements/MPoint.h"
+#include "output/typesetting/MMathList.h"
 
 class MMathObject;
 

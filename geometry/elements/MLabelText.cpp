@@ -1,9 +1,9 @@
 // Labels of plain text, and colours passed down to a label's content.
-#include "geometry/MLabel.h"
+#include "geometry/elements/MLabel.h"
 
-#include "math/MMathObject.h"
-#include "output/MFancyText.h"
-#include "output/MVerticalList.h"
+#include "math/numbers/MMathObject.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/MVerticalList.h"
 
 namespace {
 

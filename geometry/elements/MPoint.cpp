@@ -1,4 +1,4 @@
-#include "geometry/MPoint.h"
+#include "geometry/elements/MPoint.h"
 
 #include <QPointF>
 
@@ -8,11 +8,11 @@
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
-#include "geometry/GeometryBounds.h"
-#include "helpers/GeometryHelpers.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/TextFormat.h"
-#include "helpers/TrigHelpers.h"
+#include "geometry/elements/GeometryBounds.h"
+#include "helpers/geometry/GeometryHelpers.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/TextFormat.h"
+#include "helpers/geometry/TrigHelpers.h"
 
 DV_IMPLEMENT_SERIAL(MPoint, "CObject", 1)
 DV_IMPLEMENT_SERIAL(MVector, "CObject", 1)

@@ -1,15 +1,15 @@
-#include "geometry/MPointElement.h"
+#include "geometry/elements/MPointElement.h"
 
 #include <QRectF>
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "geometry/GeometryBounds.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "helpers/GeometryHelpers.h"
-#include "helpers/NumericUtils.h"
-#include "math/MOrderedPair.h"
-#include "output/DvPainter.h"
+#include "geometry/elements/GeometryBounds.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "helpers/geometry/GeometryHelpers.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/objects/MOrderedPair.h"
+#include "output/painting/DvPainter.h"
 
 DV_IMPLEMENT_SERIAL(MPointElement, "CObject", 1)
 

@@ -2,8 +2,8 @@
 // is the style thickness (72 units, 3.6 points, unless the owner changes it).
 #pragma once
 
-#include "geometry/MGeometryElement.h"
-#include "geometry/MPoint.h"
+#include "geometry/elements/MGeometryElement.h"
+#include "geometry/elements/MPoint.h"
 
 class MOrderedPair;
 

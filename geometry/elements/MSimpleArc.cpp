@@ -6,12 +6,12 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "geometry/GeometryBounds.h"
-#include "geometry/MSimpleCircle.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "helpers/GeometryHelpers.h"
-#include "helpers/NumericUtils.h"
-#include "output/DvPainter.h"
+#include "geometry/elements/GeometryBounds.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "helpers/geometry/GeometryHelpers.h"
+#include "helpers/problems/NumericUtils.h"
+#include "output/painting/DvPainter.h"
 
 DV_IMPLEMENT_SERIAL(MSimpleArc, "CObject", 1)
 

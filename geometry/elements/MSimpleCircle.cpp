@@ -1,4 +1,4 @@
-#include "geometry/MSimpleCircle.h"
+#include "geometry/elements/MSimpleCircle.h"
 
 #include <QPen>
 #include <QRectF>
@@ -7,12 +7,12 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "geometry/GeometryBounds.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "helpers/GeometryHelpers.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/TrigHelpers.h"
-#include "output/DvPainter.h"
+#include "geometry/elements/GeometryBounds.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "helpers/geometry/GeometryHelpers.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/geometry/TrigHelpers.h"
+#include "output/painting/DvPainter.h"
 
 DV_IMPLEMENT_SERIAL(MSimpleCircle, "CObject", 1)
 

@@ -4,8 +4,8 @@
 // counter-clockwise from start to end). All are unfilled outlines.
 #pragma once
 
-#include "geometry/MGeometryElement.h"
-#include "geometry/MPoint.h"
+#include "geometry/elements/MGeometryElement.h"
+#include "geometry/elements/MPoint.h"
 
 class MSimpleCircle : public MGeometryElement
 {

@@ -7,12 +7,12 @@
 #include "app/MGlobalObject.h"
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "geometry/GeometryBounds.h"
-#include "geometry/MSimpleCircle.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "helpers/GeometryHelpers.h"
-#include "helpers/NumericUtils.h"
-#include "output/DvPainter.h"
+#include "geometry/elements/GeometryBounds.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "helpers/geometry/GeometryHelpers.h"
+#include "helpers/problems/NumericUtils.h"
+#include "output/painting/DvPainter.h"
 
 DV_IMPLEMENT_SERIAL(MSimpleEllipse, "CObject", 1)
 

@@ -1,4 +1,4 @@
-#include "geometry/MSimpleLineSegment.h"
+#include "geometry/elements/MSimpleLineSegment.h"
 
 #include <QLineF>
 #include <QPen>
@@ -8,10 +8,10 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "geometry/GeometryBounds.h"
-#include "helpers/GeometryHelpers.h"
-#include "helpers/NumericUtils.h"
-#include "output/DvPainter.h"
+#include "geometry/elements/GeometryBounds.h"
+#include "helpers/geometry/GeometryHelpers.h"
+#include "helpers/problems/NumericUtils.h"
+#include "output/painting/DvPainter.h"
 
 DV_IMPLEMENT_SERIAL(MSimpleLineSegment, "CObject", 1)
 

@@ -3,8 +3,8 @@
 // perpendiculars.
 #pragma once
 
-#include "geometry/MGeometryElement.h"
-#include "geometry/MPoint.h"
+#include "geometry/elements/MGeometryElement.h"
+#include "geometry/elements/MPoint.h"
 
 class MSimpleLineSegment : public MGeometryElement
 {

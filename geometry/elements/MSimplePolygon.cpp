@@ -1,4 +1,4 @@
-#include "geometry/MSimplePolygon.h"
+#include "geometry/elements/MSimplePolygon.h"
 
 #include <QBrush>
 #include <QPointF>
@@ -7,11 +7,11 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "geometry/GeometryBounds.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "helpers/GeometryHelpers.h"
-#include "helpers/NumericUtils.h"
-#include "output/DvPainter.h"
+#include "geometry/elements/GeometryBounds.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "helpers/geometry/GeometryHelpers.h"
+#include "helpers/problems/NumericUtils.h"
+#include "output/painting/DvPainter.h"
 
 DV_IMPLEMENT_SERIAL(MSimplePolygon, "CObject", 1)
 

@@ -5,8 +5,8 @@
 
 #include <QList>
 
-#include "geometry/MGeometryElement.h"
-#include "geometry/MPoint.h"
+#include "geometry/elements/MGeometryElement.h"
+#include "geometry/elements/MPoint.h"
 
 class MSimplePolygon : public MGeometryElement
 {

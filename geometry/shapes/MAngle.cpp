@@ -1,8 +1,8 @@
-#include "geometry/MAngle.h"
+#include "geometry/shapes/MAngle.h"
 
-#include "helpers/AngleMarkHelpers.h"
-#include "helpers/GeometryHelpers.h"
-#include "helpers/NumericUtils.h"
+#include "helpers/geometry/AngleMarkHelpers.h"
+#include "helpers/geometry/GeometryHelpers.h"
+#include "helpers/problems/NumericUtils.h"
 
 void MAngle::setAngle(MPoint const& p1, MPoint const& vertex, MPoint const& p2, int reflex)
 {

@@ -3,7 +3,7 @@
 // A plain value: copied freely, never archived.
 #pragma once
 
-#include "geometry/MPoint.h"
+#include "geometry/elements/MPoint.h"
 
 class MAngle
 {

@@ -1,20 +1,20 @@
-#include "geometry/MLineSegment.h"
+#include "geometry/shapes/MLineSegment.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "geometry/MLabel.h"
-#include "geometry/MPointElement.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "geometry/MSimplePolygon.h"
-#include "helpers/AngleMarkHelpers.h"
-#include "helpers/ExpressionWithValue.h"
-#include "helpers/GeometryLabels.h"
-#include "math/MExpression.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/TrigEquation.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/elements/MPointElement.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolygon.h"
+#include "helpers/geometry/AngleMarkHelpers.h"
+#include "helpers/problems/ExpressionWithValue.h"
+#include "helpers/geometry/GeometryLabels.h"
+#include "math/expression/MExpression.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/geometry/TrigEquation.h"
 
 DV_IMPLEMENT_SERIAL(MLineSegment, "MShape", 1)
 

@@ -4,7 +4,7 @@
 // own name S (the given name + " Group").
 #pragma once
 
-#include "geometry/MShape.h"
+#include "geometry/shapes/MShape.h"
 
 class MLineSegment : public MShape
 {

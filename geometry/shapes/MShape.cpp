@@ -1,17 +1,17 @@
-#include "geometry/MShape.h"
+#include "geometry/shapes/MShape.h"
 
 #include <memory>
 
 #include "foundation/CArchive.h"
 #include "foundation/CObList.h"
 #include "foundation/MException.h"
-#include "geometry/MLabel.h"
-#include "geometry/MPointElement.h"
-#include "geometry/MSimpleCircle.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "geometry/MSimplePolygon.h"
-#include "geometry/MLineSegment.h"
-#include "helpers/NumericUtils.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/elements/MPointElement.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolygon.h"
+#include "geometry/shapes/MLineSegment.h"
+#include "helpers/problems/NumericUtils.h"
 
 DV_IMPLEMENT_SERIAL(MShape, "CObject", 1)
 

@@ -10,7 +10,7 @@
 
 #include <QList>
 
-#include "geometry/MGeometryElement.h"
+#include "geometry/elements/MGeometryElement.h"
 
 class CObList;
 class MLabel;

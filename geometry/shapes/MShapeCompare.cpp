@@ -1,11 +1,11 @@
 // Shape equality and signatures: two shapes are equal when they hold the
 // same simple elements, however the elements are grouped in sub-shapes.
-#include "geometry/MLabel.h"
-#include "geometry/MPointElement.h"
-#include "geometry/MShape.h"
-#include "geometry/MSimpleCircle.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "geometry/MSimplePolygon.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/elements/MPointElement.h"
+#include "geometry/shapes/MShape.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolygon.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // labels show, and whether it depends on the line-thickness preference.
 #include <algorithm>
 
-#include "geometry/MLabel.h"
-#include "geometry/MShape.h"
-#include "geometry/MSimpleCircle.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "geometry/MSimplePolygon.h"
-#include "helpers/MathTextScan.h"
-#include "math/MPiecewiseFunction.h"
-#include "output/MMathJax.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/shapes/MShape.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolygon.h"
+#include "helpers/problems/MathTextScan.h"
+#include "math/objects/MPiecewiseFunction.h"
+#include "output/typesetting/MMathJax.h"
 
 namespace {
 

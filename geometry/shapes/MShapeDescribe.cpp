@@ -3,10 +3,10 @@
 // dump of a shape's element tree.
 #include <cctype>
 
-#include "geometry/MLabel.h"
-#include "geometry/MShape.h"
-#include "geometry/MSimpleCircle.h"
-#include "helpers/TextFormat.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/shapes/MShape.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "helpers/problems/TextFormat.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include <cstdlib>
 
 #include "foundation/CObList.h"
-#include "geometry/MAngle.h"
-#include "geometry/MLabel.h"
-#include "geometry/MLineSegment.h"
-#include "geometry/MShape.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "helpers/AngleMarkHelpers.h"
-#include "helpers/ExpressionWithValue.h"
-#include "helpers/GeometryLabels.h"
-#include "math/MExpression.h"
-#include "helpers/NumericUtils.h"
-#include "output/MMathList.h"
-#include "output/MTextSize.h"
+#include "geometry/shapes/MAngle.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/shapes/MLineSegment.h"
+#include "geometry/shapes/MShape.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "helpers/geometry/AngleMarkHelpers.h"
+#include "helpers/problems/ExpressionWithValue.h"
+#include "helpers/geometry/GeometryLabels.h"
+#include "math/expression/MExpression.h"
+#include "helpers/problems/NumericUtils.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MTextSize.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "helpers/AngleFormats.h"
+#include "helpers/geometry/AngleFormats.h"
 
 #include "foundation/CString.h"
-#include "helpers/NumericUtils.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "output/MMathList.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "helpers/AngleMarkHelpers.h"
+#include "helpers/geometry/AngleMarkHelpers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "foundation/CRect.h"
-#include "geometry/MPoint.h"
-#include "helpers/GeometryHelpers.h"
-#include "helpers/TrigEquation.h"
+#include "geometry/elements/MPoint.h"
+#include "helpers/geometry/GeometryHelpers.h"
+#include "helpers/geometry/TrigEquation.h"
 
 MVector getAngleBisector(MPoint a, MPoint vertex, MPoint b, int reflex)
 {

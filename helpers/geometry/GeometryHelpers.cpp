@@ -1,11 +1,11 @@
-#include "helpers/GeometryHelpers.h"
+#include "helpers/geometry/GeometryHelpers.h"
 
 #include <cmath>
 
-#include "geometry/MPoint.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/TrigEquation.h"
-#include "helpers/TrigHelpers.h"
+#include "geometry/elements/MPoint.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/geometry/TrigEquation.h"
+#include "helpers/geometry/TrigHelpers.h"
 
 namespace {
 

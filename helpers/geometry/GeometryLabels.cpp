@@ -1,11 +1,11 @@
-#include "helpers/GeometryLabels.h"
+#include "helpers/geometry/GeometryLabels.h"
 
-#include "geometry/MLabel.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MNumber.h"
-#include "output/MMathList.h"
-#include "output/MFancyText.h"
+#include "geometry/elements/MLabel.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/numbers/MNumber.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MFancyText.h"
 
 MLabel createTextLabel(CString const& text, int pointSize, CString const& face)
 {

@@ -1,11 +1,11 @@
-#include "helpers/TrigEquation.h"
+#include "helpers/geometry/TrigEquation.h"
 
-#include "helpers/NumericUtils.h"
-#include "helpers/TrigExactValues.h"
-#include "math/MExpression.h"
-#include "math/MNumber.h"
-#include "math/MSolutionSet.h"
-#include "math/MTerm.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/geometry/TrigExactValues.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
+#include "math/objects/MSolutionSet.h"
+#include "math/numbers/MTerm.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "helpers/TrigExactValues.h"
+#include "helpers/geometry/TrigExactValues.h"
 
-#include "helpers/NumericUtils.h"
-#include "math/MExpression.h"
-#include "math/MTerm.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MTerm.h"
 
 #include <cmath>
 

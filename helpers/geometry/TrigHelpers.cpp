@@ -1,4 +1,4 @@
-#include "helpers/TrigHelpers.h"
+#include "helpers/geometry/TrigHelpers.h"
 
 #include <cmath>
 #include <utility>

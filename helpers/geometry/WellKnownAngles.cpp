@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "helpers/TrigHelpers.h"
+#include "helpers/geometry/TrigHelpers.h"
 
 double getWellKnownTrigAngle(int upTo180)
 {

@@ -1,4 +1,4 @@
-#include "helpers/ExpressionWithValue.h"
+#include "helpers/problems/ExpressionWithValue.h"
 
 #include <QList>
 
@@ -6,9 +6,9 @@
 #include <climits>
 #include <cmath>
 
-#include "helpers/RandomSource.h"
-#include "math/MExpression.h"
-#include "math/MSimplificationModes.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/expression/MExpression.h"
+#include "math/simplify/MSimplificationModes.h"
 
 MExpression createBinomialWithValue(MExpression const& variable, int x0, int target, int spread,
                                     int& h, int& c, int positive)

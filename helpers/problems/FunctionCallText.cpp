@@ -1,8 +1,8 @@
-#include "helpers/FunctionCallText.h"
+#include "helpers/problems/FunctionCallText.h"
 
 #include "foundation/CPtrList.h"
 #include "foundation/CString.h"
-#include "helpers/MathTextScan.h"
+#include "helpers/problems/MathTextScan.h"
 
 void parseFunctionArgumentsStr(CString text, CStringArray& args, CString& error)
 {

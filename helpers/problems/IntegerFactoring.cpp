@@ -1,4 +1,4 @@
-#include "helpers/IntegerFactoring.h"
+#include "helpers/problems/IntegerFactoring.h"
 
 #include <algorithm>
 #include <map>

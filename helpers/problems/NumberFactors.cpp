@@ -1,8 +1,8 @@
 // Factor pairs of exact numbers; beside NumericUtils.cpp because it needs
 // the math engine's number type.
-#include "helpers/NumericUtils.h"
+#include "helpers/problems/NumericUtils.h"
 
-#include "math/MNumber.h"
+#include "math/numbers/MNumber.h"
 
 bool getNextFactors(MNumber& p, MNumber& q)
 {

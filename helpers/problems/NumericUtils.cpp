@@ -1,4 +1,4 @@
-#include "helpers/NumericUtils.h"
+#include "helpers/problems/NumericUtils.h"
 
 #include "foundation/CString.h"
 

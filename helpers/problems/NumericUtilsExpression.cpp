@@ -1,6 +1,6 @@
 // The numeric helpers that take expressions.
-#include "helpers/NumericUtils.h"
-#include "math/MExpression.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/expression/MExpression.h"
 
 bool haveSameSign(MExpression a, MExpression b)
 {

@@ -1,4 +1,4 @@
-#include "helpers/RandomNumbers.h"
+#include "helpers/problems/RandomNumbers.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,8 +6,8 @@
 #include <numeric>
 
 #include "foundation/MLogFile.h"
-#include "math/MExpression.h"
-#include "math/MNumber.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
 
 namespace {
 

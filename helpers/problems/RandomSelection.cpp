@@ -1,6 +1,6 @@
-#include "helpers/RandomSelection.h"
+#include "helpers/problems/RandomSelection.h"
 
-#include "helpers/RandomSource.h"
+#include "helpers/problems/RandomSource.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "helpers/RandomSource.h"
+#include "helpers/problems/RandomSource.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,4 +1,4 @@
-#include "helpers/TextFormat.h"
+#include "helpers/problems/TextFormat.h"
 
 #include "foundation/CString.h"
 

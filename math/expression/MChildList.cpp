@@ -1,4 +1,4 @@
-#include "math/MChildList.h"
+#include "math/expression/MChildList.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <new>
 
 #include "foundation/CString.h"
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 MChildList::MChildList(MChildList const& other)
 {

@@ -1,6 +1,6 @@
 // Node model: construction, copying, moving, destruction and the light
 // clean-ups that construction applies.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include <climits>
 #include <cmath>
@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "foundation/CString.h"
-#include "math/MEquation.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MExpressionWalk.h"
-#include "math/MIntegral.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MVectorVar.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpressionWalk.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/objects/MVectorVar.h"
 
 MExpression const g_ExpNum_0(0L);
 MExpression const g_ExpNum_1(1L);

@@ -16,10 +16,10 @@
 // The functions are defined by topic in MExpression*.cpp.
 #pragma once
 
-#include "math/MChildList.h"
-#include "math/MTerm.h"
-#include "output/MPrintable.h"
-#include "output/MTextSize.h"
+#include "math/expression/MChildList.h"
+#include "math/numbers/MTerm.h"
+#include "output/painting/MPrintable.h"
+#include "output/typesetting/MTextSize.h"
 
 class CArchive;
 class CPoint;

@@ -12,14 +12,14 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MExpressionWalk.h"
-#include "math/MIntegral.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MVectorVar.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/expression/MExpressionWalk.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/objects/MVectorVar.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Degree keys of the terms of a sum, ordering by them, quotient parts and
 // divisibility.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include <utility>
 #include <vector>

@@ -3,7 +3,7 @@
 //
 // Mathematical equality (operator==) compares sides that are not marked
 // simplified through simplified copies of them.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,21 +11,21 @@
 #include <utility>
 #include <vector>
 
-#include "helpers/MathTextScan.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/RandomSource.h"
-#include "math/MEquation.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MExpressionWalk.h"
-#include "math/MIntegral.h"
-#include "math/MMathObject.h"
-#include "output/MMathList.h"
-#include "math/MMatrix.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MSummation.h"
-#include "math/MVariableList.h"
-#include "math/MVectorVar.h"
+#include "helpers/problems/MathTextScan.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpressionWalk.h"
+#include "math/objects/MIntegral.h"
+#include "math/numbers/MMathObject.h"
+#include "output/typesetting/MMathList.h"
+#include "math/objects/MMatrix.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/objects/MSummation.h"
+#include "math/numbers/MVariableList.h"
+#include "math/objects/MVectorVar.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "helpers/NumericUtils.h"
-#include "helpers/TrigHelpers.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MExpressionWalk.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/geometry/TrigHelpers.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/expression/MExpressionWalk.h"
 
 namespace {
 

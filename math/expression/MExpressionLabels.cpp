@@ -1,10 +1,10 @@
 // Expressions turned into labels of figures: side lengths, angle measures.
-#include "geometry/MLabel.h"
-#include "helpers/GeometryLabels.h"
-#include "helpers/MathTextScan.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "output/MMathList.h"
+#include "geometry/elements/MLabel.h"
+#include "helpers/geometry/GeometryLabels.h"
+#include "helpers/problems/MathTextScan.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "foundation/CString.h"
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MSummation.h"
-#include "math/MVectorVar.h"
-#include "output/TypesetFonts.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MSummation.h"
+#include "math/objects/MVectorVar.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // cleanly instead of exhausting the stack. Sums and products split at all
 // their operators at once and the rewriting passes are linear, so long flat
 // input costs linear time.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,15 +18,15 @@
 #include <vector>
 
 #include "foundation/CString.h"
-#include "helpers/MathTextScan.h"
-#include "math/MEquation.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MIntegral.h"
-#include "output/MMathList.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MVectorVar.h"
+#include "helpers/problems/MathTextScan.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/objects/MIntegral.h"
+#include "output/typesetting/MMathList.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/objects/MVectorVar.h"
 
 namespace {
 

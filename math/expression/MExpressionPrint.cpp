@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "foundation/CString.h"
-#include "helpers/MathTextScan.h"
-#include "helpers/TrigHelpers.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MIntegral.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MVectorVar.h"
+#include "helpers/problems/MathTextScan.h"
+#include "helpers/geometry/TrigHelpers.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/objects/MVectorVar.h"
 
 namespace {
 

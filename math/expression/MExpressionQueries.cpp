@@ -1,22 +1,22 @@
 // Questions about an expression's shape: its variables, the node types and
 // sub-expressions it contains, coefficients, signs and integrality. Queries
 // leave the tree unchanged; the walks run without recursion.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include <cstring>
 #include <vector>
 
-#include "helpers/NumericUtils.h"
-#include "helpers/RandomSource.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MExpressionWalk.h"
-#include "math/MIntegral.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MVar.h"
-#include "math/MVariableList.h"
-#include "math/MVectorVar.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpressionWalk.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/numbers/MVar.h"
+#include "math/numbers/MVariableList.h"
+#include "math/objects/MVectorVar.h"
 
 namespace {
 

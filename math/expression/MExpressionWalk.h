@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 // Post-order fold: combine(node, values, n) makes the value of a node from
 // the values of its n children (in child order). Children are visited only

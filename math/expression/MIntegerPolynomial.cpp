@@ -1,7 +1,7 @@
 // Integer polynomials: construction, exact division, factoring over the
 // integers and the bound tests of synthetic division; and the expression
 // built from such a polynomial.
-#include "math/MIntegerPolynomial.h"
+#include "math/expression/MIntegerPolynomial.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,9 +11,9 @@
 
 #include "foundation/CPtrList.h"
 #include "foundation/CString.h"
-#include "helpers/IntegerFactoring.h"
-#include "helpers/NumericUtils.h"
-#include "math/MExpression.h"
+#include "helpers/problems/IntegerFactoring.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

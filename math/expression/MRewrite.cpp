@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "helpers/NumericUtils.h"
-#include "math/MExpression.h"
-#include "math/MRewriteShared.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MVectorVar.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/expression/MExpression.h"
+#include "math/expression/MRewriteShared.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/objects/MVectorVar.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "helpers/NumericUtils.h"
-#include "helpers/RandomSelection.h"
-#include "helpers/RandomSource.h"
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/RandomSelection.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
 
 namespace {
 

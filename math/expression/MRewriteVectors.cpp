@@ -1,9 +1,9 @@
 // Rewrites between the unit vectors i, j, k and vectors by components, and
 // the linear-combination form a worksheet shows.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
-#include "math/MExpVector.h"
-#include "math/MRewriteShared.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MRewriteShared.h"
 
 namespace {
 

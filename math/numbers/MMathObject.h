@@ -10,7 +10,7 @@
 
 #include "foundation/CObject.h"
 #include "foundation/CString.h"
-#include "output/MPrintable.h"
+#include "output/painting/MPrintable.h"
 
 class CArchive;
 class MApproximation;

@@ -3,19 +3,19 @@
 // descriptions and cutting text at line feeds for word wrap.
 #include <algorithm>
 
-#include "math/MApproximation.h"
-#include "math/MCompoundInequality.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MInequality.h"
-#include "math/MMathObject.h"
-#include "math/MOrderedNTuple.h"
-#include "math/MOrderedPair.h"
-#include "math/MSolutionSet.h"
-#include "geometry/MShape.h"
-#include "output/MFancyText.h"
-#include "output/MMathList.h"
-#include "output/MVerticalList.h"
+#include "math/objects/MApproximation.h"
+#include "math/objects/MCompoundInequality.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MInequality.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MOrderedNTuple.h"
+#include "math/objects/MOrderedPair.h"
+#include "math/objects/MSolutionSet.h"
+#include "geometry/shapes/MShape.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MVerticalList.h"
 
 void MMathObject::setTextColor(unsigned color)
 {

@@ -1,4 +1,4 @@
-#include "math/MNumber.h"
+#include "math/numbers/MNumber.h"
 
 #include <bit>
 #include <climits>
@@ -10,8 +10,8 @@
 #include "foundation/CString.h"
 #include "foundation/MException.h"
 #include "foundation/MLogFile.h"
-#include "helpers/IntegerFactoring.h"
-#include "helpers/NumericUtils.h"
+#include "helpers/problems/IntegerFactoring.h"
+#include "helpers/problems/NumericUtils.h"
 
 constinit MNumber const g_Num_0(0L, 0);
 constinit MNumber const g_Num_1(1L, 0);

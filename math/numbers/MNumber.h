@@ -7,7 +7,7 @@
 // becomes the error value.
 #pragma once
 
-#include "output/MPrintable.h"
+#include "output/painting/MPrintable.h"
 
 class CArchive;
 class CPoint;

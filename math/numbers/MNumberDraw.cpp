@@ -1,7 +1,7 @@
 // Typeset output of numbers: digits and the minus sign in the upright symbol
 // face, fractions stacked through the expression layout, the imaginary unit
 // as an italic i.
-#include "math/MNumber.h"
+#include "math/numbers/MNumber.h"
 
 #include <QFont>
 
@@ -10,9 +10,9 @@
 
 #include "foundation/CRect.h"
 #include "foundation/CString.h"
-#include "math/MExpression.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "math/expression/MExpression.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "math/MNumber.h"
+#include "math/numbers/MNumber.h"
 
 #include <climits>
 
 #include "foundation/CString.h"
-#include "helpers/TextFormat.h"
+#include "helpers/problems/TextFormat.h"
 
 namespace {
 

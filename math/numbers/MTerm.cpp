@@ -1,14 +1,14 @@
-#include "math/MTerm.h"
+#include "math/numbers/MTerm.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
-#include "helpers/MathTextScan.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/RandomSource.h"
-#include "math/MSimplificationModes.h"
+#include "helpers/problems/MathTextScan.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/simplify/MSimplificationModes.h"
 
 constinit MTerm const g_TermNum_0(0L);
 constinit MTerm const g_TermNum_1(1L);

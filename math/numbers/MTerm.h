@@ -4,10 +4,10 @@
 // change the value through the term's interface set 45.
 #pragma once
 
-#include "math/MNumber.h"
-#include "math/MVariableList.h"
-#include "output/MPrintable.h"
-#include "output/MTextSize.h"
+#include "math/numbers/MNumber.h"
+#include "math/numbers/MVariableList.h"
+#include "output/painting/MPrintable.h"
+#include "output/typesetting/MTextSize.h"
 
 class CArchive;
 class CPoint;

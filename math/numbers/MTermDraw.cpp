@@ -1,12 +1,12 @@
 // Typeset output of a term: its coefficient (with the sign and unit rules of
 // a coefficient in front of variables), then its variables.
-#include "math/MTerm.h"
+#include "math/numbers/MTerm.h"
 
 #include <QFont>
 
 #include "foundation/CRect.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 MTextSize MTerm::PDOutput(DvPainter* painter, CPoint& point, int measureOnly)
 {

@@ -3,12 +3,12 @@
 #include <climits>
 #include <cmath>
 
-#include "helpers/IntegerFactoring.h"
-#include "helpers/NumericUtils.h"
-#include "math/MExpression.h"
-#include "math/MSimplificationModes.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MTerm.h"
+#include "helpers/problems/IntegerFactoring.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/expression/MExpression.h"
+#include "math/simplify/MSimplificationModes.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/numbers/MTerm.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "math/MTerm.h"
+#include "math/numbers/MTerm.h"
 
 #include "foundation/CString.h"
 

@@ -1,4 +1,4 @@
-#include "math/MVar.h"
+#include "math/numbers/MVar.h"
 
 #include <climits>
 
@@ -7,10 +7,10 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MNumber.h"
-#include "helpers/TextFormat.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/numbers/MNumber.h"
+#include "helpers/problems/TextFormat.h"
 
 namespace {
 

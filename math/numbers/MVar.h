@@ -5,7 +5,7 @@
 // deep-copied by the variable.
 #pragma once
 
-#include "output/MMathJax.h"
+#include "output/typesetting/MMathJax.h"
 
 class CArchive;
 class CString;

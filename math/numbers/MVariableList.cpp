@@ -1,11 +1,11 @@
-#include "math/MVariableList.h"
+#include "math/numbers/MVariableList.h"
 
 #include <climits>
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "math/MSimplificationModes.h"
+#include "math/simplify/MSimplificationModes.h"
 
 namespace {
 

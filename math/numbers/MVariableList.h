@@ -4,8 +4,8 @@
 // does not depend on order.
 #pragma once
 
-#include "math/MVar.h"
-#include "output/MPrintable.h"
+#include "math/numbers/MVar.h"
+#include "output/painting/MPrintable.h"
 
 class CArchive;
 class CPoint;

@@ -1,9 +1,9 @@
 // Typeset output of the variable part of a term: italic letters, symbols from
 // the symbol face, exponents raised in a smaller face, with spacing that
 // depends on the letter.
-#include "math/MVariableList.h"
+#include "math/numbers/MVariableList.h"
 
-#include "math/MMathObject.h"
+#include "math/numbers/MMathObject.h"
 
 #include <QFont>
 #include <QPen>
@@ -11,11 +11,11 @@
 #include <QString>
 
 #include "foundation/CRect.h"
-#include "helpers/NumericUtils.h"
-#include "output/DvPainter.h"
-#include "output/MathMarks.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "helpers/problems/NumericUtils.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 

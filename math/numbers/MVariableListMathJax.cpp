@@ -1,10 +1,10 @@
-#include "math/MVariableList.h"
+#include "math/numbers/MVariableList.h"
 
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
 
 #include "foundation/CString.h"
-#include "helpers/TextFormat.h"
+#include "helpers/problems/TextFormat.h"
 
 namespace {
 

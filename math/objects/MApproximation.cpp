@@ -1,4 +1,4 @@
-#include "math/MApproximation.h"
+#include "math/objects/MApproximation.h"
 
 #include <string>
 #include <utility>
@@ -8,8 +8,8 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 MApproximation::MApproximation() = default;
 

@@ -2,7 +2,7 @@
 // signature and archive wrapper.
 #pragma once
 
-#include "math/MEquation.h"
+#include "math/objects/MEquation.h"
 
 class MApproximation : public MEquation
 {

@@ -1,16 +1,16 @@
-#include "math/MComplexNumber.h"
+#include "math/objects/MComplexNumber.h"
 
 #include <cmath>
 
 #include "foundation/CString.h"
 #include "foundation/MLogFile.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/RandomSource.h"
-#include "helpers/TrigEquation.h"
-#include "helpers/TrigExactValues.h"
-#include "helpers/TrigHelpers.h"
-#include "math/MExactArithmetic.h"
-#include "math/MExpression.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/RandomSource.h"
+#include "helpers/geometry/TrigEquation.h"
+#include "helpers/geometry/TrigExactValues.h"
+#include "helpers/geometry/TrigHelpers.h"
+#include "math/simplify/MExactArithmetic.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

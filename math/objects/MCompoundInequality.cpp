@@ -1,4 +1,4 @@
-#include "math/MCompoundInequality.h"
+#include "math/objects/MCompoundInequality.h"
 
 #include <QFont>
 #include <QString>
@@ -6,9 +6,9 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "math/MExpression.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "math/expression/MExpression.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 DV_IMPLEMENT_SERIAL(MCompoundInequality, "CObject", 1)
 

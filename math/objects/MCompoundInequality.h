@@ -5,8 +5,8 @@
 #pragma once
 
 #include "foundation/CObject.h"
-#include "math/MInequality.h"
-#include "output/MPrintable.h"
+#include "math/objects/MInequality.h"
+#include "output/painting/MPrintable.h"
 
 class CArchive;
 class CString;

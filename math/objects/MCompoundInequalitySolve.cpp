@@ -1,14 +1,14 @@
 // Solving compound inequalities in one variable, testing values, and the
 // random compounds of the inequality questions.
-#include "math/MCompoundInequality.h"
+#include "math/objects/MCompoundInequality.h"
 
-#include "helpers/NumericUtils.h"
-#include "helpers/RandomNumbers.h"
-#include "helpers/RandomSource.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MSolutionSet.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/RandomNumbers.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MSolutionSet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "math/MEquation.h"
+#include "math/objects/MEquation.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "helpers/MathTextScan.h"
-#include "helpers/NumericUtils.h"
-#include "math/MSolutionSet.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "helpers/problems/MathTextScan.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/objects/MSolutionSet.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 // ---------------------------------------------------------------------------
 // MRealInterval

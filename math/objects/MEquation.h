@@ -3,8 +3,8 @@
 // writes into an MSolutionSet; MRealInterval limits periodic solutions.
 #pragma once
 
-#include "math/MExpression.h"
-#include "output/MPrintable.h"
+#include "math/expression/MExpression.h"
+#include "output/painting/MPrintable.h"
 
 class CArchive;
 class CString;

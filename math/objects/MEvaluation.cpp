@@ -1,18 +1,18 @@
-#include "math/MEvaluation.h"
+#include "math/objects/MEvaluation.h"
 
 #include <utility>
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "math/MApproximation.h"
-#include "math/MCompoundInequality.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MInequality.h"
-#include "math/MMathObject.h"
-#include "math/MVar.h"
-#include "output/MMathList.h"
+#include "math/objects/MApproximation.h"
+#include "math/objects/MCompoundInequality.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MInequality.h"
+#include "math/numbers/MMathObject.h"
+#include "math/numbers/MVar.h"
+#include "output/typesetting/MMathList.h"
 
 DV_IMPLEMENT_SERIAL(MEvaluation, "CObject", 1)
 

@@ -1,7 +1,7 @@
 // Layout and MathJax of evaluation notation: F(a) for a value, and F with an
 // evaluation bar carrying the lower limit at its foot and the upper limit at
 // its head.
-#include "math/MEvaluation.h"
+#include "math/objects/MEvaluation.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,15 +11,15 @@
 
 #include "foundation/CRect.h"
 #include "foundation/CString.h"
-#include "math/MExpression.h"
-#include "math/MExpressionMathJaxUtil.h"
-#include "output/DvPainter.h"
-#include "output/MFancyText.h"
-#include "output/MMathJax.h"
-#include "output/MMathList.h"
-#include "output/MathMarks.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "math/expression/MExpression.h"
+#include "output/typesetting/MExpressionMathJaxUtil.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/MMathJax.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 void MEvaluation::setLimitFonts(QFont* font)
 {

@@ -1,14 +1,14 @@
-#include "math/MExpInterval.h"
+#include "math/objects/MExpInterval.h"
 
-#include "math/MCompoundInequality.h"
-#include "math/MEquation.h"
-#include "math/MInequality.h"
-#include "math/MMathObject.h"
-#include "math/MSolutionSet.h"
-#include "math/MTerm.h"
-#include "math/MVar.h"
-#include "output/MMathList.h"
-#include "output/MVerticalList.h"
+#include "math/objects/MCompoundInequality.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MInequality.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MSolutionSet.h"
+#include "math/numbers/MTerm.h"
+#include "math/numbers/MVar.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MVerticalList.h"
 
 namespace {
 constexpr int kInfinity = 3;

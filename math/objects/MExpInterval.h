@@ -3,7 +3,7 @@
 // infinity symbol. Nothing forces low <= high. A plain value, not archived.
 #pragma once
 
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 class MMathList;
 class MMathObject;

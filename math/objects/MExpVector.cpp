@@ -1,4 +1,4 @@
-#include "math/MExpVector.h"
+#include "math/objects/MExpVector.h"
 
 #include <QFont>
 #include <QString>
@@ -7,18 +7,18 @@
 #include "foundation/CRect.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "geometry/MLineSegment.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "helpers/AngleFormats.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/TrigEquation.h"
-#include "math/MExpression.h"
-#include "math/MVectorVar.h"
-#include "output/DvPainter.h"
-#include "output/MMathList.h"
-#include "output/MathMarks.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "geometry/shapes/MLineSegment.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "helpers/geometry/AngleFormats.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/geometry/TrigEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MVectorVar.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 DV_IMPLEMENT_SERIAL(MExpVector2D, "CObject", 1)
 DV_IMPLEMENT_SERIAL(MExpVector3D, "CObject", 1)

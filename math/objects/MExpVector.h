@@ -6,10 +6,10 @@
 #include <QList>
 
 #include "foundation/CObject.h"
-#include "geometry/MPoint.h"
-#include "math/MMatrix.h"
-#include "math/MOrderedNTuple.h"
-#include "output/MPrintable.h"
+#include "geometry/elements/MPoint.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MOrderedNTuple.h"
+#include "output/painting/MPrintable.h"
 
 class CArchive;
 class CString;

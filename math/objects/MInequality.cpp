@@ -1,4 +1,4 @@
-#include "math/MInequality.h"
+#include "math/objects/MInequality.h"
 
 #include <string>
 
@@ -8,10 +8,10 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "helpers/NumericUtils.h"
-#include "math/MSolutionSet.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/objects/MSolutionSet.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // 60, 70, 100; 80 marks an invalid relation).
 #pragma once
 
-#include "math/MEquation.h"
+#include "math/objects/MEquation.h"
 
 class QString;
 

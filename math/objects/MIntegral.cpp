@@ -1,4 +1,4 @@
-#include "math/MIntegral.h"
+#include "math/objects/MIntegral.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,11 +6,11 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "math/MExpression.h"
-#include "math/MTerm.h"
-#include "math/MMathObject.h"
-#include "math/MVar.h"
-#include "output/MMathList.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MTerm.h"
+#include "math/numbers/MMathObject.h"
+#include "math/numbers/MVar.h"
+#include "output/typesetting/MMathList.h"
 
 DV_IMPLEMENT_SERIAL(MIntegral, "CObject", 1)
 

@@ -1,6 +1,6 @@
 // Layout of integral notation: the integral sign stretched to the integrand
 // and turned 12 degrees, its limits, the integrand, and the differential.
-#include "math/MIntegral.h"
+#include "math/objects/MIntegral.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,14 +10,14 @@
 #include <numbers>
 
 #include "foundation/CRect.h"
-#include "helpers/NumericUtils.h"
-#include "math/MExpression.h"
-#include "math/MTerm.h"
-#include "output/DvPainter.h"
-#include "output/MFancyText.h"
-#include "output/MMathList.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MTerm.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "math/MLinearEquation.h"
+#include "math/objects/MLinearEquation.h"
 
 #include <climits>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
 #include "foundation/MLogFile.h"
-#include "helpers/NumericUtils.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MOrderedPair.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MOrderedPair.h"
 
 DV_IMPLEMENT_SERIAL(MLinearEquation, "CObject", 1)
 

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "foundation/MLogFile.h"
-#include "helpers/RandomNumbers.h"
-#include "helpers/RandomSource.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MLinearEquation.h"
-#include "math/MOrderedPair.h"
+#include "helpers/problems/RandomNumbers.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MLinearEquation.h"
+#include "math/objects/MOrderedPair.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "math/MLinearInequality.h"
+#include "math/objects/MLinearInequality.h"
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "helpers/RandomNumbers.h"
-#include "math/MEquation.h"
-#include "math/MInequality.h"
-#include "math/MOrderedPair.h"
+#include "helpers/problems/RandomNumbers.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MInequality.h"
+#include "math/objects/MOrderedPair.h"
 
 DV_IMPLEMENT_SERIAL(MLinearInequality, "MLinearEquation", 1)
 

@@ -2,7 +2,7 @@
 // relations <, >, <=, >= (codes 40, 50, 60, 70; 80 marks an unusable code).
 #pragma once
 
-#include "math/MLinearEquation.h"
+#include "math/objects/MLinearEquation.h"
 
 class MInequality;
 

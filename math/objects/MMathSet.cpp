@@ -1,7 +1,7 @@
-#include "math/MMathSet.h"
+#include "math/objects/MMathSet.h"
 
-#include "helpers/RandomSource.h"
-#include "math/MMathObject.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/numbers/MMathObject.h"
 
 DV_IMPLEMENT_SERIAL(MMathSet, "CObject", 1)
 

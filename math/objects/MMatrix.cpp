@@ -1,10 +1,10 @@
-#include "math/MMatrix.h"
+#include "math/objects/MMatrix.h"
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
 #include "foundation/MSerializeHelper.h"
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 DV_IMPLEMENT_SERIAL(MMatrix, "CObject", 1)
 

@@ -1,10 +1,10 @@
 // Sums, products, scalar multiples, shape edits and the determinant. Every
 // result is built from copies of the entries and left unsimplified.
-#include "math/MMatrix.h"
+#include "math/objects/MMatrix.h"
 
 #include <utility>
 
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 bool haveEqualDimensions(MMatrix const& a, MMatrix const& b)
 {

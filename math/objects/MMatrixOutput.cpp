@@ -1,5 +1,5 @@
 // Layout, drawing, plain text and MathJax markup of a matrix.
-#include "math/MMatrix.h"
+#include "math/objects/MMatrix.h"
 
 #include <QLineF>
 #include <QPainterPath>
@@ -9,11 +9,11 @@
 
 #include "foundation/CRect.h"
 #include "foundation/CString.h"
-#include "math/MExpression.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/MathMarks.h"
-#include "output/TypesetFonts.h"
+#include "math/expression/MExpression.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Fraction-free Gauss elimination: a row is combined as pivot * row -
 // entry * pivot row and then divided by the common factor of its entries,
 // so integer matrices keep integer entries in their echelon form.
-#include "math/MMatrix.h"
+#include "math/objects/MMatrix.h"
 
 #include <utility>
 
-#include "math/MExactArithmetic.h"
-#include "math/MExpression.h"
-#include "math/MNumber.h"
+#include "math/simplify/MExactArithmetic.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
 
 namespace {
 

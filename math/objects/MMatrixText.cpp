@@ -1,14 +1,14 @@
 // The text form of a matrix: '[[1,2],[3,4]]', rows in brackets inside one
 // pair of brackets. A comma separates entries only at its own bracket depth;
 // parentheses do not protect it, so '[[f(1,2)]]' has two entries.
-#include "math/MMatrix.h"
+#include "math/objects/MMatrix.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "helpers/MathTextScan.h"
-#include "math/MExpression.h"
+#include "helpers/problems/MathTextScan.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

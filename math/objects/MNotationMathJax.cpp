@@ -1,11 +1,11 @@
 // MathJax text of the notation objects that expression nodes own: the
 // equation of a summation's index, summations and integrals with their
 // limits.
-#include "math/MEquation.h"
-#include "math/MExpressionMathJaxUtil.h"
-#include "math/MIntegral.h"
-#include "math/MSummation.h"
-#include "output/MMathList.h"
+#include "math/objects/MEquation.h"
+#include "output/typesetting/MExpressionMathJaxUtil.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MSummation.h"
+#include "output/typesetting/MMathList.h"
 
 #include "foundation/CString.h"
 

@@ -1,15 +1,15 @@
-#include "math/MOrderedNTuple.h"
+#include "math/objects/MOrderedNTuple.h"
 
 #include <utility>
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "math/MExpression.h"
-#include "math/MOrderedPair.h"
-#include "output/MathMarks.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MOrderedPair.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 DV_IMPLEMENT_SERIAL(MOrderedNTuple, "CObject", 1)
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/CObject.h"
-#include "output/MPrintable.h"
+#include "output/painting/MPrintable.h"
 
 class CArchive;
 class CString;

@@ -1,4 +1,4 @@
-#include "math/MOrderedPair.h"
+#include "math/objects/MOrderedPair.h"
 
 #include <cmath>
 #include <utility>
@@ -6,12 +6,12 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/RandomSource.h"
-#include "math/MExactArithmetic.h"
-#include "output/MathMarks.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/simplify/MExactArithmetic.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 DV_IMPLEMENT_SERIAL(MOrderedPair, "CObject", 1)
 

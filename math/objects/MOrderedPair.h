@@ -4,8 +4,8 @@
 #pragma once
 
 #include "foundation/CObject.h"
-#include "math/MExpression.h"
-#include "output/MPrintable.h"
+#include "math/expression/MExpression.h"
+#include "output/painting/MPrintable.h"
 
 class CArchive;
 class CString;

@@ -1,18 +1,18 @@
-#include "math/MPiecewiseFunction.h"
+#include "math/objects/MPiecewiseFunction.h"
 
 #include <cmath>
 
-#include "geometry/MPoint.h"
-#include "helpers/MathTextScan.h"
-#include "math/MCompoundInequality.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MInequality.h"
-#include "math/MMathObject.h"
-#include "math/MMathSet.h"
-#include "math/MOrderedPair.h"
-#include "math/MSolutionSet.h"
-#include "output/MMathList.h"
+#include "geometry/elements/MPoint.h"
+#include "helpers/problems/MathTextScan.h"
+#include "math/objects/MCompoundInequality.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MInequality.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MMathSet.h"
+#include "math/objects/MOrderedPair.h"
+#include "math/objects/MSolutionSet.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QList>
 
 #include "foundation/CString.h"
-#include "math/MEquation.h"
-#include "output/MMathJax.h"
+#include "math/objects/MEquation.h"
+#include "output/typesetting/MMathJax.h"
 
 class MCompoundInequality;
 class MExpression;

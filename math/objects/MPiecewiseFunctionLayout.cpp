@@ -1,12 +1,12 @@
 // The typeset form of a piecewise function.
-#include "geometry/MLabel.h"
-#include "geometry/MShape.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MPiecewiseFunction.h"
-#include "output/MMathList.h"
-#include "output/MTableHelper.h"
-#include "output/MVerticalList.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/shapes/MShape.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MPiecewiseFunction.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MTableHelper.h"
+#include "output/typesetting/MVerticalList.h"
 
 MMathList MPiecewiseFunction::getAsList()
 {

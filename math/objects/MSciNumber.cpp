@@ -1,4 +1,4 @@
-#include "math/MSciNumber.h"
+#include "math/objects/MSciNumber.h"
 
 #include <climits>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/RandomSource.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
 
 DV_IMPLEMENT_SERIAL(MSciNumber, "CObject", 1)
 

@@ -1,4 +1,4 @@
-#include "math/MSolutionSet.h"
+#include "math/objects/MSolutionSet.h"
 
 #include <algorithm>
 #include <functional>

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "foundation/CString.h"
-#include "math/MExpression.h"
-#include "output/MPrintable.h"
-#include "output/MTextSize.h"
+#include "math/expression/MExpression.h"
+#include "output/painting/MPrintable.h"
+#include "output/typesetting/MTextSize.h"
 
 class CArchive;
 class MRealInterval;

@@ -1,16 +1,16 @@
 // Restricting solution sets to an interval (periodic families become the
 // values they take there), dropping covered families, ordering, and the
 // whole-set changes used for answers and wrong-answer choices.
-#include "math/MSolutionSet.h"
+#include "math/objects/MSolutionSet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "helpers/NumericUtils.h"
-#include "helpers/RandomSelection.h"
-#include "helpers/RandomSource.h"
-#include "math/MEquation.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/RandomSelection.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/objects/MEquation.h"
 
 namespace {
 

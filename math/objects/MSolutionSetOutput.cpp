@@ -1,6 +1,6 @@
 // Drawn, plain-text, editable and MathJax forms of a solution set, and the
 // number-format changes made to its entries before output.
-#include "math/MSolutionSet.h"
+#include "math/objects/MSolutionSet.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include <QHash>
 
 #include "foundation/CString.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 

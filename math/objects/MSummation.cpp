@@ -1,12 +1,12 @@
-#include "math/MSummation.h"
+#include "math/objects/MSummation.h"
 
 #include <utility>
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
 
 DV_IMPLEMENT_SERIAL(MSummation, "CObject", 1)
 

@@ -1,6 +1,6 @@
 // Layout of sigma notation: the sigma at twice the size, the index equation
 // under it and the upper limit over it in a smaller font, then the formula.
-#include "math/MSummation.h"
+#include "math/objects/MSummation.h"
 
 #include <QColor>
 #include <QFont>
@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "foundation/CRect.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "output/DvPainter.h"
-#include "output/MFancyText.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 QFont MSummation::getSigmaFont(QFont* font)
 {

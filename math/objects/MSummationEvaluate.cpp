@@ -1,13 +1,13 @@
 // Summations written out term by term, correctly or with the typical
 // mistakes that wrong-answer choices show, and the queries around them.
-#include "math/MSummation.h"
+#include "math/objects/MSummation.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "foundation/CString.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

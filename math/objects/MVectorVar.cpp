@@ -1,4 +1,4 @@
-#include "math/MVectorVar.h"
+#include "math/objects/MVectorVar.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,15 +13,15 @@
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
-#include "geometry/MLineSegment.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "helpers/MathTextScan.h"
-#include "math/MMathObject.h"
-#include "math/MSimplificationModes.h"
-#include "math/MTerm.h"
-#include "output/DvPainter.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "geometry/shapes/MLineSegment.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "helpers/problems/MathTextScan.h"
+#include "math/numbers/MMathObject.h"
+#include "math/simplify/MSimplificationModes.h"
+#include "math/numbers/MTerm.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 DV_IMPLEMENT_SERIAL(MVectorVar, "CObject", 1)
 

@@ -8,8 +8,8 @@
 
 #include "foundation/CObject.h"
 #include "foundation/CString.h"
-#include "math/MVar.h"
-#include "output/MPrintable.h"
+#include "math/numbers/MVar.h"
+#include "output/painting/MPrintable.h"
 
 class CArchive;
 class DvTextMetrics;

@@ -1,9 +1,9 @@
-#include "math/MExactArithmetic.h"
+#include "math/simplify/MExactArithmetic.h"
 
 #include <utility>
 
-#include "math/MExpression.h"
-#include "math/MNumber.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The factor dispatcher: brings a tree into factored form node by node,
 // bottom-up, marking each node it has processed as factored.
-#include "math/MExpression.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MMatrix.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/objects/MMatrix.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Greatest common factors of expressions, taking them out of sums, the sign
 // clean-up of products, the largest number of a tree and polynomial degree.
-#include "math/MExpression.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MIntegral.h"
-#include "math/MVectorVar.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MVectorVar.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The smaller of two exponents compared part by part, as the greatest common
 // factor of powers with a common base needs it.
-#include "math/MExpression.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Term order of sums and polynomial long division.
-#include "math/MExpression.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 #include <functional>
 #include <utility>

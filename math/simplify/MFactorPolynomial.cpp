@@ -1,10 +1,10 @@
 // Factoring methods for sums: integer polynomials, difference of squares,
 // trinomials, cubics with a binomial factor, rational roots and grouping.
 #include "foundation/CPtrList.h"
-#include "helpers/NumericUtils.h"
-#include "math/MExpression.h"
-#include "math/MIntegerPolynomial.h"
-#include "math/MSimplificationOptions.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/expression/MExpression.h"
+#include "math/expression/MIntegerPolynomial.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // Sums of quotients brought over one denominator, and quotients split back
 // into sums of quotients.
-#include "math/MExpression.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // Powers of equal or opposite bases combined across a quotient, and two
 // quotient factors of a product merged into one.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Factoring services for question builders: whether an expression factors,
 // common monomial factors, least common multiples, factored denominators.
-#include "math/MExpression.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 namespace {
 

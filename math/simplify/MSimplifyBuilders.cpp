@@ -1,7 +1,7 @@
 // Builders that leave out the clutter of a factor 1, a summand 0 or an
 // exponent 1, and the small tree members the calculus code shares.
-#include "math/MExpressionWalk.h"
-#include "math/MExpression.h"
+#include "math/expression/MExpressionWalk.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

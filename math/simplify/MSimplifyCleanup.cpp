@@ -1,13 +1,13 @@
 // Whole-tree arithmetic and clean-up passes: fraction coefficients into
 // quotients, numeric arithmetic without algebra, double negatives, light
 // product clean-up, proof steps, the calculus clean-up and sum ordering.
-#include "math/MExpression.h"
-#include "math/MNumber.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MSimplifyRules.h"
-#include "math/MTerm.h"
-#include "math/MMatrix.h"
-#include "math/MVectorVar.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/simplify/MSimplifyRules.h"
+#include "math/numbers/MTerm.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MVectorVar.h"
 
 #include <vector>
 

@@ -1,16 +1,16 @@
 // Function arguments typed as call text, counting nodes (factorial,
 // permutations, combinations), splitting a sum by a letter, factoring a
 // monomial out of a sum, and the binomial expansion.
-#include "math/MExpression.h"
-#include "math/MNumber.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MSimplifyRules.h"
-#include "math/MTerm.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/simplify/MSimplifyRules.h"
+#include "math/numbers/MTerm.h"
 #include "foundation/CPtrList.h"
 #include "foundation/CString.h"
-#include "helpers/FunctionCallText.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/TextFormat.h"
+#include "helpers/problems/FunctionCallText.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/TextFormat.h"
 
 #include <vector>
 

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "helpers/NumericUtils.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MVar.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/numbers/MVar.h"
 
 namespace {
 

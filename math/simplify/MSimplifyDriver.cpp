@@ -1,8 +1,8 @@
 // The simplification driver: one entry that runs a mode's passes over a tree
 // in place, and the bottom-up basic clean-up that several modes and rules use.
-#include "math/MExpression.h"
-#include "math/MSimplificationModes.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/simplify/MSimplificationModes.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 namespace {
 

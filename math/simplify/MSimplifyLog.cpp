@@ -1,12 +1,12 @@
 // Logarithm expansion, and trigonometric functions of standard angles (and
 // inverse functions of standard ratios) replaced by their exact values.
-#include "math/MExpression.h"
-#include "math/MNumber.h"
-#include "math/MSimplifyRules.h"
-#include "math/MTerm.h"
-#include "math/MVar.h"
-#include "helpers/TrigExactValues.h"
-#include "helpers/TrigHelpers.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
+#include "math/simplify/MSimplifyRules.h"
+#include "math/numbers/MTerm.h"
+#include "math/numbers/MVar.h"
+#include "helpers/geometry/TrigExactValues.h"
+#include "helpers/geometry/TrigHelpers.h"
 
 using namespace simplify_rules;
 

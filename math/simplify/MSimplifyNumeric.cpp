@@ -1,7 +1,7 @@
 // Numeric parts of products (multiplying the numbers of a product without
 // touching its algebra), coefficient operations for comparing like parts,
 // and the three-operand minimal sum.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Power rules: a power node (base, exponent) brought to its simplified form.
-#include "math/MExpression.h"
-#include "math/MNumber.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MSimplifyRules.h"
-#include "math/MTerm.h"
-#include "helpers/NumericUtils.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/simplify/MSimplifyRules.h"
+#include "math/numbers/MTerm.h"
+#include "helpers/problems/NumericUtils.h"
 
 #include <numeric>
 #include <vector>

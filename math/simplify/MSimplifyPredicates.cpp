@@ -7,15 +7,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "helpers/NumericUtils.h"
-#include "math/MEvaluation.h"
-#include "math/MExpressionWalk.h"
-#include "math/MExpression.h"
-#include "math/MIntegral.h"
-#include "math/MSimplificationModes.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MSummation.h"
-#include "math/MVar.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/objects/MEvaluation.h"
+#include "math/expression/MExpressionWalk.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MIntegral.h"
+#include "math/simplify/MSimplificationModes.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/objects/MSummation.h"
+#include "math/numbers/MVar.h"
 
 namespace {
 

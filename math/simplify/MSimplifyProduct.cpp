@@ -5,11 +5,11 @@
 // order.
 #include <vector>
 
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MExpressionWalk.h"
-#include "math/MMatrix.h"
-#include "math/MSimplifySupport.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/expression/MExpressionWalk.h"
+#include "math/objects/MMatrix.h"
+#include "math/simplify/MSimplifySupport.h"
 
 using namespace simplify_support;
 

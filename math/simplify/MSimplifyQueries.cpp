@@ -1,7 +1,7 @@
 // Queries of the expression tree whose answers come from simplified copies:
 // like terms, the number of terms of a polynomial, and a certain order.
-#include "math/MExpression.h"
-#include "math/MSimplificationModes.h"
+#include "math/expression/MExpression.h"
+#include "math/simplify/MSimplificationModes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // are rationalized and constant denominators made positive.
 #include <vector>
 
-#include "math/MExpression.h"
-#include "math/MSimplifySupport.h"
+#include "math/expression/MExpression.h"
+#include "math/simplify/MSimplifySupport.h"
 
 using namespace simplify_support;
 

@@ -2,10 +2,10 @@
 // power ends up in the numerator; the denominator keeps a 1 in its place.
 #include <memory>
 
-#include "helpers/NumericUtils.h"
-#include "math/MExpression.h"
-#include "math/MSimplifySupport.h"
-#include "math/MVar.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/expression/MExpression.h"
+#include "math/simplify/MSimplifySupport.h"
+#include "math/numbers/MVar.h"
 
 using namespace simplify_support;
 

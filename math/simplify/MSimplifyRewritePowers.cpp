@@ -1,12 +1,12 @@
 // Whole-tree passes that decide how powers and roots are written: roots as
 // rational powers and back, powers of equal bases added up, negative
 // exponents moved across the fraction bar, repeated factors as powers.
-#include "math/MExpression.h"
-#include "math/MNumber.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MSimplifyRules.h"
-#include "math/MTerm.h"
-#include "math/MVar.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/simplify/MSimplifyRules.h"
+#include "math/numbers/MTerm.h"
+#include "math/numbers/MVar.h"
 
 #include <numeric>
 #include <vector>

@@ -1,11 +1,11 @@
 // Root and absolute-value rules: a root node (index, radicand) brought to
 // simplest radical form, and the non-negativity test that lets absolute
 // values go.
-#include "math/MExpression.h"
-#include "math/MNumber.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MSimplifyRules.h"
-#include "math/MTerm.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/simplify/MSimplifyRules.h"
+#include "math/numbers/MTerm.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 // Internal to the simplifier's sources.
 #pragma once
 
-#include "math/MExpression.h"
-#include "math/MNumber.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 namespace simplify_rules {
 

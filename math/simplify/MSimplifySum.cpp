@@ -1,9 +1,9 @@
 // Sum rules: flattening, like terms and like function terms, sums of
 // matrices and vectors, zero addends, and sums brought over one denominator.
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
-#include "math/MSimplifySupport.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
+#include "math/simplify/MSimplifySupport.h"
 
 using namespace simplify_support;
 

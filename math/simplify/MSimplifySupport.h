@@ -2,8 +2,8 @@
 // the simplifier's sources.
 #pragma once
 
-#include "math/MExpression.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 namespace simplify_support {
 

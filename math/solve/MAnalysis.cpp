@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "foundation/CString.h"
-#include "helpers/NumericUtils.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MMathSet.h"
-#include "math/MOrderedPair.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MSolutionSet.h"
-#include "math/MSolveSupport.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MMathSet.h"
+#include "math/objects/MOrderedPair.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/objects/MSolutionSet.h"
+#include "math/solve/MSolveSupport.h"
 
 namespace {
 

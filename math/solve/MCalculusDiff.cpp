@@ -3,9 +3,9 @@
 // built from copies and left unsimplified; the caller simplifies.
 #include <utility>
 
-#include "helpers/RandomSource.h"
-#include "math/MExpression.h"
-#include "math/MVar.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MVar.h"
 
 namespace {
 

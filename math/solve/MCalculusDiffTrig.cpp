@@ -2,8 +2,8 @@
 // functions, with the typical wrong forms (modes 301 to 399).
 #include <utility>
 
-#include "helpers/RandomSource.h"
-#include "math/MExpression.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

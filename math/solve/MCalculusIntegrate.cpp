@@ -1,11 +1,11 @@
 // Antiderivatives of sums of c x^r by the power rule, with the logarithm for
 // c/x. Letters other than the variable are constants; anything else is
 // refused rather than given a wrong antiderivative.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include <cmath>
 
-#include "math/MSimplificationOptions.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Limits evaluated by substitution once their absolute values are resolved
 // from the side of approach, and the builders of integral nodes.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
-#include "math/MExpressionWalk.h"
-#include "math/MEvaluation.h"
-#include "math/MIntegral.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MTerm.h"
-#include "math/MVar.h"
+#include "math/expression/MExpressionWalk.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MIntegral.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/numbers/MTerm.h"
+#include "math/numbers/MVar.h"
 
 namespace {
 

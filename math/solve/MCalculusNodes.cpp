@@ -1,5 +1,5 @@
 // Builders of derivative nodes and the rewrites of those nodes.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Sums over k = 1..n of monomials in k of degree 0 to 3 (possibly over a
 // power of n, as in Riemann sums): as multiples of the standard sums and in
 // closed form from the power-sum formulas.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
-#include "math/MEquation.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MSummation.h"
+#include "math/objects/MEquation.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/objects/MSummation.h"
 
 namespace {
 

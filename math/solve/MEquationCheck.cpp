@@ -2,9 +2,9 @@
 // variable of an equation.
 #include <cmath>
 
-#include "helpers/NumericUtils.h"
-#include "math/MEquation.h"
-#include "math/MSolutionSet.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MSolutionSet.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Solving an equation over the reals: each factor of left - right goes to
 // the solver for its kind; candidates are checked against the equation and
 // the values where a side is undefined are removed.
-#include "math/MEquation.h"
-#include "math/MInequality.h"
-#include "math/MSolutionSet.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MInequality.h"
+#include "math/objects/MSolutionSet.h"
 
 #include <vector>
 

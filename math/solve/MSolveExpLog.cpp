@@ -1,10 +1,10 @@
 // Exponential and logarithmic equations: the first power or logarithm is
 // isolated and the equation rewritten in the inverse form. Logarithms of one
 // base are merged first so that log_b(A) + log_b(B) = c can be solved.
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MSolutionSet.h"
-#include "math/MSolveSupport.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MSolutionSet.h"
+#include "math/solve/MSolveSupport.h"
 
 using namespace solve_support;
 

@@ -1,14 +1,14 @@
 // Polynomial factors of an equation: linear, quadratic and two-term factors,
 // coefficients of a degree, factor lists, zeros and excluded values, and the
 // small predicates the solvers share.
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MNumber.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MSolutionSet.h"
-#include "math/MSolveSupport.h"
-#include "math/MTerm.h"
-#include "math/MVar.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/objects/MSolutionSet.h"
+#include "math/solve/MSolveSupport.h"
+#include "math/numbers/MTerm.h"
+#include "math/numbers/MVar.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // Absolute-value and radical equations, and isolating one sub-expression
 // that occurs linearly. The candidates these solvers find are checked
 // against the whole equation by the caller.
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MSolutionSet.h"
-#include "math/MSolveSupport.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MSolutionSet.h"
+#include "math/solve/MSolveSupport.h"
 
 using namespace solve_support;
 

@@ -1,12 +1,12 @@
 // Trigonometric equations in one function of a linear argument, possibly
 // squared or cubed: the ratio is isolated, its angles found, and each
 // periodic family solved for the variable of the argument.
-#include "helpers/TrigEquation.h"
-#include "math/MExpression.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MSolutionSet.h"
-#include "math/MSolveSupport.h"
-#include "math/MTerm.h"
+#include "helpers/geometry/TrigEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/objects/MSolutionSet.h"
+#include "math/solve/MSolveSupport.h"
+#include "math/numbers/MTerm.h"
 
 using namespace solve_support;
 

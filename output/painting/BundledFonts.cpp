@@ -1,4 +1,4 @@
-#include "output/BundledFonts.h"
+#include "output/painting/BundledFonts.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "foundation/MLogFile.h"
-#include "output/DvFontMetrics.h"
+#include "output/painting/DvFontMetrics.h"
 
 namespace {
 

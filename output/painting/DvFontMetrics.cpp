@@ -1,4 +1,4 @@
-#include "output/DvFontMetrics.h"
+#include "output/painting/DvFontMetrics.h"
 
 #include <QFont>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "output/DvFontSubset.h"
+#include "output/painting/DvFontSubset.h"
 
 #include <climits>
 #include <cstring>

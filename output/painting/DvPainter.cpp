@@ -1,4 +1,4 @@
-#include "output/DvPainter.h"
+#include "output/painting/DvPainter.h"
 
 #include <QImage>
 #include <QLineF>
@@ -13,10 +13,10 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
-#include "output/BundledFonts.h"
-#include "output/DvPaintSink.h"
+#include "output/painting/BundledFonts.h"
+#include "output/painting/DvPaintSink.h"
 
-#include "output/DvPdfEmitter.h"
+#include "output/painting/DvPdfEmitter.h"
 
 // ---------------------------------------------------------------------------
 // DvTextMetrics

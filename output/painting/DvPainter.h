@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "output/DvFontMetrics.h"
+#include "output/painting/DvFontMetrics.h"
 
 class DvPaintSink;
 class QByteArray;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "foundation/DvBuffer.h"
-#include "output/DvFontMetrics.h"
-#include "output/DvFontSubset.h"
-#include "output/DvPdfEmitter.h"
+#include "output/painting/DvFontMetrics.h"
+#include "output/painting/DvFontSubset.h"
+#include "output/painting/DvPdfEmitter.h"
 
 namespace {
 

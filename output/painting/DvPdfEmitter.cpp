@@ -1,6 +1,6 @@
 // The PDF writer's pages: drawing calls become content-stream operators,
 // and the fonts, images, forms and alpha states they name are collected.
-#include "output/DvPdfEmitter.h"
+#include "output/painting/DvPdfEmitter.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,9 +11,9 @@
 #include <cmath>
 
 #include "foundation/MLogFile.h"
-#include "output/DvFontMetrics.h"
-#include "output/DvPainter.h"
-#include "output/DvSvgAssets.h"
+#include "output/painting/DvFontMetrics.h"
+#include "output/painting/DvPainter.h"
+#include "output/painting/DvSvgAssets.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QPair>
 #include <QString>
 
-#include "output/DvPaintSink.h"
+#include "output/painting/DvPaintSink.h"
 
 class QColor;
 class QTransform;

@@ -1,6 +1,6 @@
 // The SVG writer: document frame, number formats, attribute writers and the
 // element of each drawing operation.
-#include "output/DvSvgEmitter.h"
+#include "output/painting/DvSvgEmitter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "foundation/MLogFile.h"
-#include "output/DvPainter.h"
-#include "output/DvXmlText.h"
+#include "output/painting/DvPainter.h"
+#include "output/painting/DvXmlText.h"
 
 namespace {
 

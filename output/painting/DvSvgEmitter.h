@@ -11,7 +11,7 @@
 #include <QString>
 #include <QTransform>
 
-#include "output/DvPaintSink.h"
+#include "output/painting/DvPaintSink.h"
 
 class QColor;
 class QFont;

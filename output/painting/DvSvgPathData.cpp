@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "output/DvSvgAssets.h"
+#include "output/painting/DvSvgAssets.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "output/DvXmlText.h"
+#include "output/painting/DvXmlText.h"
 
 QString dvXmlAllowedText(QString const& text)
 {

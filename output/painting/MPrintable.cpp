@@ -1,4 +1,4 @@
-#include "output/MPrintable.h"
+#include "output/painting/MPrintable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,11 +9,11 @@
 #include <cmath>
 
 #include "foundation/CRect.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/RasterTools.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/RasterTools.h"
 
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QList>
 
 #include "foundation/CString.h"
-#include "output/MMathJax.h"
-#include "output/MTextSize.h"
+#include "output/typesetting/MMathJax.h"
+#include "output/typesetting/MTextSize.h"
 
 class CPoint;
 class CRect;

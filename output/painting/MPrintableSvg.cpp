@@ -2,10 +2,10 @@
 #include <QByteArray>
 
 #include "foundation/CRect.h"
-#include "output/DvPainter.h"
-#include "output/DvSvgEmitter.h"
-#include "output/LogicalUnits.h"
-#include "output/MPrintable.h"
+#include "output/painting/DvPainter.h"
+#include "output/painting/DvSvgEmitter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/painting/MPrintable.h"
 
 QByteArray MPrintable::dvSvgBytes(int margin)
 {

@@ -1,6 +1,6 @@
 // The clean-up driver: parsing, repair, the choice of sequence, size and
 // view box, and the compact serialiser.
-#include "output/MSvgCleaner.h"
+#include "output/painting/MSvgCleaner.h"
 
 #include <QRect>
 #include <QSize>
@@ -8,9 +8,9 @@
 #include <mutex>
 
 #include "foundation/MLogFile.h"
-#include "output/DvXmlText.h"
-#include "output/SvgDomUtil.h"
-#include "output/Tarvik.h"
+#include "output/painting/DvXmlText.h"
+#include "output/painting/SvgDomUtil.h"
+#include "output/painting/Tarvik.h"
 
 using namespace svgdom;
 

@@ -1,9 +1,9 @@
 // Clean-up rules that only drop or shorten attributes.
 #include <QSet>
 
-#include "helpers/NumericUtils.h"
-#include "output/MSvgCleaner.h"
-#include "output/SvgDomUtil.h"
+#include "helpers/problems/NumericUtils.h"
+#include "output/painting/MSvgCleaner.h"
+#include "output/painting/SvgDomUtil.h"
 
 using namespace svgdom;
 

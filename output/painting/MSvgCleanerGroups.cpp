@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "output/DvSvgAssets.h"
-#include "output/MSvgCleaner.h"
-#include "output/SvgDomUtil.h"
+#include "output/painting/DvSvgAssets.h"
+#include "output/painting/MSvgCleaner.h"
+#include "output/painting/SvgDomUtil.h"
 
 using namespace svgdom;
 

@@ -1,4 +1,4 @@
-#include "output/Tarvik.h"
+#include "output/painting/Tarvik.h"
 
 #include <cmath>
 

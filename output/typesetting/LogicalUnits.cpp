@@ -1,4 +1,4 @@
-#include "output/LogicalUnits.h"
+#include "output/typesetting/LogicalUnits.h"
 
 #include <QPainter>
 #include <QRectF>
@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "foundation/CRect.h"
-#include "output/DvPainter.h"
+#include "output/painting/DvPainter.h"
 
 namespace {
 

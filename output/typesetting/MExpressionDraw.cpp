@@ -1,7 +1,7 @@
 // Expression layout: the one recursive routine that measures and draws every
 // node, its size cache, term leaves, sums, the forwarders to leaf objects and
 // the shape predicates that the layout rules are written in.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include <QFont>
 #include <QString>
@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "foundation/CRect.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MExpressionDrawShared.h"
-#include "math/MExpressionWalk.h"
-#include "math/MIntegral.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MVectorVar.h"
-#include "output/MathMarks.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "output/typesetting/MExpressionDrawShared.h"
+#include "math/expression/MExpressionWalk.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/objects/MVectorVar.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 // ---------------------------------------------------------------------------
 // Shared helpers of the layout files.

@@ -1,7 +1,7 @@
 // Notations that stack or fence their operands: quotients (fraction bar or
 // inline division sign), powers, roots, logarithms, absolute values and
 // norms, and the raised placement of exponents.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include <QFont>
 #include <QLineF>
@@ -11,13 +11,13 @@
 #include <algorithm>
 
 #include "foundation/CRect.h"
-#include "math/MEvaluation.h"
-#include "math/MExpressionDrawShared.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/MathMarks.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "math/objects/MEvaluation.h"
+#include "output/typesetting/MExpressionDrawShared.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 using namespace dvlayout;
 

@@ -1,7 +1,7 @@
 // Function notations: limits, composition, derivatives in prime and d/dx
 // notation, the greatest-integer function in the preferred style,
 // factorials, permutations and combinations, trigonometric functions.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,14 +16,14 @@
 
 #include "app/MGlobalObject.h"
 #include "foundation/CRect.h"
-#include "helpers/TrigHelpers.h"
-#include "math/MExpressionDrawShared.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/MFancyText.h"
-#include "output/MathMarks.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "helpers/geometry/TrigHelpers.h"
+#include "output/typesetting/MExpressionDrawShared.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 using namespace dvlayout;
 

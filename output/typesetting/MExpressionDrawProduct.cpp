@@ -1,7 +1,7 @@
 // Products: factors left to right, each possibly in parentheses, with a
 // multiplication sign or plain juxtaposition between neighbours. The two
 // predicates here decide both, for the typeset and the MathJax forms alike.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include <QFont>
 #include <QString>
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "foundation/CRect.h"
-#include "math/MEvaluation.h"
-#include "math/MExpressionDrawShared.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "math/objects/MEvaluation.h"
+#include "output/typesetting/MExpressionDrawShared.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 using namespace dvlayout;
 

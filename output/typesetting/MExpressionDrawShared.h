@@ -1,7 +1,7 @@
 // Helpers shared by the expression layout files (MExpressionDraw*.cpp).
 #pragma once
 
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 class QFont;
 

@@ -1,16 +1,16 @@
 // Walks that reach into the expressions inside leaf objects (matrix entries,
 // summation and integral parts, vector components, subscripts): number
 // widths for layout and answers, and degree marks on plain numbers.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include <algorithm>
 
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MIntegral.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MVectorVar.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/objects/MVectorVar.h"
 
 namespace {
 

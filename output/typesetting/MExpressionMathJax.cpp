@@ -2,18 +2,18 @@
 // sums, products, quotients and powers, and the two TeX predicates. The
 // function notations are in MExpressionMathJaxFunctions.cpp. Products and
 // quotients follow the same parenthesis and sign rules as the typeset form.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include "app/MGlobalObject.h"
 #include "foundation/CString.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MIntegral.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MExpressionMathJaxUtil.h"
-#include "math/MVectorVar.h"
-#include "output/MMathList.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "output/typesetting/MExpressionMathJaxUtil.h"
+#include "math/objects/MVectorVar.h"
+#include "output/typesetting/MMathList.h"
 
 namespace dvmj {
 

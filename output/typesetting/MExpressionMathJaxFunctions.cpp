@@ -2,13 +2,13 @@
 // values, roots, logarithms, limits, composition, derivatives, greatest
 // integer, factorials, permutations and combinations, trigonometric
 // functions. They follow the notation preferences of the user.
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 #include "app/MGlobalObject.h"
 #include "foundation/CString.h"
-#include "helpers/TrigHelpers.h"
-#include "math/MExpressionMathJaxUtil.h"
-#include "output/MFancyText.h"
+#include "helpers/geometry/TrigHelpers.h"
+#include "output/typesetting/MExpressionMathJaxUtil.h"
+#include "output/typesetting/MFancyText.h"
 
 using namespace dvmj;
 

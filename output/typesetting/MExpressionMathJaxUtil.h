@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/CString.h"
-#include "output/MMathJax.h"
+#include "output/typesetting/MMathJax.h"
 
 class MExpression;
 class MMathList;

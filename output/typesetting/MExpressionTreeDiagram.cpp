@@ -1,13 +1,13 @@
 // The expression tree drawn as a figure, for looking at how an expression is
 // built and how far each node has been simplified.
-#include "geometry/MLabel.h"
-#include "geometry/MShape.h"
-#include "geometry/MSimpleCircle.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "output/MFancyText.h"
-#include "output/MMathList.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/shapes/MShape.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "output/MFancyText.h"
+#include "output/typesetting/MFancyText.h"
 
 #include <QFont>
 #include <QLineF>
@@ -13,11 +13,11 @@
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
-#include "helpers/NumericUtils.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "helpers/problems/NumericUtils.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 DV_IMPLEMENT_SERIAL(MFancyText, "CObject", 1)
 

@@ -6,7 +6,7 @@
 
 #include "foundation/CObject.h"
 #include "foundation/CString.h"
-#include "output/MPrintable.h"
+#include "output/painting/MPrintable.h"
 
 class CArchive;
 class QFont;

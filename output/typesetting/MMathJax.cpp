@@ -1,4 +1,4 @@
-#include "output/MMathJax.h"
+#include "output/typesetting/MMathJax.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "foundation/CString.h"
-#include "helpers/MathTextScan.h"
-#include "helpers/TextFormat.h"
+#include "helpers/problems/MathTextScan.h"
+#include "helpers/problems/TextFormat.h"
 
 // clang-format off
 char const* const MMathJax::asciiMathCommands[] = {

@@ -1,4 +1,4 @@
-#include "output/MMathList.h"
+#include "output/typesetting/MMathList.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -9,16 +9,16 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "math/MEquation.h"
-#include "geometry/MShape.h"
-#include "math/MExpression.h"
-#include "math/MInequality.h"
-#include "math/MMathObject.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/MFancyText.h"
-#include "output/MVerticalList.h"
-#include "output/RasterTools.h"
+#include "math/objects/MEquation.h"
+#include "geometry/shapes/MShape.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MInequality.h"
+#include "math/numbers/MMathObject.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/MVerticalList.h"
+#include "output/typesetting/RasterTools.h"
 
 DV_IMPLEMENT_SERIAL(MMathList, "CObject", 1)
 

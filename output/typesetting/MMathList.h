@@ -12,7 +12,7 @@
 
 #include "foundation/CObject.h"
 #include "foundation/CRect.h"
-#include "output/MPrintable.h"
+#include "output/painting/MPrintable.h"
 
 class CArchive;
 class MApproximation;

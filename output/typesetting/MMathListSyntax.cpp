@@ -6,10 +6,10 @@
 #include <initializer_list>
 
 #include "foundation/CString.h"
-#include "math/MMathObject.h"
-#include "math/MPiecewiseFunction.h"
-#include "output/MFancyText.h"
-#include "output/MMathList.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MPiecewiseFunction.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <cctype>
 #include <memory>
 
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MMathSet.h"
-#include "math/MSolutionSet.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/MMathList.h"
-#include "output/MVerticalList.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MMathSet.h"
+#include "math/objects/MSolutionSet.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MVerticalList.h"
 
 namespace {
 

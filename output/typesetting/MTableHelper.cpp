@@ -1,13 +1,13 @@
-#include "output/MTableHelper.h"
+#include "output/typesetting/MTableHelper.h"
 
 #include <algorithm>
 
-#include "geometry/MLabel.h"
-#include "geometry/MShape.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "geometry/MSimplePolygon.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/shapes/MShape.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolygon.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "foundation/CObject.h"
 #include "foundation/CRect.h"
 #include "foundation/CString.h"
-#include "geometry/MElementStyle.h"
-#include "geometry/MPoint.h"
-#include "output/MMathList.h"
-#include "output/MTextSize.h"
+#include "geometry/elements/MElementStyle.h"
+#include "geometry/elements/MPoint.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MTextSize.h"
 
 class MShape;
 class MSimpleLineSegment;

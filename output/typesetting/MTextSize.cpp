@@ -1,4 +1,4 @@
-#include "output/MTextSize.h"
+#include "output/typesetting/MTextSize.h"
 
 #include <algorithm>
 #include <cstdlib>

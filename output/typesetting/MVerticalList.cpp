@@ -1,4 +1,4 @@
-#include "output/MVerticalList.h"
+#include "output/typesetting/MVerticalList.h"
 
 #include <QFont>
 #include <QPen>
@@ -8,15 +8,15 @@
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
-#include "helpers/MathTextScan.h"
-#include "helpers/NumericUtils.h"
-#include "math/MMathObject.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/MFancyText.h"
-#include "output/MMathList.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "helpers/problems/MathTextScan.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/numbers/MMathObject.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 DV_IMPLEMENT_SERIAL(MVerticalList, "CObject", 1)
 

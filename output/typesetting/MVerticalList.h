@@ -8,7 +8,7 @@
 #include <QList>
 
 #include "foundation/CObject.h"
-#include "output/MPrintable.h"
+#include "output/painting/MPrintable.h"
 
 class CArchive;
 class MMathList;

@@ -1,4 +1,4 @@
-#include "output/MathMarks.h"
+#include "output/typesetting/MathMarks.h"
 
 #include <QFont>
 #include <QPainterPath>
@@ -8,11 +8,11 @@
 #include <cmath>
 
 #include "foundation/CRect.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/MTextSize.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/MTextSize.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 

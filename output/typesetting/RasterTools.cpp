@@ -1,4 +1,4 @@
-#include "output/RasterTools.h"
+#include "output/typesetting/RasterTools.h"
 
 #include <QImage>
 #include <QLineF>
@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "foundation/CRect.h"
-#include "output/DvPainter.h"
-#include "output/MTextSize.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MTextSize.h"
 
 void getGapsInBitmap(QImage* image, int& top, int& bottom, int& left, int& right,
                      unsigned background)

@@ -1,4 +1,4 @@
-#include "output/TextOutput.h"
+#include "output/typesetting/TextOutput.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,9 +11,9 @@
 
 #include "foundation/CRect.h"
 #include "foundation/MLogFile.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/TypesetFonts.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/TypesetFonts.h"
 
 bool g_bDvMetricsLog = false;
 QSet<QString> g_DvMetricsLines;

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "foundation/CString.h"
-#include "output/MTextSize.h"
+#include "output/typesetting/MTextSize.h"
 
 class CPoint;
 class DvPainter;

@@ -1,10 +1,10 @@
-#include "output/TypesetFonts.h"
+#include "output/typesetting/TypesetFonts.h"
 
 #include <QChar>
 
 #include "app/MGlobalObject.h"
 #include "generator/MThreadDataList.h"
-#include "output/BundledFonts.h"
+#include "output/painting/BundledFonts.h"
 
 namespace {
 

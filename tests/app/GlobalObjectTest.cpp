@@ -13,7 +13,7 @@
 
 #include "app/AppTestSupport.h"
 #include "foundation/MLogFile.h"
-#include "helpers/PlatformInfo.h"
+#include "helpers/problems/PlatformInfo.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
-#include "math/MNumber.h"
+#include "math/numbers/MNumber.h"
 
 // "int 5", "frac -3/2", "mixed 3 1/2", "dec 0.75", "error", with an "i"
 // suffix from print() on imaginary numbers.

@@ -13,10 +13,10 @@
 #include <functional>
 
 #include "common/TestPaths.h"
-#include "output/DvPainter.h"
-#include "output/DvPdfEmitter.h"
-#include "output/ExternalTools.h"
-#include "output/LogicalUnits.h"
+#include "output/painting/DvPainter.h"
+#include "output/painting/DvPdfEmitter.h"
+#include "common/ExternalTools.h"
+#include "output/typesetting/LogicalUnits.h"
 
 // Letter size at 96 dpi.
 inline constexpr int kPageWidth = 816;

@@ -14,8 +14,8 @@
 #include <QTransform>
 #include <QVector>
 
-#include "output/DvPaintSink.h"
-#include "output/DvPainter.h"
+#include "output/painting/DvPaintSink.h"
+#include "output/painting/DvPainter.h"
 
 struct SinkCall
 {

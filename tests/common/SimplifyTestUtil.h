@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "math/MExpression.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 inline std::string text(MExpression const& e)
 {

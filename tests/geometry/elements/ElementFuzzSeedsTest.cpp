@@ -5,13 +5,13 @@
 #include <QFile>
 
 #include "common/TestPaths.h"
-#include "geometry/GeometryTestSupport.h"
-#include "geometry/MLabel.h"
-#include "geometry/MPointElement.h"
-#include "geometry/MSimpleCircle.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "geometry/MSimplePolygon.h"
-#include "math/MMathObject.h"
+#include "common/GeometryTestSupport.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/elements/MPointElement.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolygon.h"
+#include "math/numbers/MMathObject.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/MException.h"
-#include "geometry/GeometryTestSupport.h"
-#include "geometry/MElementStyle.h"
+#include "common/GeometryTestSupport.h"
+#include "geometry/elements/MElementStyle.h"
 
 TEST(ElementStyle, ShortCodesWiden)
 {

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "foundation/MException.h"
-#include "geometry/GeometryTestSupport.h"
-#include "geometry/MLabel.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "math/MMathObject.h"
-#include "output/RecordingSink.h"
+#include "common/GeometryTestSupport.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "math/numbers/MMathObject.h"
+#include "common/RecordingSink.h"
 
 namespace {
 
@@ -328,9 +328,9 @@ TEST(Label, OldRecordsLoadUnlockedAndNewerAreRefused)
     delete copy;
 }
 
-#include "helpers/GeometryLabels.h"
-#include "output/MFancyText.h"
-#include "output/MVerticalList.h"
+#include "helpers/geometry/GeometryLabels.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/MVerticalList.h"
 
 namespace {
 

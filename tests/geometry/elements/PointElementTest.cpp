@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "foundation/MException.h"
-#include "geometry/GeometryTestSupport.h"
-#include "geometry/MPointElement.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "math/MOrderedPair.h"
-#include "output/RecordingSink.h"
+#include "common/GeometryTestSupport.h"
+#include "geometry/elements/MPointElement.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "math/objects/MOrderedPair.h"
+#include "common/RecordingSink.h"
 
 TEST(PointElement, DotSizeAndExtents)
 {

@@ -6,8 +6,8 @@
 
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
-#include "geometry/GeometryTestSupport.h"
-#include "geometry/MPoint.h"
+#include "common/GeometryTestSupport.h"
+#include "geometry/elements/MPoint.h"
 
 namespace {
 constexpr double kPi = 3.141592653589793;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "foundation/MException.h"
-#include "geometry/GeometryTestSupport.h"
-#include "geometry/MSimpleCircle.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "helpers/GeometryHelpers.h"
-#include "output/RecordingSink.h"
+#include "common/GeometryTestSupport.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "helpers/geometry/GeometryHelpers.h"
+#include "common/RecordingSink.h"
 
 namespace {
 

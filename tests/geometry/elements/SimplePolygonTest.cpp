@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "foundation/MException.h"
-#include "geometry/MSimplePolygon.h"
-#include "output/DvPainter.h"
-#include "output/RecordingSink.h"
+#include "geometry/elements/MSimplePolygon.h"
+#include "output/painting/DvPainter.h"
+#include "common/RecordingSink.h"
 
-#include "GeometryTestSupport.h"
+#include "common/GeometryTestSupport.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/MAngle.h"
-#include "geometry/MPointElement.h"
-#include "geometry/MShape.h"
-#include "geometry/MSimpleCircle.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "geometry/MSimplePolygon.h"
-#include "helpers/AngleMarkHelpers.h"
+#include "geometry/shapes/MAngle.h"
+#include "geometry/elements/MPointElement.h"
+#include "geometry/shapes/MShape.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolygon.h"
+#include "helpers/geometry/AngleMarkHelpers.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "geometry/GeometryTestSupport.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "helpers/GeometryHelpers.h"
-#include "output/RecordingSink.h"
+#include "common/GeometryTestSupport.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "helpers/geometry/GeometryHelpers.h"
+#include "common/RecordingSink.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Shapes held as math objects and in math lists.
 #include <gtest/gtest.h>
 
-#include "geometry/GeometryTestSupport.h"
-#include "geometry/MShape.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "math/MMathObject.h"
-#include "output/DvPainter.h"
-#include "output/MMathList.h"
+#include "common/GeometryTestSupport.h"
+#include "geometry/shapes/MShape.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "math/numbers/MMathObject.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include "foundation/CObList.h"
 #include "foundation/MException.h"
-#include "geometry/GeometryTestSupport.h"
-#include "geometry/MLabel.h"
-#include "geometry/MPointElement.h"
-#include "geometry/MShape.h"
-#include "geometry/MSimpleCircle.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "output/RecordingSink.h"
+#include "common/GeometryTestSupport.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/elements/MPointElement.h"
+#include "geometry/shapes/MShape.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "common/RecordingSink.h"
 
 namespace {
 

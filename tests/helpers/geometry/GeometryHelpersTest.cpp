@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geometry/MPoint.h"
-#include "helpers/GeometryHelpers.h"
+#include "geometry/elements/MPoint.h"
+#include "helpers/geometry/GeometryHelpers.h"
 
 TEST(GeometryHelpers, AngleReductions)
 {

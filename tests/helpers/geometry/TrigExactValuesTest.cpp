@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "helpers/TrigExactValues.h"
-#include "math/MExpression.h"
+#include "helpers/geometry/TrigExactValues.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

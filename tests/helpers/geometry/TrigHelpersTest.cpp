@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "foundation/CString.h"
-#include "helpers/NumericUtils.h"
-#include "helpers/TrigHelpers.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/geometry/TrigHelpers.h"
 
 TEST(TrigHelpers, HasGlobalParen)
 {

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "helpers/ExpressionWithValue.h"
-#include "math/MExpression.h"
+#include "helpers/problems/ExpressionWithValue.h"
+#include "math/expression/MExpression.h"
 
 TEST(BinomialWithValue, EvaluatesToTheTargetAtTheSolution)
 {

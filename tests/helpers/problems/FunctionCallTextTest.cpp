@@ -2,7 +2,7 @@
 
 #include "foundation/CPtrList.h"
 #include "foundation/CString.h"
-#include "helpers/FunctionCallText.h"
+#include "helpers/problems/FunctionCallText.h"
 
 TEST(FunctionCallText, SplitsArguments)
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "helpers/IntegerFactoring.h"
+#include "helpers/problems/IntegerFactoring.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "helpers/MathTextScan.h"
+#include "helpers/problems/MathTextScan.h"
 
 #include "foundation/CString.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "foundation/CString.h"
-#include "helpers/NumericUtils.h"
-#include "math/MNumber.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/numbers/MNumber.h"
 
 TEST(NumberFactors, RunsThroughSignedAndImaginaryDivisors)
 {

@@ -1,4 +1,4 @@
-#include "helpers/PlatformInfo.h"
+#include "helpers/problems/PlatformInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "helpers/RandomNumbers.h"
-#include "math/MExpression.h"
+#include "helpers/problems/RandomNumbers.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "helpers/RandomSelection.h"
-#include "helpers/RandomSource.h"
+#include "helpers/problems/RandomSelection.h"
+#include "helpers/problems/RandomSource.h"
 
 #include <gtest/gtest.h>
 

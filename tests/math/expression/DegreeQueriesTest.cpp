@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "math/MExpression.h"
-#include "math/MSimplificationModes.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/simplify/MSimplificationModes.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 namespace {
 

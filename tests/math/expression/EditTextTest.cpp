@@ -4,13 +4,13 @@
 #include <string>
 
 #include "foundation/CString.h"
-#include "math/MApproximation.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MInequality.h"
-#include "math/MOrderedPair.h"
-#include "math/MSimplificationModes.h"
-#include "math/MSolutionSet.h"
+#include "math/objects/MApproximation.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MInequality.h"
+#include "math/objects/MOrderedPair.h"
+#include "math/simplify/MSimplificationModes.h"
+#include "math/objects/MSolutionSet.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "math/MChildList.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
+#include "math/expression/MChildList.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
 
 namespace {
 

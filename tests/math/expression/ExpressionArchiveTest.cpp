@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "foundation/MException.h"
-#include "math/MEquation.h"
-#include "math/MEvaluation.h"
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MIntegral.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MVectorVar.h"
-#include "math/MathTestUtil.h"
-#include "output/MMathList.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/objects/MVectorVar.h"
+#include "common/MathTestUtil.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "geometry/MLabel.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "output/MFancyText.h"
+#include "geometry/elements/MLabel.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "output/typesetting/MFancyText.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
-#include "math/MVectorVar.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MVectorVar.h"
 
 namespace {
 

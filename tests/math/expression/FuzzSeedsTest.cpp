@@ -6,11 +6,11 @@
 
 #include "common/TestPaths.h"
 #include "foundation/CArchive.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
-#include "math/MSummation.h"
-#include "math/MTerm.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/numbers/MTerm.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "foundation/CPtrList.h"
 #include "foundation/CString.h"
-#include "math/MExpression.h"
-#include "math/MIntegerPolynomial.h"
+#include "math/expression/MExpression.h"
+#include "math/expression/MIntegerPolynomial.h"
 
 namespace {
 

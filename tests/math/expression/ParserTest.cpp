@@ -5,9 +5,9 @@
 #include <string>
 
 #include "foundation/CString.h"
-#include "math/MExpression.h"
-#include "math/MIntegral.h"
-#include "math/MMatrix.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
 
 namespace {
 

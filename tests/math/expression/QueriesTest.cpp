@@ -5,13 +5,13 @@
 #include <string>
 
 #include "foundation/CString.h"
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
-#include "math/MExpVector.h"
-#include "math/MMatrix.h"
-#include "math/MSimplificationModes.h"
-#include "math/MVar.h"
-#include "math/MVariableList.h"
+#include "math/objects/MExpVector.h"
+#include "math/objects/MMatrix.h"
+#include "math/simplify/MSimplificationModes.h"
+#include "math/numbers/MVar.h"
+#include "math/numbers/MVariableList.h"
 
 namespace {
 

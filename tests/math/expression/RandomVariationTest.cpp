@@ -9,10 +9,10 @@
 #include <string>
 
 #include "foundation/CString.h"
-#include "helpers/RandomSource.h"
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
-#include "math/MSimplificationModes.h"
+#include "helpers/problems/RandomSource.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
+#include "math/simplify/MSimplificationModes.h"
 
 namespace {
 

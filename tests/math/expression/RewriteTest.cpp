@@ -8,8 +8,8 @@
 #include <string>
 
 #include "foundation/CString.h"
-#include "math/MExpression.h"
-#include "math/MVectorVar.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MVectorVar.h"
 
 namespace {
 

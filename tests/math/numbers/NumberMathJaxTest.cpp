@@ -5,11 +5,11 @@
 #include <string>
 
 #include "foundation/CString.h"
-#include "math/MNumber.h"
-#include "math/MTerm.h"
-#include "math/MVar.h"
-#include "math/MVariableList.h"
-#include "output/MMathJax.h"
+#include "math/numbers/MNumber.h"
+#include "math/numbers/MTerm.h"
+#include "math/numbers/MVar.h"
+#include "math/numbers/MVariableList.h"
+#include "output/typesetting/MMathJax.h"
 
 namespace {
 

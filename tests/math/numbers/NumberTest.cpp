@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "MathTestUtil.h"
+#include "common/MathTestUtil.h"
 #include "foundation/MException.h"
-#include "math/MNumber.h"
+#include "math/numbers/MNumber.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "math/MSimplificationOptions.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 TEST(SimplificationOptions, DefaultsAndFieldByFieldEquality)
 {

@@ -2,9 +2,9 @@
 // that take expressions.
 #include <gtest/gtest.h>
 
-#include "helpers/NumericUtils.h"
-#include "math/MExpression.h"
-#include "math/MSimplificationOptions.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <thread>
 #include <vector>
 
-#include "MathTestUtil.h"
+#include "common/MathTestUtil.h"
 #include "foundation/MException.h"
-#include "math/MTerm.h"
+#include "math/numbers/MTerm.h"
 
 namespace {
 

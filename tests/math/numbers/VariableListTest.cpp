@@ -7,10 +7,10 @@
 
 #include <QString>
 
-#include "MathTestUtil.h"
+#include "common/MathTestUtil.h"
 #include "foundation/MException.h"
-#include "math/MVar.h"
-#include "math/MVariableList.h"
+#include "math/numbers/MVar.h"
+#include "math/numbers/MVariableList.h"
 
 namespace {
 

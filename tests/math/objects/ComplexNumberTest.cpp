@@ -6,8 +6,8 @@
 #include <complex>
 #include <string>
 
-#include "math/MComplexNumber.h"
-#include "math/MExpression.h"
+#include "math/objects/MComplexNumber.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "math/MCompoundInequality.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MInequality.h"
-#include "math/MMathObject.h"
-#include "math/MSolutionSet.h"
-#include "math/MathTestUtil.h"
+#include "math/objects/MCompoundInequality.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MInequality.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MSolutionSet.h"
+#include "common/MathTestUtil.h"
 
 #include <QFile>
 

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "foundation/CString.h"
-#include "math/MEquation.h"
-#include "math/MEvaluation.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MathTestUtil.h"
-#include "output/MMathJax.h"
-#include "output/MMathList.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MEvaluation.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "common/MathTestUtil.h"
+#include "output/typesetting/MMathJax.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "math/MCompoundInequality.h"
-#include "math/MEquation.h"
-#include "math/MExpInterval.h"
-#include "math/MExpression.h"
-#include "math/MInequality.h"
-#include "math/MMathObject.h"
-#include "math/MSolutionSet.h"
-#include "output/MMathList.h"
-#include "output/MVerticalList.h"
+#include "math/objects/MCompoundInequality.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MExpInterval.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MInequality.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MSolutionSet.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MVerticalList.h"
 
 namespace {
 

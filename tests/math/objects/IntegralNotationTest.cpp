@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/CString.h"
-#include "math/MExpression.h"
-#include "math/MIntegral.h"
-#include "math/MMathObject.h"
-#include "math/MathTestUtil.h"
-#include "output/MMathJax.h"
-#include "output/MMathList.h"
-#include "output/MTextSize.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MIntegral.h"
+#include "math/numbers/MMathObject.h"
+#include "common/MathTestUtil.h"
+#include "output/typesetting/MMathJax.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MTextSize.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,11 +8,11 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MLinearEquation.h"
-#include "math/MOrderedPair.h"
-#include "math/MathTestUtil.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MLinearEquation.h"
+#include "math/objects/MOrderedPair.h"
+#include "common/MathTestUtil.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "math/MExpression.h"
-#include "math/MInequality.h"
-#include "math/MLinearInequality.h"
-#include "math/MOrderedPair.h"
-#include "math/MathTestUtil.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MInequality.h"
+#include "math/objects/MLinearInequality.h"
+#include "math/objects/MOrderedPair.h"
+#include "common/MathTestUtil.h"
 
 namespace {
 

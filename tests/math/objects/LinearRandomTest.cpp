@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MLinearEquation.h"
-#include "math/MOrderedPair.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MLinearEquation.h"
+#include "math/objects/MOrderedPair.h"
 
 namespace {
 

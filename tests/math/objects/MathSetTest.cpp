@@ -6,10 +6,10 @@
 #include <QByteArray>
 
 #include "foundation/CArchive.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MMathSet.h"
-#include "math/MOrderedPair.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MMathSet.h"
+#include "math/objects/MOrderedPair.h"
 
 TEST(MathSet, EqualMembersAreRefusedAndOwnershipFollowsTheResult)
 {

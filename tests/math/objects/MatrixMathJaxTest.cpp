@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
-#include "math/MOrderedPair.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MOrderedPair.h"
 
 namespace {
 

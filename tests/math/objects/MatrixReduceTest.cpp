@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "math/MExactArithmetic.h"
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
-#include "math/MNumber.h"
+#include "math/simplify/MExactArithmetic.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
+#include "math/numbers/MNumber.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "foundation/MException.h"
-#include "math/MExactArithmetic.h"
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
-#include "math/MNumber.h"
-#include "math/MathTestUtil.h"
+#include "math/simplify/MExactArithmetic.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
+#include "math/numbers/MNumber.h"
+#include "common/MathTestUtil.h"
 
 namespace {
 

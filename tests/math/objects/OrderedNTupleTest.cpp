@@ -6,11 +6,11 @@
 #include <string>
 
 #include "foundation/MException.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MOrderedNTuple.h"
-#include "math/MOrderedPair.h"
-#include "math/MathTestUtil.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MOrderedNTuple.h"
+#include "math/objects/MOrderedPair.h"
+#include "common/MathTestUtil.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/MPoint.h"
-#include "math/MCompoundInequality.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MInequality.h"
-#include "math/MMathObject.h"
-#include "math/MMathSet.h"
-#include "math/MOrderedPair.h"
-#include "math/MPiecewiseFunction.h"
-#include "output/MMathList.h"
+#include "geometry/elements/MPoint.h"
+#include "math/objects/MCompoundInequality.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MInequality.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MMathSet.h"
+#include "math/objects/MOrderedPair.h"
+#include "math/objects/MPiecewiseFunction.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // relation codes, truth tests, hashing and archive records.
 #include <gtest/gtest.h>
 
-#include "math/MApproximation.h"
-#include "math/MEquation.h"
-#include "math/MInequality.h"
-#include "math/MSolutionSet.h"
-#include "math/MathTestUtil.h"
+#include "math/objects/MApproximation.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MInequality.h"
+#include "math/objects/MSolutionSet.h"
+#include "common/MathTestUtil.h"
 
 namespace {
 

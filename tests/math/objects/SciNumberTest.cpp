@@ -7,10 +7,10 @@
 #include <string>
 
 #include "foundation/MException.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MSciNumber.h"
-#include "math/MathTestUtil.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MSciNumber.h"
+#include "common/MathTestUtil.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/MException.h"
-#include "math/MEquation.h"
-#include "math/MSolutionSet.h"
-#include "math/MathTestUtil.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MSolutionSet.h"
+#include "common/MathTestUtil.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MSummation.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MSummation.h"
 
 namespace {
 

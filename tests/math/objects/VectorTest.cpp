@@ -8,13 +8,13 @@
 
 #include "app/MGlobalObject.h"
 #include "foundation/MException.h"
-#include "helpers/MathTextScan.h"
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MVectorVar.h"
-#include "math/MathTestUtil.h"
-#include "output/MMathList.h"
+#include "helpers/problems/MathTextScan.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MVectorVar.h"
+#include "common/MathTestUtil.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 

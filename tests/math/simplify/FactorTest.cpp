@@ -11,12 +11,12 @@
 
 #include <QFile>
 
-#include "MathTestUtil.h"
+#include "common/MathTestUtil.h"
 #include "common/TestPaths.h"
 #include "foundation/CString.h"
-#include "math/MExpression.h"
-#include "math/MSimplificationModes.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/simplify/MSimplificationModes.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "SimplifyTestUtil.h"
-#include "math/MNumber.h"
-#include "math/MTerm.h"
+#include "common/SimplifyTestUtil.h"
+#include "math/numbers/MNumber.h"
+#include "math/numbers/MTerm.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "SimplifyTestUtil.h"
+#include "common/SimplifyTestUtil.h"
 #include "foundation/CString.h"
-#include "math/MTerm.h"
+#include "math/numbers/MTerm.h"
 
 TEST(CountingNodes, EvaluateOrStay)
 {

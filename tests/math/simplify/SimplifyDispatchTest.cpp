@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "math/MExpression.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 namespace {
 

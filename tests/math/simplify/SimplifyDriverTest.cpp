@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "math/MExpression.h"
-#include "math/MExpressionWalk.h"
-#include "math/MSimplificationModes.h"
-#include "math/MSimplificationOptions.h"
-#include "math/MVar.h"
+#include "math/expression/MExpression.h"
+#include "math/expression/MExpressionWalk.h"
+#include "math/simplify/MSimplificationModes.h"
+#include "math/numbers/MSimplificationOptions.h"
+#include "math/numbers/MVar.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "SimplifyTestUtil.h"
+#include "common/SimplifyTestUtil.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "math/MExpression.h"
-#include "math/MVar.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MVar.h"
 
 namespace {
 

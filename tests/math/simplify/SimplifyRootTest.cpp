@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SimplifyTestUtil.h"
+#include "common/SimplifyTestUtil.h"
 
 TEST(RootRules, FormsAndValues)
 {

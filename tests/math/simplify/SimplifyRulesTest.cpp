@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "foundation/CString.h"
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
-#include "math/MSimplificationOptions.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
+#include "math/numbers/MSimplificationOptions.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "math/MExpression.h"
-#include "math/MSimplificationModes.h"
+#include "math/expression/MExpression.h"
+#include "math/simplify/MSimplificationModes.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MMathSet.h"
-#include "math/MOrderedPair.h"
-#include "math/MSolutionSet.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MMathSet.h"
+#include "math/objects/MOrderedPair.h"
+#include "math/objects/MSolutionSet.h"
 
 namespace {
 

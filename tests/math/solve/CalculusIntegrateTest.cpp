@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "math/MExpression.h"
+#include "math/expression/MExpression.h"
 
 namespace {
 

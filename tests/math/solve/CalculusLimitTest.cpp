@@ -2,8 +2,8 @@
 // substitution, and the cases that must stay unevaluated.
 #include <gtest/gtest.h>
 
-#include "math/MExpression.h"
-#include "math/MIntegral.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MIntegral.h"
 
 namespace {
 

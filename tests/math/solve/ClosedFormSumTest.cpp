@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 
-#include "math/MExpression.h"
-#include "math/MSummation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MSummation.h"
 
 namespace {
 

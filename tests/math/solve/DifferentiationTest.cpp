@@ -9,8 +9,8 @@
 #include <QFile>
 
 #include "common/TestPaths.h"
-#include "math/MExpression.h"
-#include "math/MNumber.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "math/MEquation.h"
-#include "math/MInequality.h"
-#include "math/MSolutionSet.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MInequality.h"
+#include "math/objects/MSolutionSet.h"
 
 namespace {
 

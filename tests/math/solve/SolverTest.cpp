@@ -6,12 +6,12 @@
 #include <cmath>
 #include <vector>
 
-#include "helpers/NumericUtils.h"
-#include "helpers/TrigEquation.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MNumber.h"
-#include "math/MSolutionSet.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/geometry/TrigEquation.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
+#include "math/objects/MSolutionSet.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QRawFont>
 #include <QRect>
 
-#include "output/DvFontMetrics.h"
+#include "output/painting/DvFontMetrics.h"
 
 namespace {
 

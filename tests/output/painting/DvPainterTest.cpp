@@ -8,10 +8,10 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 
-#include "output/RecordingSink.h"
+#include "common/RecordingSink.h"
 #include "common/TestPaths.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
 
 namespace {
 

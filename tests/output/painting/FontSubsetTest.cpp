@@ -7,7 +7,7 @@
 #include <QRawFont>
 #include <QSet>
 
-#include "output/DvFontSubset.h"
+#include "output/painting/DvFontSubset.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QImage>
 
 #include "foundation/CRect.h"
-#include "output/DvPainter.h"
-#include "output/MPrintable.h"
+#include "output/painting/DvPainter.h"
+#include "output/painting/MPrintable.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QRawFont>
 #include <QRegularExpression>
 
-#include "output/DvFontMetrics.h"
-#include "output/DvFontSubset.h"
-#include "output/PdfTestSupport.h"
+#include "output/painting/DvFontMetrics.h"
+#include "output/painting/DvFontSubset.h"
+#include "common/PdfTestSupport.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "output/DvFontMetrics.h"
-#include "output/DvPainter.h"
-#include "output/DvPdfEmitter.h"
-#include "output/DvSvgAssets.h"
+#include "output/painting/DvFontMetrics.h"
+#include "output/painting/DvPainter.h"
+#include "output/painting/DvPdfEmitter.h"
+#include "output/painting/DvSvgAssets.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <QSvgGenerator>
 #include <QTextStream>
 
-#include "output/ExternalTools.h"
+#include "common/ExternalTools.h"
 #include "common/TestPaths.h"
-#include "output/DvSvgAssets.h"
-#include "output/MSvgCleaner.h"
+#include "output/painting/DvSvgAssets.h"
+#include "output/painting/MSvgCleaner.h"
 
 #include <thread>
 

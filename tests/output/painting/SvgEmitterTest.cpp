@@ -10,12 +10,12 @@
 #include <cmath>
 
 #include "foundation/CRect.h"
-#include "output/DvPainter.h"
-#include "output/DvSvgAssets.h"
-#include "output/DvSvgEmitter.h"
-#include "output/ExternalTools.h"
-#include "output/LogicalUnits.h"
-#include "output/MPrintable.h"
+#include "output/painting/DvPainter.h"
+#include "output/painting/DvSvgAssets.h"
+#include "output/painting/DvSvgEmitter.h"
+#include "common/ExternalTools.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/painting/MPrintable.h"
 
 namespace {
 

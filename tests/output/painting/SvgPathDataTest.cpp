@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "output/DvSvgAssets.h"
+#include "output/painting/DvSvgAssets.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "output/Tarvik.h"
+#include "output/painting/Tarvik.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 
 #include "foundation/CRect.h"
 #include "foundation/CString.h"
-#include "math/MCompoundInequality.h"
-#include "math/MExpression.h"
-#include "math/MInequality.h"
-#include "math/MMathObject.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/RecordingSink.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "math/objects/MCompoundInequality.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MInequality.h"
+#include "math/numbers/MMathObject.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "common/RecordingSink.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <QImage>
 
 #include "foundation/CRect.h"
-#include "math/MEvaluation.h"
-#include "math/MExpression.h"
-#include "output/DvPainter.h"
-#include "output/MathMarks.h"
-#include "output/LogicalUnits.h"
-#include "output/TypesetFonts.h"
-#include "tests/output/RecordingSink.h"
+#include "math/objects/MEvaluation.h"
+#include "math/expression/MExpression.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/TypesetFonts.h"
+#include "common/RecordingSink.h"
 
 TEST(EvaluationLayout, InvalidEvaluationDrawsItsErrorTextInRed)
 {

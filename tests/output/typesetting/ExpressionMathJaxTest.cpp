@@ -15,11 +15,11 @@
 
 #include "app/MGlobalObject.h"
 #include "foundation/CString.h"
-#include "math/MExpression.h"
-#include "math/MEquation.h"
-#include "math/MIntegral.h"
-#include "math/MSummation.h"
-#include "output/MMathJax.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MSummation.h"
+#include "output/typesetting/MMathJax.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "common/TestPaths.h"
-#include "output/DvSvgAssets.h"
+#include "output/painting/DvSvgAssets.h"
 
 namespace {
 

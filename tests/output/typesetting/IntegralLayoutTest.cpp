@@ -6,11 +6,11 @@
 #include <QFont>
 
 #include "foundation/CRect.h"
-#include "math/MExpression.h"
-#include "math/MIntegral.h"
-#include "output/DvPainter.h"
-#include "output/TypesetFonts.h"
-#include "tests/output/RecordingSink.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MIntegral.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/TypesetFonts.h"
+#include "common/RecordingSink.h"
 
 TEST(IntegralLayout, SignIntegrandAndDifferential)
 {

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "foundation/CRect.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/MTextSize.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/MTextSize.h"
 
 TEST(MTextSize, SideBySideJoin)
 {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/CString.h"
-#include "output/MMathJax.h"
+#include "output/typesetting/MMathJax.h"
 
 #include <QList>
 #include <QString>

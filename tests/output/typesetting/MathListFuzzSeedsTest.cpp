@@ -6,10 +6,10 @@
 
 #include "common/TestPaths.h"
 #include "foundation/CArchive.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "output/MMathList.h"
-#include "output/MVerticalList.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MVerticalList.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "foundation/CString.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "output/MFancyText.h"
-#include "output/MMathList.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/MMathList.h"
 
 #include <QFile>
 

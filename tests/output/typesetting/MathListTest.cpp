@@ -8,15 +8,15 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MTerm.h"
-#include "math/MathTestUtil.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/MMathList.h"
-#include "output/MVerticalList.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/numbers/MTerm.h"
+#include "common/MathTestUtil.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MVerticalList.h"
 
 namespace {
 

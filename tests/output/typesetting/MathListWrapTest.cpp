@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MMathSet.h"
-#include "math/MSolutionSet.h"
-#include "output/MMathList.h"
-#include "output/MVerticalList.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MMathSet.h"
+#include "math/objects/MSolutionSet.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MVerticalList.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "output/RecordingSink.h"
+#include "common/RecordingSink.h"
 #include "foundation/CRect.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/MTextSize.h"
-#include "output/MathMarks.h"
-#include "output/RasterTools.h"
-#include "output/TextOutput.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/MTextSize.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/RasterTools.h"
+#include "output/typesetting/TextOutput.h"
 
 namespace {
 

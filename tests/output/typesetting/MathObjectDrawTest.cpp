@@ -10,12 +10,12 @@
 
 #include "foundation/CRect.h"
 
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MVar.h"
-#include "math/MVariableList.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/numbers/MVar.h"
+#include "math/numbers/MVariableList.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "foundation/CRect.h"
-#include "math/MExpression.h"
-#include "math/MMatrix.h"
-#include "math/MOrderedPair.h"
-#include "output/DvPainter.h"
-#include "output/MathMarks.h"
-#include "output/TypesetFonts.h"
-#include "tests/output/RecordingSink.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MOrderedPair.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/TypesetFonts.h"
+#include "common/RecordingSink.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QFont>
 
 #include "foundation/CRect.h"
-#include "math/MExpression.h"
-#include "math/MOrderedNTuple.h"
-#include "output/DvPainter.h"
-#include "output/TextOutput.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MOrderedNTuple.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/TextOutput.h"
 
 TEST(OrderedNTupleLayout, MeasureThenDraw)
 {

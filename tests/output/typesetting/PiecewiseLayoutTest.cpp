@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "geometry/MLabel.h"
-#include "geometry/MShape.h"
-#include "math/MExpression.h"
-#include "math/MInequality.h"
-#include "math/MMathObject.h"
-#include "math/MPiecewiseFunction.h"
-#include "output/DvPainter.h"
-#include "output/MMathList.h"
-#include "output/MVerticalList.h"
-#include "output/RecordingSink.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/shapes/MShape.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MInequality.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MPiecewiseFunction.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MVerticalList.h"
+#include "common/RecordingSink.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "math/MCompoundInequality.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MInequality.h"
-#include "math/MPiecewiseFunction.h"
+#include "math/objects/MCompoundInequality.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MInequality.h"
+#include "math/objects/MPiecewiseFunction.h"
 
 namespace {
 

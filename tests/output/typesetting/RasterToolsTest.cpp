@@ -2,11 +2,11 @@
 
 #include <QImage>
 
-#include "output/RecordingSink.h"
+#include "common/RecordingSink.h"
 #include "foundation/CRect.h"
-#include "output/DvPainter.h"
-#include "output/MTextSize.h"
-#include "output/RasterTools.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MTextSize.h"
+#include "output/typesetting/RasterTools.h"
 
 TEST(RasterTools, GapsAroundOnePixel)
 {

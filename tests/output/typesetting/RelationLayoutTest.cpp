@@ -5,10 +5,10 @@
 #include <QFont>
 
 #include "foundation/CRect.h"
-#include "math/MApproximation.h"
-#include "math/MInequality.h"
-#include "math/MSolutionSet.h"
-#include "output/DvPainter.h"
+#include "math/objects/MApproximation.h"
+#include "math/objects/MInequality.h"
+#include "math/objects/MSolutionSet.h"
+#include "output/painting/DvPainter.h"
 
 namespace {
 

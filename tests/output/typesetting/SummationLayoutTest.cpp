@@ -5,12 +5,12 @@
 #include <QFont>
 
 #include "foundation/CRect.h"
-#include "math/MEquation.h"
-#include "math/MExpression.h"
-#include "math/MSummation.h"
-#include "output/DvPainter.h"
-#include "output/TypesetFonts.h"
-#include "tests/output/RecordingSink.h"
+#include "math/objects/MEquation.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MSummation.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/TypesetFonts.h"
+#include "common/RecordingSink.h"
 
 TEST(SummationLayout, LimitsAroundTheSigmaAndTheFormulaBeside)
 {

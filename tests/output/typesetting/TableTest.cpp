@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "geometry/MLabel.h"
-#include "geometry/MShape.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "geometry/MSimplePolygon.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "output/DvPainter.h"
-#include "output/MMathList.h"
-#include "output/MTableHelper.h"
-#include "output/RecordingSink.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/shapes/MShape.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolygon.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MTableHelper.h"
+#include "common/RecordingSink.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 
 #include <cstdlib>
 
-#include "output/RecordingSink.h"
+#include "common/RecordingSink.h"
 #include "common/TestPaths.h"
 #include "app/MGlobalObject.h"
 #include "foundation/CRect.h"
-#include "output/DvPainter.h"
-#include "output/LogicalUnits.h"
-#include "output/RasterTools.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/RasterTools.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QThread>
 
 #include "app/MGlobalObject.h"
-#include "output/BundledFonts.h"
-#include "output/TypesetFonts.h"
+#include "output/painting/BundledFonts.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 

@@ -10,16 +10,16 @@
 
 #include "app/MGlobalObject.h"
 #include "foundation/CRect.h"
-#include "geometry/MLineSegment.h"
-#include "geometry/MSimpleLineSegment.h"
-#include "geometry/MSimplePolygon.h"
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MVectorVar.h"
-#include "output/DvPainter.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
-#include "tests/output/RecordingSink.h"
+#include "geometry/shapes/MLineSegment.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolygon.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/objects/MVectorVar.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
+#include "common/RecordingSink.h"
 
 TEST(VectorArrow, NamedVectorDrawsArrowSpanningItsLetters)
 {

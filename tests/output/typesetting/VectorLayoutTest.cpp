@@ -8,14 +8,14 @@
 
 #include "app/MGlobalObject.h"
 #include "foundation/CRect.h"
-#include "math/MExpVector.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MVectorVar.h"
-#include "output/DvPainter.h"
-#include "output/MathMarks.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "math/objects/MExpVector.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/objects/MVectorVar.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MathMarks.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 

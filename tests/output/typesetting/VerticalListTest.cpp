@@ -7,17 +7,17 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
-#include "math/MExpression.h"
-#include "math/MMathObject.h"
-#include "math/MathTestUtil.h"
-#include "output/DvPainter.h"
-#include "output/MFancyText.h"
-#include "output/LogicalUnits.h"
-#include "output/MMathList.h"
-#include "output/MVerticalList.h"
-#include "output/RecordingSink.h"
-#include "output/TextOutput.h"
-#include "output/TypesetFonts.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "common/MathTestUtil.h"
+#include "output/painting/DvPainter.h"
+#include "output/typesetting/MFancyText.h"
+#include "output/typesetting/LogicalUnits.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MVerticalList.h"
+#include "common/RecordingSink.h"
+#include "output/typesetting/TextOutput.h"
+#include "output/typesetting/TypesetFonts.h"
 
 namespace {
 
