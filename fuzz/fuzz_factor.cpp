@@ -38,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
         return 0;
 
     MSimplificationOptions options;
-    options.m_nDepthBudget = 400;
+    options.depthBudget = 400;
     MExpression factored(e);
     factored.simplifyExpression(SIQUOTIENTOFPRODUCTS, &options, 0);
-    if (options.m_nDepthBudget != 400)
+    if (options.depthBudget != 400)
         std::abort();
 
     MChildList list = e.getFactorList();

@@ -54,7 +54,7 @@ void tidy(Exp& e)
     int const angle = e.m_nAngleUnit;
     e.changeFractionsToDivision();
     MSimplificationOptions options;
-    options.m_nDepthBudget = -1;
+    options.depthBudget = -1;
     e.simplify(&options);
     e.checkForNumberDivision();
     e.writeWithExponents(&options);

@@ -12,24 +12,25 @@ public:
     bool operator==(MSimplificationOptions const& o) const = default;
 
     // x^(p/q) is rewritten as the q-th root of x^p.
-    int m_bChangePowersToRoots = 1;
+    int powersToRoots = 1;
     // (ab)^n = a^n b^n.
-    int m_bApplyExponentToProducts = 0;
+    int exponentOverProducts = 0;
     // (2x)^3 = 8x^3 for a term leaf that is not a plain number.
-    int m_bApplyExponentToTerms = 0;
+    int exponentIntoTerms = 0;
     // Positive integer powers of sums are multiplied out.
-    int m_bExpandPowersOfSums = 1;
+    int expandPowersOfSums = 1;
     // Mode for exponents added up while repeated factors become powers; 0 is
     // the basic simplification.
-    int m_nExponentSimplifyMode = 0;
+    int exponentSimplifyMode = 0;
     // Nesting budget of simplify and factor calls; -1 is unlimited.
-    int m_nDepthBudget = -1;
-    // Work with powers instead of roots.
-    int m_bRationalExponents = 0;
-    int m_bRationalizeDenominators = 1;
+    int depthBudget = -1;
+    // Quotients follow exponent rules: no general cancelling, powers of the
+    // denominator move up, conjugates are written with powers.
+    int exponentRuleQuotients = 0;
+    int rationalizeDenominators = 1;
     // sqrt(x^2) = |x|.
-    int m_bAbsForEvenRoots = 1;
+    int absForEvenRoots = 1;
     // Integer-polynomial factoring also tries quadratic factors with a
     // first-degree term.
-    int m_bQuadraticMiddleTerms = 1;
+    int quadraticFactorsWithLinearTerm = 1;
 };

@@ -86,7 +86,7 @@ void MTerm::reduceRoot(int n, MExpression& outside, MExpression& inside,
     }
     if (n < 1)
         return;
-    bool const absForEven = !options || options->m_bAbsForEvenRoots;
+    bool const absForEven = !options || options->absForEvenRoots;
     for (int i = 0; i < vars.capacity(); ++i) {
         MVar const v = vars[i];
         if (v.m_cLetter == 0)

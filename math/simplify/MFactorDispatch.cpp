@@ -26,14 +26,14 @@ void MExpression::factor(MSimplificationOptions* options)
 {
     if (m_nStatus == StatusFactored)
         return;
-    bool const budgeted = options && options->m_nDepthBudget >= 0;
+    bool const budgeted = options && options->depthBudget >= 0;
     if (budgeted) {
-        if (options->m_nDepthBudget == 0) {
+        if (options->depthBudget == 0) {
             destroyTree();
             m_nStatus = StatusUnsimplified;
             return;
         }
-        --options->m_nDepthBudget;
+        --options->depthBudget;
     }
 
     switch (m_nType) {
@@ -102,7 +102,7 @@ void MExpression::factor(MSimplificationOptions* options)
 
     m_nStatus = StatusFactored;
     if (budgeted)
-        ++options->m_nDepthBudget;
+        ++options->depthBudget;
 }
 
 void MExpression::factorChildren(MSimplificationOptions* options)
@@ -324,7 +324,7 @@ void MExpression::factorExponent(MSimplificationOptions* options)
     checkForLogAsExponent();
     changePowerToRoot(kFactorContext, options);
     reduceIndexOfRoot(kFactorContext, options);
-    if (options && options->m_bRationalExponents)
+    if (options && options->exponentRuleQuotients)
         applyExponentToQuotient(kFactorContext, options);
     applySimpleExponent(kFactorContext, options);
     applyExponentToProduct(kFactorContext, options);

@@ -9,7 +9,7 @@ void prepare(MExpression& e)
 {
     int const angle = e.m_nAngleUnit;
     MSimplificationOptions options;
-    options.m_nDepthBudget = -1;
+    options.depthBudget = -1;
     e.changeFractionsToDivision();
     e.simplify(&options);
     e.changeDivToSum(&options);

@@ -171,7 +171,7 @@ int MExpression::factorUsingIntegerPolynomial(int bound, MSimplificationOptions*
     if (!p.isValid())
         return 0;
     PolynomialList factors;
-    p.factor(&factors.list, bound, options ? options->m_bQuadraticMiddleTerms : 1);
+    p.factor(&factors.list, bound, options ? options->quadraticFactorsWithLinearTerm : 1);
     // A search that ran out of range gives no factors to trust; the other
     // methods may still try.
     if (p.overflowed())

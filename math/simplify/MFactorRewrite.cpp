@@ -19,7 +19,7 @@ void tidy(MExpression& e, Tidy how)
 {
     int const angle = e.m_nAngleUnit;
     MSimplificationOptions options;
-    options.m_nDepthBudget = -1;
+    options.depthBudget = -1;
     e.changeFractionsToDivision();
     switch (how) {
     case Tidy::Basic:

@@ -79,13 +79,13 @@ void MExpression::simplify(MSimplificationOptions* options)
         destroyTree();
         return;
     }
-    bool const budgeted = options && options->m_nDepthBudget >= 0;
+    bool const budgeted = options && options->depthBudget >= 0;
     if (budgeted) {
-        if (options->m_nDepthBudget == 0) {
+        if (options->depthBudget == 0) {
             destroyTree();
             return;
         }
-        --options->m_nDepthBudget;
+        --options->depthBudget;
     }
 
     ++t_simplifyNesting;
@@ -165,7 +165,7 @@ void MExpression::simplify(MSimplificationOptions* options)
 
     m_nStatus = StatusSimplified;
     if (budgeted)
-        ++options->m_nDepthBudget;
+        ++options->depthBudget;
 }
 
 void MExpression::simplifyChildren(MSimplificationOptions* options)

@@ -58,12 +58,12 @@ void MExpression::realSimplifyExpression(int mode, MSimplificationOptions* optio
 
     switch (mode) {
     case SIRATIONALEXPONENTS:
-        options->m_bChangePowersToRoots = 0;
-        options->m_bApplyExponentToProducts = 1;
-        options->m_bApplyExponentToTerms = 1;
-        options->m_nExponentSimplifyMode = SIQUOTIENTOFSUMS;
-        options->m_bRationalExponents = 1;
-        options->m_bRationalizeDenominators = 1;
+        options->powersToRoots = 0;
+        options->exponentOverProducts = 1;
+        options->exponentIntoTerms = 1;
+        options->exponentSimplifyMode = SIQUOTIENTOFSUMS;
+        options->exponentRuleQuotients = 1;
+        options->rationalizeDenominators = 1;
         [[fallthrough]];
     case SIQUOTIENTOFSUMS:
         simplify(options);
@@ -71,9 +71,9 @@ void MExpression::realSimplifyExpression(int mode, MSimplificationOptions* optio
         writeWithExponents(options);
         break;
     case SICONFUSING:
-        options->m_bRationalizeDenominators = 0;
-        options->m_bAbsForEvenRoots = 0;
-        options->m_bQuadraticMiddleTerms = 0;
+        options->rationalizeDenominators = 0;
+        options->absForEvenRoots = 0;
+        options->quadraticFactorsWithLinearTerm = 0;
         [[fallthrough]];
     case SIQUOTIENTOFPRODUCTS:
         basicSimplify();
@@ -124,8 +124,8 @@ void MExpression::realSimplifyExpression(int mode, MSimplificationOptions* optio
     case SIPOSITIVEEXPONENTS_SUMOFQUOTIENTS:
     case SIEXPONENTSINNUMERATOR_QUOTIENTOFSUMS:
     case SIEXPONENTSINNUMERATOR_SUMOFQUOTIENTS: {
-        options->m_bRationalizeDenominators = 0;
-        options->m_bAbsForEvenRoots = 0;
+        options->rationalizeDenominators = 0;
+        options->absForEvenRoots = 0;
         bool const wasSum = m_nType == TypeSum;
         simplify(options);
         if (mode == SIPOSITIVEEXPONENTS_SUMOFQUOTIENTS
@@ -145,10 +145,10 @@ void MExpression::realSimplifyExpression(int mode, MSimplificationOptions* optio
         setOutputOption(angleUnit, 1);
         return;
     case SICALCULUS_CUSTOM_18: {
-        options->m_bRationalizeDenominators = 0;
-        options->m_bAbsForEvenRoots = 0;
-        options->m_bQuadraticMiddleTerms = 0;
-        options->m_bExpandPowersOfSums = 0;
+        options->rationalizeDenominators = 0;
+        options->absForEvenRoots = 0;
+        options->quadraticFactorsWithLinearTerm = 0;
+        options->expandPowersOfSums = 0;
         realSimplifyExpression(SIQUOTIENTOFPRODUCTS, options);
         changeAllRootsToPowersEx(SIQUOTIENTOFSUMS, nullptr, 0);
         int again = 0;

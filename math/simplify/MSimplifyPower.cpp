@@ -70,7 +70,7 @@ void MExpression::simplifyExponent(MSimplificationOptions* options)
     changePowerToRoot(kContextSimplify, options);
     reduceIndexOfRoot(kContextSimplify, options);
     applyExponentToQuotient(kContextSimplify, options);
-    if (!options || options->m_bExpandPowersOfSums)
+    if (!options || options->expandPowersOfSums)
         expandPowerOfSum(options);
     applySimpleExponent(kContextSimplify, options);
     applyExponentToProduct(kContextSimplify, options);
@@ -155,7 +155,7 @@ int MExpression::checkForLogAsExponent()
 
 int MExpression::changePowerToRoot(int context, MSimplificationOptions* options)
 {
-    if (options && !options->m_bChangePowersToRoots)
+    if (options && !options->powersToRoots)
         return 1;
     if (!isPower(*this))
         return 0;
@@ -295,7 +295,7 @@ int MExpression::applySimpleExponent(int context, MSimplificationOptions* option
     long n = 0;
     if (!isIntegerTerm(m_Children[1], n))
         return 0;
-    if (options && !options->m_bExpandPowersOfSums && base->m_nType == TypeSum && n != 1)
+    if (options && !options->expandPowersOfSums && base->m_nType == TypeSum && n != 1)
         return 0;
     if (base->m_nType == TypeAbs || n < 1 || n > kMaxRepeatedFactors)
         return 0;
@@ -331,7 +331,7 @@ int MExpression::applySimpleExponent(int context, MSimplificationOptions* option
 
 void MExpression::applyExponentToProduct(int context, MSimplificationOptions* options)
 {
-    if (!options || !options->m_bApplyExponentToProducts || !isPower(*this))
+    if (!options || !options->exponentOverProducts || !isPower(*this))
         return;
     MExpression* base = m_Children[0];
     if (base->m_nType != TypeProduct)
@@ -347,7 +347,7 @@ void MExpression::applyExponentToProduct(int context, MSimplificationOptions* op
 
 void MExpression::applyExponentToTerm(int context, MSimplificationOptions* options)
 {
-    if (!options || !options->m_bApplyExponentToTerms || !isPower(*this))
+    if (!options || !options->exponentIntoTerms || !isPower(*this))
         return;
     MExpression const* base = m_Children[0];
     if (!isTerm(base) || base->m_Term.isNumber(1, 1))

@@ -483,7 +483,7 @@ int MExpression::isRational(int flag)
 int MExpression::getConjugate(MExpression& out, MSimplificationOptions* options) const
 {
     MExpression copy(*this);
-    if (options && options->m_bRationalExponents)
+    if (options && options->exponentRuleQuotients)
         copy.recursiveSetStatus(StatusUnsimplified, 0);
     int const angleUnit = copy.m_nAngleUnit;
     copy.changeFractionsToDivision();

@@ -187,7 +187,7 @@ void MExpression::checkForCommonFactors(MSimplificationOptions* options)
 {
     if (m_nType != TypeQuotient || m_Children.count() != 2)
         return;
-    if (options && options->m_bRationalExponents)
+    if (options && options->exponentRuleQuotients)
         return;
     MExpression* num = m_Children[0];
     MExpression* den = m_Children[1];
@@ -419,7 +419,7 @@ void MExpression::checkForDivisionInDenominator(int context, MSimplificationOpti
 void MExpression::checkForQuotientOfPowers(int context, MSimplificationOptions* options)
 {
     if (m_nType != TypeQuotient || m_Children.count() != 2 || !options
-        || !options->m_bRationalExponents)
+        || !options->exponentRuleQuotients)
         return;
     if (isTermLeaf(m_Children[0]) && isTermLeaf(m_Children[1]))
         return;
@@ -440,7 +440,7 @@ void MExpression::rationalizeDenominator(int context, MSimplificationOptions* op
 {
     if (m_nType != TypeQuotient || m_Children.count() != 2)
         return;
-    if (options && !options->m_bRationalizeDenominators)
+    if (options && !options->rationalizeDenominators)
         return;
     MExpression* num = m_Children[0];
     MExpression* den = m_Children[1];
@@ -450,7 +450,7 @@ void MExpression::rationalizeDenominator(int context, MSimplificationOptions* op
     if (!den->getConjugate(conjugate, options))
         return;
     MExpression const unchanged(*this);
-    if (options && options->m_bRationalExponents) {
+    if (options && options->exponentRuleQuotients) {
         conjugate.removeAllAbs();
         conjugate.changeAllRootsToPowers();
         toExponentForm(conjugate, options);

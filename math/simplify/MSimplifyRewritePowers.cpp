@@ -538,8 +538,8 @@ int MExpression::writeWithExponents(MSimplificationOptions* options)
                 continue;
             }
             exponent->m_nStatus = StatusUnsimplified;
-            if (options && options->m_nExponentSimplifyMode)
-                exponent->realSimplifyExpression(options->m_nExponentSimplifyMode, options);
+            if (options && options->exponentSimplifyMode)
+                exponent->realSimplifyExpression(options->exponentSimplifyMode, options);
             else
                 exponent->basicSimplify();
             MExpression* power = nullptr;
@@ -623,10 +623,10 @@ void MExpression::writeWithoutRadicals(int removeAbs)
         }
     };
     MSimplificationOptions exponents;
-    exponents.m_bChangePowersToRoots = 0;
-    exponents.m_bApplyExponentToProducts = 1;
-    exponents.m_bApplyExponentToTerms = 1;
-    exponents.m_nExponentSimplifyMode = 600;
+    exponents.powersToRoots = 0;
+    exponents.exponentOverProducts = 1;
+    exponents.exponentIntoTerms = 1;
+    exponents.exponentSimplifyMode = 600;
     allRootsToPowers(*this);
     m_nStatus = StatusUnsimplified;
     MSimplificationOptions first = exponents;

@@ -107,7 +107,7 @@ void MExpression::reduceRoot(int index, MExpression& outside, MExpression& insid
             outside = b;
         else
             outside = b ^ MExpression(q);
-        bool const withAbs = !options || options->m_bAbsForEvenRoots;
+        bool const withAbs = !options || options->absForEvenRoots;
         if (q > 0 && index % 2 == 0 && q % 2 == 1 && withAbs)
             outside = createUnaryFunctionTree(TypeAbs, outside);
         if (r == 0)

@@ -221,7 +221,7 @@ int MExpression::getDiscontinuities(MSolutionSet& holes, MSolutionSet& verticalA
     s.changeFractionsToDivision();
     s.basicSimplify();
     MSimplificationOptions options;
-    options.m_nDepthBudget = -1;
+    options.depthBudget = -1;
     s.factor(&options);
     s.checkForNumberDivision();
     s.writeWithExponents(&options);

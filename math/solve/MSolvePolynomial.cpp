@@ -18,7 +18,7 @@ void finishSolution(MExpression& s)
 {
     s.changeFractionsToDivision();
     MSimplificationOptions options;
-    options.m_nDepthBudget = -1;
+    options.depthBudget = -1;
     s.simplify(&options);
     s.checkForNumberDivision();
     s.writeWithExponents(&options);

@@ -5,22 +5,22 @@
 TEST(SimplificationOptions, DefaultsAndFieldByFieldEquality)
 {
     MSimplificationOptions const d;
-    int const defaults[10] = {d.m_bChangePowersToRoots, d.m_bApplyExponentToProducts,
-                              d.m_bApplyExponentToTerms, d.m_bExpandPowersOfSums,
-                              d.m_nExponentSimplifyMode, d.m_nDepthBudget, d.m_bRationalExponents,
-                              d.m_bRationalizeDenominators, d.m_bAbsForEvenRoots,
-                              d.m_bQuadraticMiddleTerms};
+    int const defaults[10] = {d.powersToRoots, d.exponentOverProducts,
+                              d.exponentIntoTerms, d.expandPowersOfSums,
+                              d.exponentSimplifyMode, d.depthBudget, d.exponentRuleQuotients,
+                              d.rationalizeDenominators, d.absForEvenRoots,
+                              d.quadraticFactorsWithLinearTerm};
     int const expected[10] = {1, 0, 0, 1, 0, -1, 0, 1, 1, 1};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(defaults[i], expected[i]) << "field " << i;
     EXPECT_TRUE(d == MSimplificationOptions());
 
     int MSimplificationOptions::*const fields[10] = {
-        &MSimplificationOptions::m_bChangePowersToRoots, &MSimplificationOptions::m_bApplyExponentToProducts,
-        &MSimplificationOptions::m_bApplyExponentToTerms, &MSimplificationOptions::m_bExpandPowersOfSums,
-        &MSimplificationOptions::m_nExponentSimplifyMode, &MSimplificationOptions::m_nDepthBudget,
-        &MSimplificationOptions::m_bRationalExponents, &MSimplificationOptions::m_bRationalizeDenominators,
-        &MSimplificationOptions::m_bAbsForEvenRoots, &MSimplificationOptions::m_bQuadraticMiddleTerms};
+        &MSimplificationOptions::powersToRoots, &MSimplificationOptions::exponentOverProducts,
+        &MSimplificationOptions::exponentIntoTerms, &MSimplificationOptions::expandPowersOfSums,
+        &MSimplificationOptions::exponentSimplifyMode, &MSimplificationOptions::depthBudget,
+        &MSimplificationOptions::exponentRuleQuotients, &MSimplificationOptions::rationalizeDenominators,
+        &MSimplificationOptions::absForEvenRoots, &MSimplificationOptions::quadraticFactorsWithLinearTerm};
     for (auto field : fields) {
         MSimplificationOptions changed;
         changed.*field += 1;

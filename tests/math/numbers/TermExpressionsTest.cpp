@@ -40,7 +40,7 @@ TEST(TermExpressions, ReduceRoot)
     EXPECT_EQ(text(inside), "1");
 
     MSimplificationOptions noAbs;
-    noAbs.m_bAbsForEvenRoots = 0;
+    noAbs.absForEvenRoots = 0;
     MTerm("72xxxxx").reduceRoot(2, outside, inside, &noAbs);
     EXPECT_EQ(text(outside), "6 * xx");
     EXPECT_EQ(text(inside), "2 * x");

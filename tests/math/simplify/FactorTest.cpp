@@ -388,16 +388,16 @@ TEST(FactorDispatch, StatusBudgetAndSpecialNodes)
     EXPECT_TRUE(x.treeEqualExact(once));
 
     MSimplificationOptions none;
-    none.m_nDepthBudget = 0;
+    none.depthBudget = 0;
     MExpression y("x^2-1");
     y.factor(&none);
     EXPECT_EQ(y.m_nType, MExpression::TypeInvalid);
 
     MSimplificationOptions some;
-    some.m_nDepthBudget = 50;
+    some.depthBudget = 50;
     MExpression z("x^2-1");
     z.factor(&some);
-    EXPECT_EQ(some.m_nDepthBudget, 50);
+    EXPECT_EQ(some.depthBudget, 50);
     EXPECT_EQ(z.m_nType, MExpression::TypeProduct);
 
     MExpression twice("x+x");

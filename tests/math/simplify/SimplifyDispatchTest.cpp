@@ -33,31 +33,31 @@ TEST(Dispatcher, SimplifiedNodesAreSkipped)
     MExpression x = e("x+x");
     x.setStatus(MExpression::StatusSimplified);
     MSimplificationOptions options;
-    options.m_nDepthBudget = 0;
+    options.depthBudget = 0;
     x.simplify(&options);
     EXPECT_EQ(text(x), "x + x");
-    EXPECT_EQ(options.m_nDepthBudget, 0);
+    EXPECT_EQ(options.depthBudget, 0);
 }
 
 TEST(Dispatcher, DepthBudget)
 {
     MSimplificationOptions options;
-    options.m_nDepthBudget = 0;
+    options.depthBudget = 0;
     MExpression cut = e("x+x");
     cut.simplify(&options);
     EXPECT_EQ(cut.getType(), MExpression::TypeInvalid);
     EXPECT_EQ(cut.numChildren(), 0);
-    EXPECT_EQ(options.m_nDepthBudget, 0);
+    EXPECT_EQ(options.depthBudget, 0);
 
     // A budget that covers the tree is given back in full.
-    options.m_nDepthBudget = 40;
+    options.depthBudget = 40;
     MExpression enough = e("x+x+3*(2+y)");
     enough.simplify(&options);
     EXPECT_TRUE(enough.isValid());
-    EXPECT_EQ(options.m_nDepthBudget, 40);
+    EXPECT_EQ(options.depthBudget, 40);
 
     // One that does not makes the whole tree invalid.
-    options.m_nDepthBudget = 2;
+    options.depthBudget = 2;
     MExpression deep = e("sin(sin(sin(sin(x))))");
     deep.simplify(&options);
     EXPECT_EQ(deep.getType(), MExpression::TypeInvalid);
@@ -66,7 +66,7 @@ TEST(Dispatcher, DepthBudget)
     MExpression fine = e("sin(sin(sin(sin(x))))");
     fine.simplify(&unlimited);
     EXPECT_TRUE(fine.isValid());
-    EXPECT_EQ(unlimited.m_nDepthBudget, -1);
+    EXPECT_EQ(unlimited.depthBudget, -1);
 }
 
 TEST(Dispatcher, EveryNodeComesBackSimplified)

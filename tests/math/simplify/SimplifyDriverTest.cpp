@@ -143,20 +143,20 @@ TEST(Driver, OptionsRecord)
     MSimplificationOptions options;
     MExpression x = e("(2x)^(1/2)");
     x.simplifyExpression(SIRATIONALEXPONENTS, &options, 0);
-    EXPECT_EQ(options.m_bChangePowersToRoots, 0);
-    EXPECT_EQ(options.m_bApplyExponentToProducts, 1);
-    EXPECT_EQ(options.m_bApplyExponentToTerms, 1);
-    EXPECT_EQ(options.m_nExponentSimplifyMode, 600);
-    EXPECT_EQ(options.m_bRationalExponents, 1);
-    EXPECT_EQ(options.m_bRationalizeDenominators, 1);
-    EXPECT_EQ(options.m_nDepthBudget, -1);
+    EXPECT_EQ(options.powersToRoots, 0);
+    EXPECT_EQ(options.exponentOverProducts, 1);
+    EXPECT_EQ(options.exponentIntoTerms, 1);
+    EXPECT_EQ(options.exponentSimplifyMode, 600);
+    EXPECT_EQ(options.exponentRuleQuotients, 1);
+    EXPECT_EQ(options.rationalizeDenominators, 1);
+    EXPECT_EQ(options.depthBudget, -1);
     EXPECT_FALSE(x.findFunction(MExpression::TypeRoot)) << text(x);
 
     MSimplificationOptions confusing;
     e("x/sqrt(2)").simplifyExpression(SICONFUSING, &confusing, 0);
-    EXPECT_EQ(confusing.m_bRationalizeDenominators, 0);
-    EXPECT_EQ(confusing.m_bAbsForEvenRoots, 0);
-    EXPECT_EQ(confusing.m_bQuadraticMiddleTerms, 0);
+    EXPECT_EQ(confusing.rationalizeDenominators, 0);
+    EXPECT_EQ(confusing.absForEvenRoots, 0);
+    EXPECT_EQ(confusing.quadraticFactorsWithLinearTerm, 0);
 
     // The third argument has no effect.
     MExpression a = e("x+x+2(x-1)");
@@ -173,7 +173,7 @@ TEST(Driver, CustomCalculusModeEnds)
         MExpression const before = x;
         MSimplificationOptions options;
         x.simplifyExpression(SICALCULUS_CUSTOM_18, &options, 0);
-        EXPECT_EQ(options.m_bExpandPowersOfSums, 0);
+        EXPECT_EQ(options.expandPowersOfSums, 0);
         ASSERT_TRUE(x.isValid()) << in;
         for (double v : {0.5, 2.0, 3.5}) {
             double a = 0;

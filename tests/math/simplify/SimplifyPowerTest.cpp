@@ -81,24 +81,24 @@ TEST(PowerRules, ZeroToZeroOrNegativePowerIsInvalid)
 TEST(PowerRules, OptionSwitches)
 {
     MSimplificationOptions noRoots;
-    noRoots.m_bChangePowersToRoots = 0;
+    noRoots.powersToRoots = 0;
     MExpression half = simplified("x^(1/2)", 600, &noRoots);
     EXPECT_EQ(half.getType(), MExpression::TypePower);
 
     MSimplificationOptions noExpand;
-    noExpand.m_bExpandPowersOfSums = 0;
+    noExpand.expandPowersOfSums = 0;
     EXPECT_EQ(simplified("(x+1)^3", 600, &noExpand).getType(), MExpression::TypePower);
     EXPECT_EQ(text(simplified("(x+1)^1", 600, &noExpand)), "x + 1");
 
     MSimplificationOptions overProducts;
-    overProducts.m_bApplyExponentToProducts = 1;
+    overProducts.exponentOverProducts = 1;
     MExpression const product("(x*sqrt(y))^a");
     MExpression p = simplified("(x*sqrt(y))^a", 600, &overProducts);
     EXPECT_EQ(p.getType(), MExpression::TypeProduct);
     EXPECT_TRUE(keepsValue(product, p));
 
     MSimplificationOptions intoTerms;
-    intoTerms.m_bApplyExponentToTerms = 1;
+    intoTerms.exponentIntoTerms = 1;
     MExpression const term("(3x)^a");
     MExpression t = simplified("(3x)^a", 600, &intoTerms);
     EXPECT_EQ(t.getType(), MExpression::TypeProduct);
@@ -131,7 +131,7 @@ TEST(PowerRules, HugeExponentsEndQuickly)
 TEST(PowerRules, MultinomialMatchesRepeatedProduct)
 {
     MSimplificationOptions noExpand;
-    noExpand.m_bExpandPowersOfSums = 0;
+    noExpand.expandPowersOfSums = 0;
     for (char const* input : {"(x+y+1)^4", "(2x-3)^5", "(a-b+x-y)^3"}) {
         MExpression const before(input);
         MExpression expanded(input);

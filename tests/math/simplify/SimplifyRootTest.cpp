@@ -40,7 +40,7 @@ TEST(RootRules, FormsAndValues)
 TEST(RootRules, AbsoluteValuesOnlyWhereTheyAreNeeded)
 {
     MSimplificationOptions noAbs;
-    noAbs.m_bAbsForEvenRoots = 0;
+    noAbs.absForEvenRoots = 0;
     EXPECT_EQ(text(simplified("sqrt(x^3)", 600, &noAbs)), "x * root(2, x)");
     // With the bars, an even root of an odd power keeps its value for
     // negative bases too.
@@ -97,7 +97,7 @@ TEST(RootRules, PowerExtraction)
         MExpression outside;
         MExpression inside;
         MSimplificationOptions options;
-        options.m_bAbsForEvenRoots = c.absForEvenRoots;
+        options.absForEvenRoots = c.absForEvenRoots;
         e.reduceRoot(c.index, outside, inside, &options);
         EXPECT_EQ(text(outside), c.outside) << c.input;
         EXPECT_EQ(text(inside), c.inside) << c.input;

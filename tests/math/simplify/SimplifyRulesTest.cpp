@@ -407,7 +407,7 @@ TEST(SimplifyQuotient, DenominatorsRationalized)
         {"x/(sqrt(5)-sqrt(3))", "((x * root(2, 5)) + (x * root(2, 3))) / 2"},
     });
     MSimplificationOptions keep;
-    keep.m_bRationalizeDenominators = 0;
+    keep.rationalizeDenominators = 0;
     EXPECT_EQ(text(simplified("1/sqrt(2)", &keep)), "1 / root(2, 2)");
 }
 
@@ -428,7 +428,7 @@ TEST(SimplifyQuotient, NestedQuotientsFlatten)
 TEST(SimplifyQuotient, ExponentRuleOptionKeepsCommonFactors)
 {
     MSimplificationOptions o;
-    o.m_bRationalExponents = 1;
+    o.exponentRuleQuotients = 1;
     MExpression q("(x+1)/(x+1)");
     q.checkForCommonFactors(&o);
     EXPECT_EQ(q.getType(), MExpression::TypeQuotient);
@@ -447,11 +447,11 @@ TEST(SimplifyQuotientPowers, ExponentRuleQuotients)
 {
     // The record the rational-exponent form uses.
     MSimplificationOptions base;
-    base.m_bChangePowersToRoots = 0;
-    base.m_bApplyExponentToProducts = 1;
-    base.m_bApplyExponentToTerms = 1;
-    base.m_nExponentSimplifyMode = 600;
-    base.m_bRationalExponents = 1;
+    base.powersToRoots = 0;
+    base.exponentOverProducts = 1;
+    base.exponentIntoTerms = 1;
+    base.exponentSimplifyMode = 600;
+    base.exponentRuleQuotients = 1;
     struct Row
     {
         char const* input;
