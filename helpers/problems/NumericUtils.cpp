@@ -10,28 +10,40 @@
 
 namespace {
 
-// Conversions of doubles that may lie outside the integer range: out-of-range
-// values saturate and NaN gives 0, so that no conversion is undefined.
+// Truncations of doubles that may lie outside the integer range: NaN and
+// out-of-range values give the most negative integer, the value the
+// processor's own conversion yields, and never undefined behaviour.
 int truncToInt(double x)
 {
-    if (std::isnan(x))
-        return 0;
-    if (x >= 2147483648.0)
-        return INT_MAX;
-    if (x <= -2147483649.0)
+    if (std::isnan(x) || x >= 2147483648.0 || x <= -2147483649.0)
         return INT_MIN;
     return static_cast<int>(x);
 }
 
 long truncToLong(double x)
 {
-    if (std::isnan(x))
-        return 0;
-    if (x >= 9223372036854775808.0)
-        return LONG_MAX;
-    if (x < -9223372036854775808.0)
+    if (std::isnan(x) || x >= 9223372036854775808.0 || x < -9223372036854775808.0)
         return LONG_MIN;
     return static_cast<long>(x);
+}
+
+// The remainder of |integer part of x| by m, for any finite x: fmod keeps the
+// values of 32-bit arithmetic wherever they fit and stays defined beyond.
+unsigned int wholeMagnitudeMod(double x, unsigned int m)
+{
+    return static_cast<unsigned int>(std::fmod(std::fabs(std::trunc(x)), m));
+}
+
+// t^p exactly, or false when it leaves 64 bits.
+bool checkedPower(unsigned long t, int p, unsigned long& out)
+{
+    unsigned long r = 1;
+    for (int i = 0; i < p; ++i) {
+        if (__builtin_mul_overflow(r, t, &r))
+            return false;
+    }
+    out = r;
+    return true;
 }
 
 // Half away from zero, in double arithmetic (the integer part of x +/- 0.5).
@@ -180,20 +192,26 @@ bool paritiesMatch(long a, long b)
 
 bool isPerfectSquare(long x)
 {
-    if (x < 0)
-        return false;
-    // Exact in 64 bits: a 32-bit square would overflow above 46340^2.
-    unsigned long const s = isqrt(static_cast<unsigned long>(x));
-    return s * s == static_cast<unsigned long>(x);
+    return isPerfectPower(x, 2);
 }
 
 bool isPerfectPower(long x, int p)
 {
     if (x < 0 || p < 2)
         return false;
-    // The root is rounded, not truncated: pow(64, 1.0 / 3) is 3.9999999999999996.
-    double const r = roundHalfAway(std::pow(static_cast<double>(x), 1.0 / p));
-    return areEqual(std::pow(r, p), static_cast<double>(x), 4);
+    if (x < 2)
+        return true;
+    // The floating root is only a guess (pow(64, 1.0 / 3) is just below 4):
+    // the neighbours of its rounding are tested exactly.
+    unsigned long const v = static_cast<unsigned long>(x);
+    double const guess = std::round(std::pow(static_cast<double>(x), 1.0 / p));
+    unsigned long const r = static_cast<unsigned long>(guess);
+    for (unsigned long t = r > 2 ? r - 1 : 2; t <= r + 1; ++t) {
+        unsigned long power;
+        if (checkedPower(t, p, power) && power == v)
+            return true;
+    }
+    return false;
 }
 
 // ---- Rounding ----
@@ -256,16 +274,21 @@ long roundToNearestMultipleLong(long x, long m)
 int getNextMultipleOf(double x, int m)
 {
     int const r = truncToInt(x);
-    if (x == r && r % m == 0)
+    // No multiple of 0: the whole part stands.
+    if (m == 0)
         return r;
-    return m * (r / m + 1);
+    long long const wr = r;
+    if (x == r && wr % m == 0)
+        return r;
+    return static_cast<int>(static_cast<unsigned int>(m * (wr / m + 1)));
 }
 
 double roundToSignificantFigures(double x, int figures)
 {
-    if (x == 0)
-        return 0;
-    int const e = static_cast<int>(std::floor(std::log10(std::fabs(x)))) - figures + 1;
+    // 0 has no leading digit; infinities and NaN have no digits at all.
+    if (x == 0 || !std::isfinite(x))
+        return x;
+    double const e = std::floor(std::log10(std::fabs(x))) - figures + 1;
     // Dividing by a power of ten, rather than multiplying by its inverse,
     // keeps results such as 0.012 exact to the last bit.
     if (e >= 0) {
@@ -502,6 +525,9 @@ int getNumPossibleRationalZeros(long leading, long constant)
 
 unsigned int powMod(int base, unsigned int exponent, unsigned int modulus)
 {
+    // Nothing is congruent modulo 0.
+    if (modulus == 0)
+        return 0;
     unsigned long long b = static_cast<unsigned int>(base) % modulus;
     if (b < 2)
         return static_cast<unsigned int>(b);
@@ -665,18 +691,18 @@ int solveQuadratic(double& x1, double& x2, double a, double b, double c)
 
 double nonRand(double x)
 {
-    int const n = truncToInt(x);
-    unsigned int const un = static_cast<unsigned int>(n);
-    unsigned int const A = magnitude32(truncToInt(x * x * x)) % 17u;
-    unsigned int const B = magnitude32(truncToInt(2 * x * x + 3 * x * x)) % 13u;
+    if (!std::isfinite(x))
+        return 0;
+    unsigned int const un = static_cast<unsigned int>(truncToInt(x));
+    unsigned int const A = wholeMagnitudeMod(x * x * x, 17u);
+    unsigned int const B = wholeMagnitudeMod(2 * x * x + 3 * x * x, 13u);
     // 32-bit products that wrap.
     unsigned int const C = magnitude32(static_cast<int>(un ^ (19u * un))) % 17u;
     unsigned int const D = magnitude32(static_cast<int>(un & (17u * un))) % 19u;
     unsigned int const maxCD = C > D ? C : D;
     unsigned int const maxAB = A > B ? A : B;
     unsigned int const M = maxCD < maxAB ? maxCD : maxAB;
-    unsigned int const E = magnitude32(truncToInt((M + x) * x)) % 51u;
+    unsigned int const E = wholeMagnitudeMod((M + x) * x, 51u);
     double const L = std::log(std::exp(static_cast<double>(E)) + std::fabs(101 * x));
-    int const h = truncToInt((3 * x + 1559) * L + M);
-    return static_cast<double>(magnitude32(h) % 7001u) / 7000.0;
+    return static_cast<double>(wholeMagnitudeMod((3 * x + 1559) * L + M, 7001u)) / 7000.0;
 }

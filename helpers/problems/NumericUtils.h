@@ -65,6 +65,9 @@ bool isPrime(long x);
 long getNextPrime(long n);
 int numPrimesLessThanOrEqualTo(long n);
 int getNumPossibleRationalZeros(long leading, long constant);
+// The same for a polynomial: its leading coefficient and its first non-zero
+// coefficient of lower degree, each rounded.
+int getNumPossibleRationalZeros(MExpression polynomial);
 unsigned int powMod(int base, unsigned int exponent, unsigned int modulus);
 unsigned int leftRotate(int value, unsigned char n);
 unsigned int rightRotate(int value, unsigned char n);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <numeric>
 
 #include "foundation/MLogFile.h"
+#include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/RandomSource.h"
 #include "math/expression/MExpression.h"
 #include "math/numbers/MNumber.h"
 
@@ -20,12 +23,18 @@ long long drawIn(long long a, long long b)
     return a + rand() % (b - a + 1);
 }
 
-MExpression refused(char const* why, long low, long high)
+// Counts the redraws of one request; past the limit the request fails.
+struct Redraws
 {
-    globalLog().add(MLogLevel_Warning, "getRand - no admissible %s between %ld and %ld", why,
-                    low, high);
-    return MExpression::invalidExp();
-}
+    int count = 0;
+    bool more()
+    {
+        if (++count <= kRedrawLimit)
+            return true;
+        reportRedrawLimit("getRand");
+        return false;
+    }
+};
 
 MExpression quotient(long long n, long long d)
 {
@@ -38,27 +47,20 @@ MExpression randomInteger(long low, long high, int nonZero, int excluded)
 {
     int const lo = int(low);
     int const hi = int(high);
-    auto admissible = [&](long long v) { return !(nonZero && v == 0) && !(excluded && v == excluded); };
-    // Only 0 and the excluded value are ever redrawn, so a range of three or
-    // more values always holds an admissible one.
-    if (hi <= lo) {
-        if (!admissible(lo))
-            return refused("integer", low, high);
-    } else if (static_cast<long long>(hi) - lo == 1 && !admissible(lo) && !admissible(hi)) {
-        return refused("integer", low, high);
+    Redraws redraws;
+    while (redraws.more()) {
+        long long const v = drawIn(lo, hi);
+        if (!(nonZero && v == 0) && !(excluded && v == excluded))
+            return MExpression(long(v));
     }
-    long long v;
-    do
-        v = drawIn(lo, hi);
-    while (!admissible(v));
-    return MExpression(long(v));
+    return MExpression::invalidExp();
 }
 
 MExpression randomDecimal(long low, long high, int excluded, int decimalPlaces)
 {
     long long scale = 1;
     if (decimalPlaces > 0) {
-        for (int i = 0; i < std::min(decimalPlaces, 9); ++i)
+        for (int i = 0; i < decimalPlaces && scale <= INT_MAX; ++i)
             scale *= 10;
     } else if (rand() % 100 < 85) {
         scale = 10;
@@ -68,17 +70,23 @@ MExpression randomDecimal(long low, long high, int excluded, int decimalPlaces)
     long long const lo = static_cast<long long>(int(low)) * scale;
     long long const hi = static_cast<long long>(int(high)) * scale;
     // The scaled range is drawn in 32 bits.
-    if (lo < INT_MIN || lo > INT_MAX || hi < INT_MIN || hi > INT_MAX)
-        return refused("decimal", low, high);
+    if (scale > INT_MAX || lo < INT_MIN || lo > INT_MAX || hi < INT_MIN || hi > INT_MAX) {
+        globalLog().add(MLogLevel_Warning,
+                        "getRand - the decimal range %ld to %ld does not fit at %d places", low,
+                        high, decimalPlaces);
+        return MExpression::invalidExp();
+    }
     long long v = lo;
     if (hi > lo) {
-        long long const banned = (long long)excluded * scale;
-        auto admissible = [&](long long x) { return x != 0 && !(excluded && x == banned); };
-        if (static_cast<long long>(hi) - lo == 1 && !admissible(lo) && !admissible(hi))
-            return refused("decimal", low, high);
-        do
+        long long const banned = static_cast<long long>(excluded) * scale;
+        Redraws redraws;
+        for (;;) {
+            if (!redraws.more())
+                return MExpression::invalidExp();
             v = drawIn(lo, hi);
-        while (!admissible(v));
+            if (v != 0 && !(excluded && v == banned))
+                break;
+        }
     }
     return MExpression(MNumber(double(v) / double(scale), 0));
 }
@@ -96,22 +104,18 @@ MExpression randomSmallFraction(long low, long high, int nonZero, int excluded, 
         d = hi >= 3 ? drawIn(2, hi) : 2;
     else
         d = drawIn(lo, hi);
-    for (;;) {
-        long long n;
-        do {
-            if (lo >= 0) {
-                n = drawIn(1, 2 * d);
-            } else {
-                do
-                    n = drawIn(-2 * d, 2 * d);
-                while (nonZero && n == 0);
-            }
-            // 1 and -1 are always coprime to d, so this ends.
-        } while (denominator > 1 && n != 0 && std::gcd(n, d) != 1);
+    Redraws redraws;
+    while (redraws.more()) {
+        long long const n = lo >= 0 ? drawIn(1, 2 * d) : drawIn(-2 * d, 2 * d);
+        if (lo < 0 && nonZero && n == 0)
+            continue;
+        if (denominator > 1 && n != 0 && std::gcd(n, d) != 1)
+            continue;
         if (excluded != 0 && n % d == 0 && n / d == excluded)
             continue;
         return quotient(n, d);
     }
+    return MExpression::invalidExp();
 }
 
 MExpression randomMixed(long low, long high, int nonZero, int excluded, int denominator)
@@ -130,9 +134,12 @@ MExpression randomMixed(long low, long high, int nonZero, int excluded, int deno
     else
         d = drawIn(2, hi);
     long long n;
-    do
+    Redraws redraws;
+    do {
+        if (!redraws.more())
+            return MExpression::invalidExp();
         n = d >= 3 ? drawIn(1, d - 1) : 1;
-    while (std::gcd(n, d) != 1);
+    } while (std::gcd(n, d) != 1);
     long long w;
     if (rand() % 100 < 95) {
         long long const wl = std::max(lo, -3);
@@ -184,8 +191,10 @@ MExpression getRandEx(long low, long high, int numberType, int& code, int nonZer
     MExpression e = getRand(low, high, numberType, nonZero, excluded, denominator, decimalPlaces);
     double v = 0;
     code = 0;
-    if (e.asDecimal(v, 0, 0))
-        code = int(std::clamp(v * 1000, double(INT_MIN), double(INT_MAX)));
+    // Truncated toward zero; a value beyond the 32-bit range gives the most
+    // negative code, as every other conversion of a double here.
+    if (e.asDecimal(v, 0, 0) && !std::isnan(v))
+        code = roundToInt(std::trunc(v * 1000));
     return e;
 }
 
@@ -199,4 +208,31 @@ int getRandInequalityRelationCode()
 {
     static constexpr int kCodes[4] = {40, 60, 50, 70};
     return kCodes[rand() % 4];
+}
+
+int convertZTBNumType(int option)
+{
+    static constexpr int codes[] = { MRandInteger, MRandFractionOrMixed, MRandDecimal };
+    return option >= 0 && option < 3 ? codes[option] : MRandDecimal;
+}
+
+int convertTolmarNumType(int option)
+{
+    static constexpr int codes[] = { MRandInteger, MRandSmallFraction, MRandDecimal };
+    return option >= 0 && option < 3 ? codes[option] : MRandDecimal;
+}
+
+int convertVantelNumType(int option)
+{
+    static constexpr int codes[] = { MRandInteger, MRandDecimal, MRandFractionOrMixed, MRandMixed };
+    return option >= 0 && option < 4 ? codes[option] : MRandSmallFraction;
+}
+
+int convertNumTypeFromZTBToVantel(int& option)
+{
+    if (option == 1)
+        option = 4;
+    else if (option == 2)
+        option = 1;
+    return option;
 }

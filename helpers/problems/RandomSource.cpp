@@ -1,5 +1,7 @@
 #include "helpers/problems/RandomSource.h"
 
+#include "foundation/MLogFile.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTime>
@@ -115,17 +117,8 @@ void seedStdRandom(unsigned int seed)
     g_bStdRandomSeedPending = true;
 }
 
-int getRandWithWeights(unsigned int* weights, int count)
+unsigned long long drawFromWeightsEngine(unsigned long long total)
 {
-    if (count < 1)
-        return 0;
-    // Summed in 64 bits: a 32-bit sum could wrap and silently skew the pick.
-    unsigned long long total = 0;
-    for (int i = 0; i < count; ++i)
-        total += weights[i];
-    if (total == 0)
-        return 0;
-
     QMutexLocker lock(&g_MutexFor_getRandWithWeights);
 
     static bool didInit = false;
@@ -145,29 +138,42 @@ int getRandWithWeights(unsigned int* weights, int count)
 
     // One step gives 2147483646 values (x - 1 in 0 ... 2147483645).
     constexpr unsigned int lastValue = 2147483645u;
-    unsigned long long r;
     if (total <= lastValue) {
         unsigned int const t = static_cast<unsigned int>(total);
         unsigned int const limit = lastValue - (lastValue % t);
         do
             randEngine = minstd::step(randEngine);
         while (randEngine - 1u > limit);
-        r = (randEngine - 1u) % t;
-    } else {
-        // A total beyond one step's range: two steps give 2147483646^2 equally
-        // likely values, rejected above the last whole multiple of the total.
-        constexpr unsigned long long values = (lastValue + 1ull) * (lastValue + 1ull);
-        unsigned long long const limit = total > values ? values : values - values % total;
-        unsigned long long v;
-        do {
-            randEngine = minstd::step(randEngine);
-            unsigned long long const hi = randEngine - 1u;
-            randEngine = minstd::step(randEngine);
-            v = hi * (lastValue + 1ull) + (randEngine - 1u);
-        } while (v >= limit);
-        r = v % total;
+        return (randEngine - 1u) % t;
     }
+    // A total beyond one step's range (where the one-step rejection would
+    // wait for a state that almost never comes): two steps give 2147483646^2
+    // equally likely values, rejected above the last whole multiple of the
+    // total.
+    constexpr unsigned long long values = (lastValue + 1ull) * (lastValue + 1ull);
+    unsigned long long const limit = total > values ? values : values - values % total;
+    unsigned long long v;
+    do {
+        randEngine = minstd::step(randEngine);
+        unsigned long long const hi = randEngine - 1u;
+        randEngine = minstd::step(randEngine);
+        v = hi * (lastValue + 1ull) + (randEngine - 1u);
+    } while (v >= limit);
+    return v % total;
+}
 
+int getRandWithWeights(unsigned int* weights, int count)
+{
+    if (count < 1)
+        return 0;
+    // Summed in 64 bits: a 32-bit sum could wrap and silently skew the pick.
+    unsigned long long total = 0;
+    for (int i = 0; i < count; ++i)
+        total += weights[i];
+    if (total == 0)
+        return 0;
+
+    unsigned long long const r = drawFromWeightsEngine(total);
     unsigned long long sum = 0;
     for (int i = 0; i < count; ++i) {
         sum += weights[i];
@@ -182,4 +188,10 @@ void seedRandWithWeights(unsigned int seed)
     QMutexLocker lock(&g_MutexFor_getRandWithWeights);
     g_nRandWithWeightsSeed = seed;
     g_bRandWithWeightsSeedPending = true;
+}
+
+void reportRedrawLimit(char const* where)
+{
+    globalLog().add(MLogLevel_Warning, "%s - no admissible value after %d draws", where,
+                    kRedrawLimit);
 }

@@ -24,6 +24,10 @@ void seedStdRandom(unsigned int seed);
 int getRandWithWeights(unsigned int* weights, int count);
 // Queues a seed for engine B; it takes effect at the engine's next call.
 void seedRandWithWeights(unsigned int seed);
+// The draw behind getRandWithWeights: a value 0 ... total - 1 from engine B,
+// each equally likely, for weight tables that are computed rather than
+// stored. total must be at least 1.
+unsigned long long drawFromWeightsEngine(unsigned long long total);
 
 // The arithmetic shared by both engines (multiplier 48271, modulus 2^31 - 1),
 // exposed so that it can be checked on its own.
@@ -34,3 +38,9 @@ unsigned int stateFromSeed(unsigned int seed);
 // One step: 48271 * state mod m, without 64-bit products.
 unsigned int step(unsigned int state);
 } // namespace minstd
+
+// Redraw loops stop after this many draws: a request that no value can meet
+// would otherwise spin for ever on a generation thread that cannot be
+// stopped. The function then returns its failure value and logs the site once.
+constexpr int kRedrawLimit = 10000;
+void reportRedrawLimit(char const* where);

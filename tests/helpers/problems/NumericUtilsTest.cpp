@@ -1,6 +1,7 @@
 #include "helpers/problems/NumericUtils.h"
 
 #include "foundation/CString.h"
+#include "math/expression/MExpression.h"
 
 #include <gtest/gtest.h>
 
@@ -83,28 +84,54 @@ TEST(NumericCompare, PerfectSquaresAndPowers)
     EXPECT_FALSE(isPerfectPower(63, 3));
     EXPECT_FALSE(isPerfectPower(-8, 3));
     EXPECT_FALSE(isPerfectPower(16, 1));
+    // Exact in 64 bits: neighbours of large powers are not powers, although
+    // the doubles cannot tell them apart.
+    EXPECT_TRUE(isPerfectPower(1L << 60, 3));
+    EXPECT_FALSE(isPerfectPower((1L << 60) + 1, 3));
+    EXPECT_TRUE(isPerfectPower(1000000L * 1000000 * 1000000, 3));
+    EXPECT_FALSE(isPerfectPower(1000000L * 1000000 * 1000000 - 1, 3));
+    EXPECT_TRUE(isPerfectPower(1L << 62, 62));
+    EXPECT_FALSE(isPerfectPower(LONG_MAX, 2));
+    EXPECT_FALSE(isPerfectPower(LONG_MAX, 1000));
 }
 
 TEST(NumericRounding, HalvesAwayFromZero)
 {
-    EXPECT_EQ(roundToInt(2.5), 3);
-    EXPECT_EQ(roundToInt(-2.5), -3);
-    EXPECT_EQ(roundToInt(1.5), 2);
-    EXPECT_EQ(roundToInt(0.49), 0);
-    EXPECT_EQ(roundToInt(-0.49), 0);
+    // x, roundToInt, roundDown, roundUp
+    struct Case
+    {
+        double x;
+        int nearest, down, up;
+    };
+    Case const cases[] = {
+        { 2.5, 3, 2, 3 },
+        { -2.5, -3, -3, -2 },
+        { 1.5, 2, 1, 2 },
+        { 0.49, 0, 0, 1 },
+        { -0.49, 0, -1, 0 },
+        { 2147483647.4, INT_MAX, INT_MAX, INT_MIN },
+        { -2147483648.4, INT_MIN, INT_MIN, INT_MIN },
+        // Outside the 32-bit range and NaN: the most negative int, never
+        // undefined behaviour.
+        { 2147483647.5, INT_MIN, INT_MAX, INT_MIN },
+        { 1e10, INT_MIN, INT_MIN, INT_MIN },
+        { -1e10, INT_MIN, INT_MIN, INT_MIN },
+        { NAN, INT_MIN, INT_MIN, INT_MIN },
+        { INFINITY, INT_MIN, INT_MIN, INT_MIN },
+    };
+    for (Case const& c : cases) {
+        EXPECT_EQ(roundToInt(c.x), c.nearest) << c.x;
+        EXPECT_EQ(roundDown(c.x), c.down) << c.x;
+        EXPECT_EQ(roundUp(c.x), c.up) << c.x;
+    }
+
     EXPECT_EQ(roundToLong(5e9 + 0.5), 5000000001L);
     EXPECT_EQ(roundToLong(-5e9 - 0.5), -5000000001L);
-    // Out of range saturates rather than being undefined.
-    EXPECT_EQ(roundToInt(1e10), INT_MAX);
-    EXPECT_EQ(roundToInt(-1e10), INT_MIN);
-    EXPECT_EQ(roundToInt(NAN), 0);
-
-    EXPECT_EQ(roundDown(-2.5), -3);
-    EXPECT_EQ(roundUp(-2.5), -2);
-    EXPECT_EQ(roundDown(2.5), 2);
-    EXPECT_EQ(roundUp(2.1), 3);
+    EXPECT_EQ(roundToLong(1e19), LONG_MIN);
+    EXPECT_EQ(roundToLong(NAN), LONG_MIN);
     EXPECT_EQ(longRoundDown(-5e9 - 0.5), -5000000001L);
     EXPECT_EQ(longRoundUp(5e9 + 0.5), 5000000001L);
+    EXPECT_EQ(longRoundUp(-1e30), LONG_MIN);
 }
 
 TEST(NumericRounding, RoundToAFractionOverloadsTheCLibrary)
@@ -133,6 +160,9 @@ TEST(NumericRounding, Multiples)
     EXPECT_EQ(getNextMultipleOf(10.2, 5), 15);
     EXPECT_EQ(getNextMultipleOf(12, 5), 15);
     EXPECT_EQ(getNextMultipleOf(0, 4), 0);
+    EXPECT_EQ(getNextMultipleOf(-7.5, 5), 0); // truncation toward 0, then up
+    EXPECT_EQ(getNextMultipleOf(7, 0), 7);
+    EXPECT_EQ(getNextMultipleOf(INT_MIN, -1), INT_MIN);
 }
 
 TEST(NumericRounding, SignificantFigures)
@@ -144,6 +174,8 @@ TEST(NumericRounding, SignificantFigures)
     EXPECT_EQ(roundToSignificantFigures(0.000123456, 3), 0.000123);
     EXPECT_DOUBLE_EQ(roundToSignificantFigures(98765432109.0, 11), 98765432109.0);
     EXPECT_EQ(roundToSignificantFigures(0, 3), 0.0);
+    EXPECT_TRUE(std::isnan(roundToSignificantFigures(NAN, 3)));
+    EXPECT_EQ(roundToSignificantFigures(INFINITY, 3), INFINITY);
 }
 
 TEST(NumericRounding, RoundNicelyWalksTheLadder)
@@ -179,6 +211,11 @@ TEST(NumericRounding, Precision)
     EXPECT_EQ(getPrecision(0.123456), 6);
     EXPECT_EQ(getPrecision(0.1234567), -1);
     EXPECT_EQ(getPrecision(3e9 + 0.5), -1); // leaves the 32-bit range
+    EXPECT_EQ(getPrecision(214748364.75), -1); // whole only beyond 32 bits
+    EXPECT_EQ(getPrecision(NAN), -1);
+    // The factor 4000: 0.1 + 0.2 counts as one place, 1e-12 off does not.
+    EXPECT_EQ(getPrecision(0.1 + 0.2), 1);
+    EXPECT_EQ(getPrecision(0.3 + 1e-12), -1);
 }
 
 TEST(NumericDivisors, GcfLcmAndSquareFactors)
@@ -293,6 +330,12 @@ TEST(NumericDivisors, RationalZeroCandidates)
     EXPECT_EQ(getNumPossibleRationalZeros(6, 0), 1);
     EXPECT_EQ(getNumPossibleRationalZeros(0, 6), 0);
     EXPECT_EQ(getNumPossibleRationalZeros(-4, 1), 6); // 1, 1/2, 1/4
+
+    // Polynomials: leading coefficient and the lowest non-zero coefficient.
+    EXPECT_EQ(getNumPossibleRationalZeros(MExpression("2x^2 + 3x - 6")), 12);
+    EXPECT_EQ(getNumPossibleRationalZeros(MExpression("x^3 - 4x")), 6);
+    EXPECT_EQ(getNumPossibleRationalZeros(MExpression("(x - 1)(3x + 1)")), 4); // 3x^2 - 2x - 1
+    EXPECT_EQ(getNumPossibleRationalZeros(MExpression("5x^4")), 1);
 }
 
 TEST(NumericDivisors, ModularHelpers)
@@ -300,6 +343,7 @@ TEST(NumericDivisors, ModularHelpers)
     EXPECT_EQ(powMod(3, 4, 5), 1u);
     EXPECT_EQ(powMod(7, 0, 5), 1u);
     EXPECT_EQ(powMod(6, 0, 5), 1u);
+    EXPECT_EQ(powMod(6, 3, 0), 0u);
     EXPECT_EQ(powMod(10, 7, 5), 0u);
     EXPECT_EQ(powMod(2, 10, 1000), 24u);
     EXPECT_EQ(powMod(-1, 1, 10), 5u); // 4294967295 mod 10
@@ -421,6 +465,27 @@ TEST(NumericCounting, SmallSolvers)
 
 TEST(NumericCounting, NonRandIsRepeatableAndBounded)
 {
+    // Values of the scramble worked out in 64-bit arithmetic (x = 1300 and
+    // -2000.25 have cubes beyond 32 bits).
+    struct Case
+    {
+        double x;
+        int h;
+    };
+    for (Case c : { Case{ 0, 0 }, Case{ 1, 319 }, Case{ 7, 2926 }, Case{ -3.5, 1426 },
+                    Case{ 1300, 5730 }, Case{ -2000.25, 4130 } })
+        EXPECT_DOUBLE_EQ(nonRand(c.x), c.h / 7000.0) << c.x;
+    // Beyond 32 bits the remainders come from fmod: repeatable and bounded,
+    // and no overflow.
+    for (double x : { 2000.5, -1e6, 3e9, 1e15, -1e300 }) {
+        double const v = nonRand(x);
+        EXPECT_EQ(nonRand(x), v);
+        EXPECT_GE(v, 0.0);
+        EXPECT_LE(v, 1.0);
+    }
+    EXPECT_EQ(nonRand(NAN), 0);
+    EXPECT_EQ(nonRand(INFINITY), 0);
+
     for (double x : { 0.0, 1.0, -1.0, 2.5, 17.0, -123.75, 1e4, 1e7, 1e12, -1e12 }) {
         double const v = nonRand(x);
         EXPECT_EQ(nonRand(x), v) << x;
