@@ -28,9 +28,12 @@ long truncToLong(double x)
 }
 
 // The remainder of |integer part of x| by m, for any finite x: fmod keeps the
-// values of 32-bit arithmetic wherever they fit and stays defined beyond.
+// values of 32-bit arithmetic wherever they fit and stays defined beyond
+// (an infinite intermediate counts as 0).
 unsigned int wholeMagnitudeMod(double x, unsigned int m)
 {
+    if (!std::isfinite(x))
+        return 0;
     return static_cast<unsigned int>(std::fmod(std::fabs(std::trunc(x)), m));
 }
 
