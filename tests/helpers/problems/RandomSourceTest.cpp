@@ -170,6 +170,56 @@ TEST(GetStdRandom, ConcurrentDrawsEachTakeOneStep)
     EXPECT_EQ(all, expected);
 }
 
+// Run in a fresh process, where neither engine has drawn yet: a seed queued
+// before the first call wins over the first-use seeding.
+TEST(RandomEnginesDeathTest, SeedQueuedBeforeTheFirstDrawWins)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            seedStdRandom(2147483647u);
+            seedRandWithWeights(0u);
+            std::vector<unsigned int> ones(1000, 1u);
+            bool const a = getStdRandom(fullLow, fullHigh, 0) == 48271;
+            bool const b = getRandWithWeights(ones.data(), 1000) == 48270 % 1000;
+            // _Exit: the child's exit status is the answer, without the leak
+            // check of the libraries' lifetime allocations.
+            std::_Exit(a ? (b ? 0 : 3) : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(GetRandWithWeights, ConcurrentDrawsKeepTheEngineInRange)
+{
+    // Every pick of 2147483645 equal weights is the engine's state less one;
+    // states stay in 1 ... 2147483646 and no step is lost or repeated.
+    seedRandWithWeights(1);
+    constexpr int perThread = 2000;
+    std::vector<unsigned int> weights = { 2147483645u };
+    std::vector<std::vector<int>> drawn(4);
+    std::vector<std::thread> threads;
+    for (auto& out : drawn) {
+        threads.emplace_back([&out] {
+            unsigned int w[2] = { 1073741822u, 1073741823u };
+            for (int i = 0; i < perThread; ++i) {
+                out.push_back(static_cast<int>(drawFromWeightsEngine(2147483645u)));
+                getRandWithWeights(w, 2);
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    std::vector<int> all;
+    for (auto const& out : drawn)
+        all.insert(all.end(), out.begin(), out.end());
+    for (int v : all) {
+        ASSERT_GE(v, 0);
+        ASSERT_LE(v, 2147483644);
+    }
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+}
+
 TEST(GetRandWithWeights, QueuedSeedDecidesThePick)
 {
     // 1000 equal weights: the index is (x - 1) mod 1000 of the next state.
