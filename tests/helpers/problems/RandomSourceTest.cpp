@@ -224,11 +224,14 @@ TEST(GetRandWithWeights, QueuedSeedDecidesThePick)
 {
     // 1000 equal weights: the index is (x - 1) mod 1000 of the next state.
     std::vector<unsigned int> ones(1000, 1u);
-    seedRandWithWeights(4294967295u);
-    unsigned int x = 1;
-    for (int i = 0; i < 100; ++i) {
-        x = minstd::step(x);
-        ASSERT_EQ(getRandWithWeights(ones.data(), 1000), static_cast<int>((x - 1) % 1000));
+    for (unsigned int seed : { 0u, 2147483647u, 4294967295u }) {
+        seedRandWithWeights(seed);
+        unsigned int x = 1;
+        for (int i = 0; i < 100; ++i) {
+            x = minstd::step(x);
+            ASSERT_EQ(getRandWithWeights(ones.data(), 1000), static_cast<int>((x - 1) % 1000))
+                << seed;
+        }
     }
 }
 
