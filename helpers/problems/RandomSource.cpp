@@ -119,6 +119,8 @@ void seedStdRandom(unsigned int seed)
 
 unsigned long long drawFromWeightsEngine(unsigned long long total)
 {
+    if (total == 0)
+        return 0;
     QMutexLocker lock(&g_MutexFor_getRandWithWeights);
 
     static bool didInit = false;

@@ -26,7 +26,7 @@ int getRandWithWeights(unsigned int* weights, int count);
 void seedRandWithWeights(unsigned int seed);
 // The draw behind getRandWithWeights: a value 0 ... total - 1 from engine B,
 // each equally likely, for weight tables that are computed rather than
-// stored. total must be at least 1.
+// stored. A total of 0 gives 0 without a draw.
 unsigned long long drawFromWeightsEngine(unsigned long long total);
 
 // The arithmetic shared by both engines (multiplier 48271, modulus 2^31 - 1),
@@ -41,6 +41,6 @@ unsigned int step(unsigned int state);
 
 // Redraw loops stop after this many draws: a request that no value can meet
 // would otherwise spin for ever on a generation thread that cannot be
-// stopped. The function then returns its failure value and logs the site once.
+// stopped. The function then returns its failure value and logs one line.
 constexpr int kRedrawLimit = 10000;
 void reportRedrawLimit(char const* where);
