@@ -9,7 +9,7 @@
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
 #include "geometry/graphs/MGraphFeature.h"
-#include "geometry/graphs/TickStep.h"
+#include "geometry/graphs/GraphScale.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MLinearEquation.h"
 

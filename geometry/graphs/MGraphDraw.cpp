@@ -7,12 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/MGlobalObject.h"
 #include "foundation/CRect.h"
 #include "geometry/graphs/DvRectRegion.h"
 #include "geometry/graphs/MGraph.h"
 #include "geometry/graphs/MGraphFeature.h"
-#include "geometry/graphs/TickStep.h"
+#include "geometry/graphs/GraphScale.h"
 #include "geometry/shapes/MLineSegment.h"
 #include "helpers/problems/NumericUtils.h"
 #include "output/painting/DvPainter.h"
@@ -24,13 +23,6 @@ namespace {
 constexpr double kTickThreshold = 0.12; // inches between ticks at least
 constexpr double kSamplesPerInch = 96;
 constexpr double kSampleWidth = 1440 / kSamplesPerInch;
-
-// The line-thickness preference, 1 when unset.
-double thicknessFactor()
-{
-    double const t = g.m_prefs.m_lineThickness;
-    return t > 0 && std::isfinite(t) ? t : 1.0;
-}
 
 // Greys and reds of the grid stay inside a byte for thin settings.
 int colourByte(double v)
@@ -144,7 +136,7 @@ int MGraph::getYAxisZero() const
 
 QPen MGraph::getGridPen() const
 {
-    double const t = thicknessFactor();
+    double const t = dvGraphThicknessFactor();
     QPen pen;
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);

@@ -12,7 +12,7 @@
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
 #include "geometry/graphs/MInterval.h"
-#include "geometry/graphs/TickStep.h"
+#include "geometry/graphs/GraphScale.h"
 #include "helpers/problems/NumericUtils.h"
 #include "helpers/problems/RandomSource.h"
 #include "output/painting/DvPainter.h"

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MGlobalObject.h"
 #include "foundation/CObList.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "geometry/elements/MSimplePolygon.h"
+#include "geometry/graphs/GraphScale.h"
 #include "geometry/graphs/MInterval.h"
 #include "geometry/graphs/MLineGraph.h"
 #include "geometry/shapes/MLineSegment.h"
@@ -222,7 +222,7 @@ MShape* MLineGraph::getIntervalsAsShapeEx(unsigned int colour, int alpha, int or
     }
     shape->setDescription(description);
 
-    double const openRadius = 60 * g.m_prefs.m_lineThickness;
+    double const openRadius = 60 * dvGraphThicknessFactor();
     double const closedRadius = orientation == 1 ? 36 : 30;
     int const closedThickness = orientation == 1 ? 72 : 60;
     int index = 0;

@@ -1,6 +1,8 @@
-#include "geometry/graphs/TickStep.h"
+#include "geometry/graphs/GraphScale.h"
 
 #include <cmath>
+
+#include "app/MGlobalObject.h"
 
 int dvTickStep(double lengthInches, double span, double thresholdInches)
 {
@@ -23,4 +25,10 @@ int dvTickStep(double lengthInches, double span, double thresholdInches)
         return r;
     }
     return 0;
+}
+
+double dvGraphThicknessFactor()
+{
+    double const t = g.m_prefs.m_lineThickness;
+    return t > 0 && std::isfinite(t) ? t : 1.0;
 }
