@@ -49,3 +49,13 @@ struct PaintedImage
     // The pixel holding the logical point (x, y); y is negative downward.
     QColor at(double x, double y) const { return image.pixelColor(int(x / 10), int(-y / 10)); }
 };
+
+#include "common/RecordingSink.h"
+
+// A recording painter prepared like a page.
+struct RecordingSinkPage
+{
+    RecordingSink sink;
+    DvPainter painter{&sink, 1000, 1000};
+    RecordingSinkPage() { prepareOutputPD(&painter, 0, 1.0); }
+};
