@@ -283,6 +283,9 @@ void MGraph::Serialize(CArchive& ar)
     if (version > kGraphVersion)
         throwLoadingFutureVersionException();
     ar >> m_xmin >> m_xmax >> m_ymin >> m_ymax >> m_height >> m_width >> m_bGrid >> m_bNumbers;
+    // Not stored: a loaded graph draws in its ordinary colours.
+    m_bAnswer = 0;
+    m_nShadeColor = 0xDCDCDC;
     loadList(ar, m_functions);
     loadList(ar, m_verticalLines);
     loadList(ar, m_points);

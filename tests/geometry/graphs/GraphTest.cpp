@@ -403,6 +403,7 @@ TEST(Graph, RecordIsByteExactAndLoadsWithoutAnswerColours)
     EXPECT_EQ(stored, expected);
 
     MGraph back;
+    back.setToDrawAsAnswer(1);
     loadBytes(back, stored);
     EXPECT_EQ(back.getAnswerFlag(), 0);
     EXPECT_EQ(back.getShadeColor(), 0xDCDCDCu);
