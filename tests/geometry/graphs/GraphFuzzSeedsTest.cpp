@@ -10,12 +10,14 @@
 #include "geometry/graphs/MGraphFeature.h"
 #include "geometry/graphs/MInterval.h"
 #include "geometry/graphs/MLineGraph.h"
+#include "math/numbers/MMathObject.h"
 
 namespace {
 
-void writeSeed(QString const& name, char pick, CObject& record)
+void writeSeed(QString const& name, char pick, CObject& record,
+               char const* corpus = "corpus-fuzz_painted_graph")
 {
-    QFile f(dvTestOutputDir("corpus-fuzz_painted_graph") + "/" + name);
+    QFile f(dvTestOutputDir(corpus) + "/" + name);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(1, pick) + storedBytes(record));
 }
@@ -41,4 +43,10 @@ TEST(FuzzSeeds, WritePaintedGraphCorpus)
     MLineGraph wide(-1000, 1000, 5.0);
     wide.addInterval(MInterval(0, -20, 30, 1));
     writeSeed("wide-line", 3, wide);
+
+    // The shape target reads math-object holders too (odd pick).
+    MMathObject heldGraph(graph);
+    writeSeed("held-painted-graph", 1, heldGraph, "corpus-fuzz_shape");
+    MMathObject heldLine(line);
+    writeSeed("held-number-line", 3, heldLine, "corpus-fuzz_shape");
 }
