@@ -8,6 +8,8 @@
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
 #include "foundation/MException.h"
+#include "geometry/graphs/MGraph.h"
+#include "geometry/graphs/MLineGraph.h"
 #include "geometry/shapes/MShape.h"
 #include "helpers/problems/MathTextScan.h"
 #include "math/objects/MApproximation.h"
@@ -101,6 +103,13 @@ MMathObject::MMathObject(MCompoundInequality const& c)
 {
 }
 
+MMathObject::MMathObject(MGraph const& graph) : m_nKind(Graph), m_pGraph(new MGraph(graph)) {}
+
+MMathObject::MMathObject(MLineGraph const& line)
+    : m_nKind(LineGraph), m_pLineGraph(new MLineGraph(line))
+{
+}
+
 MMathObject::MMathObject(MMathObject const& other) : CObject(), MPrintable()
 {
     copyObject(other);
@@ -135,6 +144,8 @@ void MMathObject::initObject()
     m_pFancyText = nullptr;
     m_pShape = nullptr;
     m_pCompoundInequality = nullptr;
+    m_pGraph = nullptr;
+    m_pLineGraph = nullptr;
     m_pSimplified = nullptr;
     m_nBaseFontSize = 0;
     m_nTextColor = 0;
@@ -157,6 +168,8 @@ void MMathObject::resetObject()
     delete m_pFancyText;
     delete m_pShape;
     delete m_pCompoundInequality;
+    delete m_pGraph;
+    delete m_pLineGraph;
     delete m_pSimplified;
     initObject();
 }
@@ -187,6 +200,8 @@ void MMathObject::copyObject(MMathObject const& other)
     case CompoundInequality:
         m_pCompoundInequality = cloneOf(other.m_pCompoundInequality);
         break;
+    case Graph: m_pGraph = cloneOf(other.m_pGraph); break;
+    case LineGraph: m_pLineGraph = cloneOf(other.m_pLineGraph); break;
     default: break;
     }
 }
@@ -206,6 +221,8 @@ void const* MMathObject::getObject() const
     case FancyText: return m_pFancyText;
     case Shape: return m_pShape;
     case CompoundInequality: return m_pCompoundInequality;
+    case Graph: return m_pGraph;
+    case LineGraph: return m_pLineGraph;
     default: return nullptr;
     }
 }
@@ -295,6 +312,9 @@ bool MMathObject::operator==(MMathObject& other)
     case CompoundInequality:
         return m_pCompoundInequality && other.m_pCompoundInequality
             && *m_pCompoundInequality == *other.m_pCompoundInequality;
+    case Graph: return m_pGraph && other.m_pGraph && *m_pGraph == *other.m_pGraph;
+    case LineGraph:
+        return m_pLineGraph && other.m_pLineGraph && *m_pLineGraph == *other.m_pLineGraph;
     default: return false;
     }
 }
@@ -388,6 +408,8 @@ void MMathObject::Serialize(CArchive& ar)
         case FancyText: storePayload(ar, m_pFancyText); break;
         case Shape: storePayload(ar, m_pShape); break;
         case CompoundInequality: storePayload(ar, m_pCompoundInequality); break;
+        case Graph: storePayload(ar, m_pGraph); break;
+        case LineGraph: storePayload(ar, m_pLineGraph); break;
         default: break;
         }
         ar << static_cast<unsigned>(m_nBaseFontSize);
@@ -429,11 +451,8 @@ void MMathObject::Serialize(CArchive& ar)
     case FancyText: loadPayload(ar, m_pFancyText); break;
     case Shape: loadPayload(ar, m_pShape); break;
     case CompoundInequality: loadPayload(ar, m_pCompoundInequality); break;
-    case Graph:
-    case LineGraph:
-        // These payloads cannot be read in this build; reading on would
-        // misread every later field, so refuse the record.
-        throw MArchiveException(CString("A math object of this kind cannot be read by this version"));
+    case Graph: loadPayload(ar, m_pGraph); break;
+    case LineGraph: loadPayload(ar, m_pLineGraph); break;
     default: break;
     }
     if (version >= 2) {
@@ -565,6 +584,28 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
     case CompoundInequality:
         if (m_pCompoundInequality)
             size = m_pCompoundInequality->PDOutput(painter, origin, font, measureOnly);
+        break;
+    case Graph:
+        if (m_pGraph) {
+            // The graph hangs below the baseline.
+            CSize const box = m_pGraph->PDOutputGraph(painter, origin, measureOnly);
+            size = MTextSize(box.cx, box.cy, box.cy);
+            if (!measureOnly)
+                origin.x += box.cx;
+        }
+        break;
+    case LineGraph:
+        if (m_pLineGraph) {
+            CPoint local(0, 0);
+            size = m_pLineGraph->PDOutputGraph(painter, local, 1);
+            if (!measureOnly && size.width() > 0) {
+                // The line's box starts at its top; drawing moves origin
+                // right by its width.
+                origin.y += int(size.ascent());
+                m_pLineGraph->PDOutputGraph(painter, origin, 0);
+                origin.y -= int(size.ascent());
+            }
+        }
         break;
     default: break;
     }

@@ -1,11 +1,6 @@
 // MMathObject: holds one displayable math object chosen by a kind code, with
 // the text attributes (size, colour, weight, italic, underline) it is drawn
 // and written with. Every operation dispatches on the kind to the payload.
-//
-// Kinds whose classes are not part of this build yet (painted graph 608,
-// number line 708) keep their codes; a holder of such a kind
-// has no payload and behaves like an empty one, except for the texts and
-// signatures that depend on the code alone.
 #pragma once
 
 #include "foundation/CObject.h"
@@ -17,6 +12,8 @@ class MApproximation;
 class MCompoundInequality;
 class MEquation;
 class MFancyText;
+class MGraph;
+class MLineGraph;
 class MExpression;
 class MInequality;
 class MMathList;
@@ -68,6 +65,8 @@ public:
     // Adopts the shape; the holder deletes it.
     explicit MMathObject(MShape* shape);
     MMathObject(MCompoundInequality const& c);
+    MMathObject(MGraph const& graph);
+    MMathObject(MLineGraph const& line);
     MMathObject(MMathObject const& other);
     MMathObject& operator=(MMathObject const& other);
     ~MMathObject() override;
@@ -168,6 +167,8 @@ private:
     MFancyText* m_pFancyText = nullptr;
     MShape* m_pShape = nullptr;
     MCompoundInequality* m_pCompoundInequality = nullptr;
+    MGraph* m_pGraph = nullptr;
+    MLineGraph* m_pLineGraph = nullptr;
     MExpression* m_pSimplified = nullptr;
     int m_nBaseFontSize = 0;
     unsigned m_nTextColor = 0;

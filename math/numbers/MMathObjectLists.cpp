@@ -12,6 +12,8 @@
 #include "math/objects/MOrderedNTuple.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/objects/MSolutionSet.h"
+#include "geometry/graphs/MGraph.h"
+#include "geometry/graphs/MLineGraph.h"
 #include "geometry/shapes/MShape.h"
 #include "output/typesetting/MFancyText.h"
 #include "output/typesetting/MMathList.h"
@@ -66,6 +68,10 @@ void MMathObject::changeToRed()
         unsigned const keptWhite = 0xFFFEFE;
         m_pShape->passDownColor(0xF0, &keptWhite, 1);
     }
+    if (m_nKind == Graph && m_pGraph)
+        m_pGraph->setToDrawAsAnswer(1);
+    if (m_nKind == LineGraph && m_pLineGraph)
+        m_pLineGraph->setColorMode(1);
 }
 
 bool MMathObject::canManualEdit() const
@@ -130,6 +136,10 @@ CString MMathObject::dvDescribe(int detail) const
 {
     if (m_nKind == Shape)
         return m_pShape ? m_pShape->dvDescribe(detail) : CString();
+    if (m_nKind == Graph)
+        return m_pGraph ? CString("a coordinate plane") : CString();
+    if (m_nKind == LineGraph)
+        return m_pLineGraph ? CString("a number line") : CString();
     if (m_nKind != VerticalList || !m_pVerticalList)
         return CString();
     CString text;

@@ -11,6 +11,7 @@
 class CArchive;
 class CString;
 class MExpression;
+class MLineGraph;
 class MMathObject;
 class QFont;
 
@@ -83,6 +84,11 @@ public:
     // reals or no solution (408) or a compound (808). It is left untouched,
     // and the result is false, when neither part can be reduced.
     bool solve(MMathObject& result);
+    // Clears the number line, solves into result and shows the solution on
+    // the line with a range around its end values (MCompoundInequalityGraph.cpp).
+    // False, with nothing added, when the compound does not solve.
+    bool getSolutionAsGraph(MLineGraph& graph, MMathObject& result);
+    bool getSolutionAsGraph(MLineGraph& graph);
     // True when the solution is anything but a compound.
     bool isSpecialCase();
     bool isSolution(MExpression const& value, MExpression const& variable) const;

@@ -7,6 +7,10 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
+#include "geometry/graphs/MGraph.h"
+#include "geometry/graphs/MGraphFeature.h"
+#include "geometry/graphs/MInterval.h"
+#include "geometry/graphs/MLineGraph.h"
 #include "math/objects/MApproximation.h"
 #include "math/objects/MEquation.h"
 #include "math/expression/MExpression.h"
@@ -40,6 +44,14 @@ MMathObject load(QByteArray bytes)
     CArchive in(&bytes, CArchive::load);
     in >> m;
     return m;
+}
+
+QByteArray storedPayload(CObject& o)
+{
+    QByteArray bytes;
+    CArchive out(&bytes, CArchive::store);
+    o.Serialize(out);
+    return bytes;
 }
 
 template <typename T>
@@ -161,12 +173,21 @@ TEST(MathObject, ArchiveRecordBytes)
     EXPECT_THROW(in >> keep, MException);
     EXPECT_EQ(text(keep), "kept");
 
-    // Kinds whose payloads this build cannot read are refused, not misread.
-    for (int kind : {608, 708}) {
-        QByteArray bytes = le32({3, kind, 0, 0, 0, 0});
-        MMathObject m;
-        CArchive unreadable(&bytes, CArchive::load);
-        EXPECT_THROW(unreadable >> m, MException) << kind;
+    // A painted graph and a number line travel as their own records.
+    MGraph graph;
+    graph.addFeature(MVerticalLine(2, 0xFF0000, 18, 10, 40));
+    MLineGraph line(-5, 5, 3.0);
+    line.addInterval(MInterval(1, -3, MInterval::kInfinity, 0));
+    for (MMathObject held : {MMathObject(graph), MMathObject(line)}) {
+        QByteArray const bytes = store(held);
+        QByteArray const payload =
+            held.getKind() == MMathObject::Graph
+                ? storedPayload(*static_cast<MGraph*>(held.getObject()))
+                : storedPayload(*static_cast<MLineGraph*>(held.getObject()));
+        EXPECT_EQ(bytes, le32({3, held.getKind()}) + payload + le32({0, 0, 400, 0, 0}));
+        MMathObject back = load(bytes);
+        EXPECT_TRUE(back == held) << held.getKind();
+        EXPECT_EQ(store(back), bytes);
     }
 }
 
