@@ -136,8 +136,18 @@ QList<DvTextRun> dvTextRuns(QFont const& font, QString const& text)
 {
     bool const bold = font.weight() > 500;
     bool const italic = font.style() != QFont::StyleNormal;
-    DvFaceRecord const* const order[] = {dvFaceForFont(font), faceOf("Symbol Dravo", bold, italic),
-                                         faceOf("dravo-zephra-1", bold, italic)};
+    // The styled faces lack some signs the regular ones have: the search
+    // ends with the upright and then the regular faces.
+    DvFaceRecord const* const order[] = {
+        dvFaceForFont(font),
+        faceOf("Symbol Dravo", bold, italic),
+        faceOf("dravo-zephra-1", bold, italic),
+        faceOf("Symbol Dravo", bold, false),
+        faceOf("dravo-zephra-1", bold, false),
+        faceOf("Symbol Dravo", false, false),
+        faceOf("dravo-zephra-1", false, false),
+        faceOf("Arimo", false, false),
+    };
     QList<DvTextRun> runs;
     qsizetype const n = text.size();
     for (qsizetype i = 0; i < n; ++i) {

@@ -36,8 +36,8 @@ struct DvTextRun
 DvFaceRecord const* dvFaceForFont(QFont const& font);
 
 // The text cut where the face that has its characters changes: the font's
-// face first, then the symbol face, then the text face, all of the font's
-// weight and style. Control characters and characters that take no space
+// face first, then the symbol face, then the text face, in the font's weight
+// and style, then upright, then regular. Control characters and characters that take no space
 // stay in the run around them.
 QList<DvTextRun> dvTextRuns(QFont const& font, QString const& text);
 
