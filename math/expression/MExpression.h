@@ -702,6 +702,10 @@ public:
     // The diagram under the typeset expression and a dotted rule.
     MShape* getTreeDiagramWithOutputForm() const;
     MMathList getTreeDiagramWithOutputFormAsList() const;
+    // The diagram, with or without the typeset expression, in a modal
+    // preview window at a zoom in percent.
+    void displayWithTree(int zoom) const;
+    void displayTreeOnly(int zoom) const;
 
     // Shape predicates of the layout rules (0 or 1).
     int isSimpleFraction() const;
