@@ -706,6 +706,10 @@ public:
     // preview window at a zoom in percent.
     void displayWithTree(int zoom) const;
     void displayTreeOnly(int zoom) const;
+    // A developer's table of the expression simplified in every mode, shown
+    // in a modal preview window at the zoom in percent; with checkWidth, a
+    // result wider than three inches is shown as "<Too Wide>".
+    void simplificationSampler(int zoom, int checkWidth) const;
 
     // Shape predicates of the layout rules (0 or 1).
     int isSimpleFraction() const;

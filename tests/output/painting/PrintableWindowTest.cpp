@@ -38,7 +38,9 @@ struct ModalWindowSeen
 {
     bool seen = false;
     QString title;
+    // Valid only while the window is open.
     MPrintable* object = nullptr;
+    MTextSize size;
     int zoom = 0;
     int ink = 0;
 };
@@ -60,6 +62,8 @@ ModalWindowSeen whileModalWindowOpen(std::function<void()> const& open)
         out.title = dialog->windowTitle();
         if (widget) {
             out.object = widget->object();
+            if (out.object)
+                out.size = out.object->getSize();
             out.zoom = widget->zoom();
             out.ink = inkOf(widget);
         }
@@ -177,4 +181,22 @@ TEST(PrintableWindow, FractionsOfRealNumbersBecomeDecimals)
     EXPECT_EQ(parts[0]->getType(), MExpression::TypeTerm);
     // A quotient with a variable stays as it was.
     EXPECT_EQ(*parts[1], MExpression("x/2"));
+}
+
+TEST(PrintableWindow, SimplificationSamplerShowsItsTable)
+{
+    MExpression const e("(x^2-1)/(x+1)+2^(-1)");
+    for (int checkWidth : {0, 1}) {
+        SCOPED_TRACE(checkWidth);
+        ModalWindowSeen const w = whileModalWindowOpen([&] { e.simplificationSampler(50, checkWidth); });
+        ASSERT_TRUE(w.seen);
+        EXPECT_EQ(w.zoom, 50);
+        ASSERT_NE(w.object, nullptr);
+        // Two pairs of columns of twelve rows under the boxed original: far
+        // wider and taller than the expression alone.
+        MTextSize const table = w.size;
+        EXPECT_GT(table.height(), 12 * 300);
+        EXPECT_GT(table.width(), 4 * 1000);
+        EXPECT_GT(w.ink, 1000);
+    }
 }
