@@ -702,6 +702,14 @@ public:
     // The diagram under the typeset expression and a dotted rule.
     MShape* getTreeDiagramWithOutputForm() const;
     MMathList getTreeDiagramWithOutputFormAsList() const;
+    // The diagram, with or without the typeset expression, in a modal
+    // preview window at a zoom in percent.
+    void displayWithTree(int zoom) const;
+    void displayTreeOnly(int zoom) const;
+    // A developer's table of the expression simplified in every mode, shown
+    // in a modal preview window at the zoom in percent; with checkWidth, a
+    // result wider than three inches is shown as "<Too Wide>".
+    void simplificationSampler(int zoom, int checkWidth) const;
 
     // Shape predicates of the layout rules (0 or 1).
     int isSimpleFraction() const;

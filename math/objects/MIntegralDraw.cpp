@@ -19,16 +19,6 @@
 #include "output/typesetting/TextOutput.h"
 #include "output/typesetting/TypesetFonts.h"
 
-namespace {
-
-// a * b / c to the nearest integer.
-long mulDiv(long a, long b, long c)
-{
-    return std::lround(double(a) * double(b) / double(c));
-}
-
-} // namespace
-
 QFont MIntegral::getIntegralFontNoRotation(QFont* font)
 {
     return scaleGivenFont(font, 29, 12);
@@ -109,13 +99,15 @@ MTextSize MIntegral::PDOutput(DvPainter* painter, CPoint& origin, QFont* font, i
     adjustIntegralSignSize(R, G, 12);
     long const Ds = Dd + (R.height() - V) / 2;
     R.setDescent(Ds);
-    MTextSize const T(R.width(), mulDiv(R.height(), 104, 100), Ds);
 
     long x = origin.x;
     long const y = origin.y;
-    CPoint signAt(int(x + (R.width() - G.width()) / 2), int(y - R.height() / 40));
+    // The sign is stretched by its own ink, so its box needs no allowance
+    // for blank space above and below the glyph: the turned ink is drawn to
+    // exactly the height that was measured.
+    CPoint signAt(int(x + (R.width() - G.width()) / 2), int(y));
     MTextSize const drawn =
-        appendToPDStretched(painter, &signFont, sign, signAt, T, 0, measureOnly, 5, 12.0);
+        appendToPDStretched(painter, &signFont, sign, signAt, R, 0, measureOnly, 5, 12.0);
     x += drawn.width() + (R.width() - G.width()) / 2;
     long top = y + R.ascent();
     long bottom = y - Ds;

@@ -60,8 +60,7 @@ bool boldInMathJax()
 template <class Text>
 QRect inkBox(DvTextMetrics const& metrics, Text const& text)
 {
-    return metrics.usesBuiltInMetrics() ? metrics.builtInMetrics().boundingRect(text)
-                                        : metrics.platformMetrics().boundingRect(text);
+    return metrics.boundingRect(QString(text));
 }
 
 } // namespace

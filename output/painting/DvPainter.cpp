@@ -1,6 +1,8 @@
 #include "output/painting/DvPainter.h"
 
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
 #include <QLineF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -13,6 +15,8 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "output/painting/BundledFonts.h"
 #include "output/painting/DvPaintSink.h"
 
@@ -21,35 +25,85 @@
 // ---------------------------------------------------------------------------
 // DvTextMetrics
 
-DvTextMetrics::DvTextMetrics(QFontMetrics const& platform)
-    : m_platform(platform), m_builtIn(QString(), false, false, 0), m_useBuiltIn(false)
+DvTextMetrics::DvTextMetrics(QFont const& font, bool device)
+    : m_font(font), m_builtIn(dvFaceForFont(font), font.pixelSize()), m_device(device)
 {
-}
-
-DvTextMetrics::DvTextMetrics(QFontMetrics const& platform, DvFontMetrics const& builtIn)
-    : m_platform(platform), m_builtIn(builtIn), m_useBuiltIn(true)
-{
+    m_ascent = m_builtIn.ascent();
+    m_descent = m_builtIn.descent();
+    if (device) {
+        QRawFont const raw = dvRawFont(m_builtIn.face(), font.pixelSize());
+        if (raw.isValid()) {
+            m_ascent = qRound(raw.ascent());
+            m_descent = qRound(raw.descent());
+        }
+    }
 }
 
 int DvTextMetrics::horizontalAdvance(QString const& text) const
 {
-    return m_useBuiltIn ? m_builtIn.horizontalAdvance(text) : m_platform.horizontalAdvance(text);
+    int width = 0;
+    int const size = m_font.pixelSize();
+    for (DvTextRun const& run : dvTextRuns(m_font, text)) {
+        if (run.face)
+            width += DvFontMetrics(run.face, size).horizontalAdvance(run.text);
+        else
+            width += int(run.text.toUcs4().size()) * dvMissingGlyphAdvance(size);
+    }
+    return width;
 }
 
 int DvTextMetrics::ascent() const
 {
-    return m_useBuiltIn ? m_builtIn.ascent() : m_platform.ascent();
+    return m_ascent;
 }
 
 int DvTextMetrics::descent() const
 {
-    return m_useBuiltIn ? m_builtIn.descent() : m_platform.descent();
+    return m_descent;
 }
 
 int DvTextMetrics::height() const
 {
-    return m_useBuiltIn ? m_builtIn.ascent() + m_builtIn.descent() + 1 : m_platform.height();
+    return m_device ? m_ascent + m_descent : m_ascent + m_descent + 1;
 }
+
+QRect DvTextMetrics::boundingRect(QString const& text) const
+{
+    QRect box;
+    int x = 0;
+    int const size = m_font.pixelSize();
+    for (DvTextRun const& run : dvTextRuns(m_font, text)) {
+        if (run.face) {
+            DvFontMetrics const m(run.face, size);
+            QRect const r = m.boundingRect(run.text);
+            if (!r.isNull())
+                box = box.isNull() ? r.translated(x, 0) : box.united(r.translated(x, 0));
+            x += m.horizontalAdvance(run.text);
+        } else {
+            int const w = int(run.text.toUcs4().size()) * dvMissingGlyphAdvance(size);
+            QRect const r(x, -int(size * 0.65), w, int(size * 0.65));
+            box = box.isNull() ? r : box.united(r);
+            x += w;
+        }
+    }
+    return box;
+}
+
+namespace {
+
+// The font a writer draws a run in: the caller's own when it names the run's
+// face, else the same font in the face's family.
+QFont sinkFont(QFont const& font, DvFaceRecord const* face)
+{
+    if (DvFontMetrics::matchFace(font.family(), font.weight() > 500,
+                                 font.style() != QFont::StyleNormal) == face)
+        return font;
+    QFont f(font);
+    f.setFamily(QString::fromLatin1(face->family));
+    return f;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -271,9 +325,7 @@ int DvPainter::logicalDpiY() const
 
 DvTextMetrics DvPainter::fontMetrics() const
 {
-    if (m_active)
-        return DvTextMetrics(m_active->fontMetrics());
-    return DvTextMetrics(QFontMetrics(m_state.font), DvFontMetrics(m_state.font));
+    return DvTextMetrics(font(), m_active != nullptr);
 }
 
 int DvPainter::deviceKind() const
@@ -430,18 +482,74 @@ void DvPainter::strokePath(QPainterPath const& path, QPen const& pen)
 
 void DvPainter::drawText(QPointF const& baselineStart, QString const& text)
 {
-    if (m_active)
-        m_active->drawText(baselineStart, text);
-    if (m_sink)
-        m_sink->drawTextPoint(*this, baselineStart, text);
+    drawTextRuns(baselineStart, text);
 }
 
 void DvPainter::drawText(QRect const& rect, int flags, QString const& text)
 {
-    if (m_active)
-        m_active->drawText(rect, flags, text);
-    if (m_sink)
+    QList<DvTextRun> const runs = dvTextRuns(font(), text);
+    // Text of one face reaches a sink as the rectangle call.
+    if (m_sink && !m_active && runs.size() == 1 && runs.first().face) {
+        QFont const callerFont = m_state.font;
+        m_state.font = sinkFont(callerFont, runs.first().face);
         m_sink->drawTextRect(*this, QRectF(rect), flags, text);
+        m_state.font = callerFont;
+        return;
+    }
+    drawTextRuns(dvTextRectOrigin(*this, QRectF(rect), flags, text), text);
+}
+
+void DvPainter::drawTextRuns(QPointF const& baselineStart, QString const& text)
+{
+    QFont const callerFont = font();
+    int const size = callerFont.pixelSize();
+    double x = baselineStart.x();
+    double const y = baselineStart.y();
+    for (DvTextRun const& run : dvTextRuns(callerFont, text)) {
+        if (!run.face) {
+            // A character no bundled face has: a visible box, never a gap
+            // or a glyph from some other font.
+            int const w = dvMissingGlyphAdvance(size);
+            for (uint c : run.text.toUcs4()) {
+                dvReportMissingGlyph(c);
+                save();
+                QPen pen(this->pen().color());
+                pen.setWidthF(std::max(1.0, size / 20.0));
+                setPen(pen);
+                setBrush(Qt::NoBrush);
+                drawRect(QRectF(x + w * 0.1, y - size * 0.65, w * 0.8, size * 0.65));
+                restore();
+                x += w;
+            }
+            continue;
+        }
+        DvFontMetrics const metrics(run.face, size);
+        if (m_active) {
+            QRawFont const raw = dvRawFont(run.face, size);
+            QList<DvFontMetrics::ShapedGlyph> const glyphs = metrics.shape(run.text);
+            if (raw.isValid() && !glyphs.isEmpty()) {
+                QList<quint32> indexes;
+                QList<QPointF> positions;
+                double pos = 0;
+                for (DvFontMetrics::ShapedGlyph const& g : glyphs) {
+                    indexes.append(g.glyphIndex);
+                    positions.append(QPointF(pos, 0));
+                    pos += double(g.advance26_6) / 64.0;
+                }
+                QGlyphRun glyphRun;
+                glyphRun.setRawFont(raw);
+                glyphRun.setGlyphIndexes(indexes);
+                glyphRun.setPositions(positions);
+                m_active->drawGlyphRun(QPointF(x, y), glyphRun);
+            }
+        }
+        if (m_sink) {
+            m_state.font = sinkFont(callerFont, run.face);
+            m_sink->drawTextPoint(*this, QPointF(x, y), run.text);
+            m_state.font = callerFont;
+        }
+        x += metrics.horizontalAdvance(run.text);
+    }
 }
 
 void DvPainter::drawImage(int x, int y, QImage const& image, int sx, int sy, int sw, int sh)

@@ -8,7 +8,6 @@
 
 #include <QBrush>
 #include <QFont>
-#include <QFontMetrics>
 #include <QList>
 #include <QPen>
 #include <QRect>
@@ -29,28 +28,35 @@ class QPointF;
 class QRectF;
 class QString;
 
-// Font metrics handed out by a painter: the platform's for a device painter,
-// the built-in face records' for a painter without a device.
+// Font metrics handed out by every painter: advances and ink from the
+// bundled faces' records, each character measured in the bundled face that
+// draws it (see dvTextRuns), so that layout is the same on every device and
+// machine. A device painter takes the line's ascent and descent from the
+// font program itself, as the platform does; a painter without a device
+// from the records.
 class DvTextMetrics
 {
 public:
-    explicit DvTextMetrics(QFontMetrics const& platform);
-    DvTextMetrics(QFontMetrics const& platform, DvFontMetrics const& builtIn);
+    explicit DvTextMetrics(QFont const& font, bool device = false);
 
     int horizontalAdvance(QString const& text) const;
     int ascent() const;
     int descent() const;
-    // Built-in side: ascent + descent + 1.
+    // ascent + descent + 1.
     int height() const;
+    // The ink of the text as drawn, y down from the baseline.
+    QRect boundingRect(QString const& text) const;
 
-    bool usesBuiltInMetrics() const { return m_useBuiltIn; }
-    QFontMetrics const& platformMetrics() const { return m_platform; }
+    bool usesBuiltInMetrics() const { return !m_device; }
+    // The metrics of the face the font names.
     DvFontMetrics const& builtInMetrics() const { return m_builtIn; }
 
 private:
-    QFontMetrics m_platform;
+    QFont m_font;
     DvFontMetrics m_builtIn;
-    bool m_useBuiltIn;
+    bool m_device = false;
+    int m_ascent = 0;
+    int m_descent = 0;
 };
 
 class DvPainter
@@ -146,6 +152,9 @@ public:
     void drawForeignSvg(QRectF const& rect, QByteArray const& svg, char const* stem);
 
 private:
+    // Draws text run by run from the bundled faces.
+    void drawTextRuns(QPointF const& baselineStart, QString const& text);
+
     std::unique_ptr<QPaintDevice> m_ownedDevice;
     std::unique_ptr<QPainter> m_devicePainter;
     QPainter* m_active = nullptr;

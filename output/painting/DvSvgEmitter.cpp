@@ -547,8 +547,7 @@ void DvSvgEmitter::drawTextPoint(DvPainter const& p, QPointF const& point, QStri
     line += QStringLiteral("</text>");
     add(line);
 
-    QRect const b = metrics.usesBuiltInMetrics() ? metrics.builtInMetrics().boundingRect(text)
-                                                 : metrics.platformMetrics().boundingRect(text);
+    QRect const b = metrics.boundingRect(text);
     QRectF const userBox(point.x() + b.left(), point.y() + b.top(), b.right() - b.left() + 1, b.bottom() - b.top() + 1);
     grow(c.transform.mapRect(userBox), 0);
 }

@@ -53,6 +53,15 @@ public:
     // The object as a document of the program's own SVG writer, cropped to
     // what was drawn with margin output units around it.
     QByteArray dvSvgBytes(int margin);
+    // The cleaned SVG picture of the object, as the online service gets it.
+    QByteArray svgBytes();
+    // A preview window of the object at a zoom in percent; only on the GUI
+    // thread. A modal window runs until it is closed; a window that is not
+    // modal shows the object (not owned) while it is open.
+    void showInNewWindow(int zoom, bool modal, CString const& title);
+    // Every collected expression that is a fraction of real numbers becomes
+    // its decimal value.
+    void replaceFractionsOfRealNumbersWithDecimals();
 };
 
 // Puts the image on the clipboard with a resolution that follows the zoom.

@@ -1,5 +1,7 @@
 // The expression tree drawn as a figure, for looking at how an expression is
 // built and how far each node has been simplified.
+#include <memory>
+
 #include "geometry/elements/MLabel.h"
 #include "geometry/shapes/MShape.h"
 #include "geometry/elements/MSimpleCircle.h"
@@ -149,4 +151,27 @@ MMathList MExpression::getTreeDiagramWithOutputFormAsList() const
     MMathList list;
     list.append(getTreeDiagramWithOutputForm());
     return list;
+}
+
+namespace {
+
+// Shows the figure in the fourth quadrant, where the preview expects it, and
+// deletes it when the window closes.
+void displayFigure(MShape* figure, int zoom)
+{
+    std::unique_ptr<MShape> const owned(figure);
+    owned->translateToQuadrant(4);
+    owned->showInNewWindow(zoom, true, CString());
+}
+
+} // namespace
+
+void MExpression::displayWithTree(int zoom) const
+{
+    displayFigure(getTreeDiagramWithOutputForm(), zoom);
+}
+
+void MExpression::displayTreeOnly(int zoom) const
+{
+    displayFigure(getTreeDiagram(), zoom);
 }

@@ -82,6 +82,28 @@ bool isDetectionCode(unsigned code)
     return code != 172 && code != 215 && code != 247 && findSymbolCode(code);
 }
 
+// A face name as the body of a quoted CSS string inside an HTML attribute:
+// every ASCII character other than a letter, a digit, a blank, '-' or '_' is
+// written as a CSS hexadecimal escape, so a name from a document can neither
+// end the string or the attribute nor start markup.
+CString cssQuotedFamily(CString const& face)
+{
+    CString out;
+    for (int i = 0; i < face.GetLength(); ++i) {
+        unsigned char const c = static_cast<unsigned char>(face[i]);
+        bool const plain = c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')
+            || (c >= 'A' && c <= 'Z') || c == ' ' || c == '-' || c == '_';
+        if (plain) {
+            out += CString(char(c));
+        } else {
+            CString hex;
+            hex.Format("\\%x ", unsigned(c));
+            out += hex;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 MFancyText::MFancyText() = default;
@@ -307,7 +329,7 @@ CString MFancyText::getForMathJax(MMathJax::Type type)
         if (m_Face.CompareNoCase("Arial") == 0)
             style += "font-family:Arial,Helvetica,sans-serif;";
         else
-            style += CString("font-family:'") + m_Face + "';";
+            style += CString("font-family:'") + cssQuotedFamily(m_Face) + "';";
     }
     if (m_nSize != 12) {
         CString item;

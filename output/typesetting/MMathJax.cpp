@@ -240,6 +240,29 @@ CString MMathJax::textToHtml(CString const& text)
     return s;
 }
 
+CString MMathJax::textToTeX(CString const& text)
+{
+    CString out;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        char const c = text[i];
+        switch (c) {
+        case '\\': out += "\\textbackslash{}"; break;
+        case '{': out += "\\{"; break;
+        case '}': out += "\\}"; break;
+        case '$': out += "\\$"; break;
+        case '%': out += "\\%"; break;
+        case '#': out += "\\#"; break;
+        case '&': out += "\\&"; break;
+        case '_': out += "\\_"; break;
+        case '^': out += "\\textasciicircum{}"; break;
+        case '~': out += "\\textasciitilde{}"; break;
+        case '`': out += "\\textasciigrave{}"; break;
+        default: out += CString(c); break;
+        }
+    }
+    return out;
+}
+
 CString MMathJax::textToSubscript(Type, CString const& text)
 {
     return textToHtml(text);
@@ -474,9 +497,10 @@ CString MMathJax::getInequalitySymbol(Type type, int code)
 
 CString MMathJax::formatTextBlock(Type type, CString const& text)
 {
-    CString const escaped = textToHtml(text);
     if (type != TeX)
-        return "text(" + escaped + ")";
+        return "text(" + textToHtml(text) + ")";
+    // TeX first, then HTML: the page holding the markup is read before TeX.
+    CString const escaped = textToHtml(textToTeX(text));
     if (escaped.GetLength() == 1)
         return isAsciiLetter(escaped[0]) ? "\\text " + escaped : "\\text" + escaped;
     return "\\text{" + escaped + "}";
@@ -499,6 +523,6 @@ CString MMathJax::formatItalicText(Type type, CString const& text)
     }
     if (type == TeX && text.Find('{') < 0 && text.Find('}') < 0 && text.Find("\\(") < 0
         && text.Find("\\)") < 0)
-        return "\\textit{" + textToHtml(text) + "}";
+        return "\\textit{" + textToHtml(textToTeX(text)) + "}";
     return CString();
 }

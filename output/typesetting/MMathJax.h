@@ -41,6 +41,10 @@ public:
     // Plain text made safe inside the HTML the service shows: no markup, no
     // grave accents and no math delimiters survive.
     static CString textToHtml(CString const& text);
+    // Plain text for TeX's text mode: every character TeX would read as a
+    // command, group, math shift, comment, parameter, alignment, script,
+    // tie or quote is written as the text-mode command for that character.
+    static CString textToTeX(CString const& text);
     static CString textToSubscript(Type type, CString const& text);
     static bool canBeTextSubscript(Type type, CString const& text);
     // Digits with at most one inner or leading point ("12", "2.5", ".5"); with

@@ -180,38 +180,71 @@ MTextSize appendToPDStretched(DvPainter* painter, QFont* font, QString glyph, CP
         H = V;
     }
 
-    // A glyph that measures nothing (no metrics for its font) cannot be
-    // stretched: it is skipped, and the space it was to take stays.
+    // A glyph of no width (a blank) has nothing to stretch.
     if (nw > 0 && nh > 0) {
         QFont const previous = painter->font();
         painter->save();
         painter->setFont(*font);
         // The integral glyph is far taller than its line box: scaled by the
         // line box its ink would reach well past the target. It is scaled by
-        // its own ink box instead, whose top lands on the target's top, so
-        // the ink covers exactly the height that was measured.
+        // its own ink box instead, turned, and then scaled and moved so that
+        // the turned ink spans exactly the target's height from its top.
         double inkShift = 0;
         double inkHeight = double(nh);
+        QRectF inkBox;
         if (integralSign) {
             DvTextMetrics const fm = painter->fontMetrics();
-            QRect const ink = fm.usesBuiltInMetrics() ? fm.builtInMetrics().boundingRect(glyph.at(0))
-                                                      : fm.platformMetrics().boundingRect(glyph.at(0));
+            QRect const ink = fm.boundingRect(glyph);
             if (ink.height() > 0) {
                 inkHeight = double(ink.height());
                 inkShift = double(fm.ascent() + ink.top());
+                inkBox = QRectF(ink.left(), -inkShift, ink.width(), ink.height());
                 d = 0;
             }
         }
         double const sx = double(W) / double(nw);
-        double const sy = double(H) / inkHeight;
-        painter->translate(-ox, double(d) - oy);
-        painter->scale(sx, -sy);
-        painter->rotate(angleDegrees);
-        double const px = ox / sx;
-        double const py = (double(d) - oy) / sy;
+        double sy = double(H) / inkHeight;
         double const th = -angleDegrees * M_PI / 180.0;
-        QPointF const p2(px * std::cos(th) - py * std::sin(th), px * std::sin(th) + py * std::cos(th));
-        painter->translate(p2);
+        // The glyph's frame: its box's top-left corner at (ox, oy - d), its
+        // height scaled by scaleY, turned about that corner.
+        auto frame = [&](double scaleY, QPointF* corner) {
+            double const px = ox / sx;
+            double const py = (double(d) - oy) / scaleY;
+            QPointF const p2(px * std::cos(th) - py * std::sin(th),
+                             px * std::sin(th) + py * std::cos(th));
+            QTransform t;
+            t.translate(-ox, double(d) - oy);
+            t.scale(sx, -scaleY);
+            t.rotate(angleDegrees);
+            t.translate(p2.x(), p2.y());
+            *corner = p2;
+            return t;
+        };
+        QPointF p2;
+        double shiftY = 0;
+        if (!inkBox.isNull()) {
+            // The turned ink's height grows linearly with the vertical scale:
+            // two trials give the scale at which it equals the target's.
+            auto inkAt = [&](double scaleY) {
+                QPointF corner;
+                QTransform const t = frame(scaleY, &corner);
+                return t.mapRect(inkBox.translated(corner.x(), corner.y() + inkShift));
+            };
+            QRectF const a = inkAt(sy);
+            QRectF const b = inkAt(2 * sy);
+            double const slope = (b.height() - a.height()) / sy;
+            if (slope > 0) {
+                double const fitted = sy + (double(H) - a.height()) / slope;
+                if (fitted > 0)
+                    sy = fitted;
+            }
+            // The turned ink's top (its highest logical y) on the target's top.
+            QRectF const placed = inkAt(sy);
+            shiftY = oy - placed.bottom();
+        }
+        painter->translate(0, shiftY);
+        QTransform const t = frame(sy, &p2);
+        painter->setTransform(t, true);
         QRect const box(QPoint(int(p2.x()), int(p2.y() - inkShift)),
                         QSize(int(W / sx), int(H / sy)));
         painter->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, glyph);

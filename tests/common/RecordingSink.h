@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTransform>
+#include <QStringList>
 #include <QVector>
 
 #include "output/painting/DvPaintSink.h"
@@ -48,6 +49,26 @@ class RecordingSink : public DvPaintSink
 {
 public:
     QVector<SinkCall> calls;
+
+    // The texts drawn, in order, and the pen colour of each.
+    QStringList texts() const
+    {
+        QStringList out;
+        for (SinkCall const& c : calls) {
+            if (c.op == QLatin1String("drawTextPoint") || c.op == QLatin1String("drawTextRect"))
+                out << c.text;
+        }
+        return out;
+    }
+    QList<QColor> textColors() const
+    {
+        QList<QColor> out;
+        for (SinkCall const& c : calls) {
+            if (c.op == QLatin1String("drawTextPoint") || c.op == QLatin1String("drawTextRect"))
+                out << c.pen.color();
+        }
+        return out;
+    }
 
     SinkCall& add(DvPainter const& p, char const* op)
     {

@@ -203,15 +203,26 @@ TEST(PdfPages, TextRuns)
 TEST(PdfPages, TextThatCantBeShownWritesNothing)
 {
     Page t;
-    QFont font(QStringLiteral("Courier New"));
+    QFont font(QStringLiteral("Arimo"));
     font.setPixelSize(240);
-    t.p->setFont(font);
-    t.p->drawText(QPointF(0, 0), QStringLiteral("abc"));
-    font.setFamily(QStringLiteral("Arimo"));
     t.p->setFont(font);
     t.p->drawText(QPointF(0, 0), QString());
     t.p->drawText(QPointF(0, 0), QStringLiteral("\u200b"));
     EXPECT_EQ(t.written(), "");
+}
+
+// A family no bundled face answers to is drawn in the text face, never left
+// out and never taken from the machine's fonts.
+TEST(PdfPages, UnknownFamilyIsDrawnInTheTextFace)
+{
+    Page t;
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(240);
+    t.p->setFont(font);
+    t.p->drawText(QPointF(0, 0), QStringLiteral("abc"));
+    ASSERT_EQ(t.e.faces().size(), 1);
+    EXPECT_STREQ(t.e.faces().at(0)->family, "dravo-zephra-1");
+    EXPECT_NE(t.written().find("/F0 240 Tf"), std::string::npos);
 }
 
 TEST(PdfPages, TextInARectangle)

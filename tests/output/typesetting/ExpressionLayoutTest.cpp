@@ -23,7 +23,6 @@
 #include "output/typesetting/LogicalUnits.h"
 #include "output/typesetting/MathMarks.h"
 #include "output/typesetting/RasterTools.h"
-#include "common/RecordingDevice.h"
 #include "common/RecordingSink.h"
 #include "output/typesetting/TextOutput.h"
 #include "output/typesetting/TypesetFonts.h"
@@ -102,13 +101,13 @@ MTextSize drawFresh(MExpression e, long* advance)
 // The texts drawn on a device, in order.
 QStringList drawnTexts(MExpression e, QFont* font = nullptr, int omitMinus = 0)
 {
-    RecordingDevice device;
-    DvPainter p(&device);
+    RecordingSink sink;
+    DvPainter p(&sink, 2000, 2000);
     prepareOutputPD(&p, 0, 1.0);
     CPoint o(0, 0);
     QFont* f = font ? font : setBaseFont();
     e.PDOutput(&p, o, f, 0, omitMinus, 0, 0, 0);
-    return device.engine().texts;
+    return sink.texts();
 }
 
 int countOp(MExpression e, char const* op)
@@ -493,17 +492,17 @@ TEST(ExpressionLayout, IllegalExpressionAndInvalidLimit)
 {
     EXPECT_EQ(drawnTexts(MExpression("x+{1}")), QStringList({QStringLiteral("Illegal Expression")}));
     MExpression lim(MExpression::TypeLimit, new MExpression("x"), new MExpression(2L));
-    RecordingDevice device;
+    RecordingSink sink;
     {
-        DvPainter p(&device);
+        DvPainter p(&sink, 2000, 2000);
         prepareOutputPD(&p, 0, 1.0);
         CPoint o(0, 0);
         lim.PDOutput(&p, o, 0);
         // The pen is restored afterwards.
         EXPECT_EQ(p.pen().color(), QColor(0, 0, 0));
     }
-    EXPECT_EQ(device.engine().texts, QStringList({QStringLiteral("Invalid Limit")}));
-    EXPECT_EQ(device.engine().textColors.value(0), QColor(255, 0, 0));
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Invalid Limit")}));
+    EXPECT_EQ(sink.textColors().value(0), QColor(255, 0, 0));
 }
 
 TEST(ExpressionLayout, FunctionNotations)

@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QXmlStreamReader>
 
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
@@ -22,7 +23,6 @@
 #include "output/typesetting/MFancyText.h"
 #include "output/typesetting/MMathList.h"
 #include "output/typesetting/TextOutput.h"
-#include "common/RecordingDevice.h"
 #include "common/RecordingSink.h"
 
 namespace {
@@ -298,6 +298,61 @@ TEST(FancyText, MathJaxHtml)
     }
 }
 
+// A face name from a document can hold anything: the exported span must
+// stay one element whose style names exactly that face.
+TEST(FancyText, HostileFaceStaysInsideItsCssString)
+{
+    // Undoes the CSS hexadecimal escapes of a quoted family name.
+    auto const cssUnescape = [](QString const& v) {
+        QString out;
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            if (v.at(i) != QLatin1Char('\\')) {
+                out += v.at(i);
+                continue;
+            }
+            qsizetype j = i + 1;
+            QString hex;
+            while (j < v.size() && hex.size() < 6 && QStringLiteral("0123456789abcdefABCDEF").contains(v.at(j)))
+                hex += v.at(j++);
+            out += QChar(char16_t(hex.toUInt(nullptr, 16)));
+            if (j < v.size() && v.at(j) == QLatin1Char(' '))
+                ++j;
+            i = j - 1;
+        }
+        return out;
+    };
+    char const* const faces[] = {
+        "x';}</span><script>alert(1)</script>",
+        "a\"onmouseover=\"alert(1)",
+        "Font & Co; \\5c\\ 'q'",
+        "Caf\xC3\xA9 Sans",
+    };
+    for (char const* face : faces) {
+        SCOPED_TRACE(face);
+        MFancyText text("a<b", 0, 12, face, 0);
+        QString const html = QString::fromUtf8(text.getForMathJax(MMathJax::TeX).data());
+        QXmlStreamReader xml(html);
+        ASSERT_TRUE(xml.readNextStartElement());
+        EXPECT_EQ(xml.name(), QLatin1String("span"));
+        QXmlStreamAttributes const attrs = xml.attributes();
+        ASSERT_EQ(attrs.size(), 1);
+        QString const style = attrs.value(QLatin1String("style")).toString();
+        ASSERT_TRUE(style.startsWith(QLatin1String("font-family:'"))) << style.toStdString();
+        ASSERT_TRUE(style.endsWith(QLatin1Char('\''))) << style.toStdString();
+        QString const quoted = style.mid(13, style.size() - 14);
+        EXPECT_FALSE(quoted.contains(QLatin1Char('\''))) << quoted.toStdString();
+        EXPECT_EQ(cssUnescape(quoted), QString::fromUtf8(face));
+        EXPECT_EQ(xml.readElementText(), QLatin1String("a<b"));
+        int elements = 1;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement)
+                ++elements;
+        }
+        EXPECT_EQ(elements, 1);
+        EXPECT_NE(xml.error(), QXmlStreamReader::NotWellFormedError) << xml.errorString().toStdString();
+    }
+}
+
 TEST(FancyText, SymbolFaceMathJaxSpecialCases)
 {
     struct Case
@@ -388,16 +443,16 @@ TEST(FancyTextHolder, MathJaxWrapsThePayloadInTheHolderStyle)
 
 TEST(FancyTextHolder, DrawsInItsOwnColourAndFont)
 {
-    RecordingDevice device;
-    DvPainter p(&device);
+    RecordingSink sink;
+    DvPainter p(&sink, 2000, 2000);
     prepareOutputPD(&p, 0, 1.0);
     MMathObject m(MFancyText("Caption", 0, 12, "Arial", 0x00FF00));
     m.setTextColor(0x0000FF);
     CPoint origin(0, 0);
     MTextSize const size = m.PDOutput(&p, origin, 0);
     EXPECT_EQ(origin.x, size.width());
-    EXPECT_EQ(device.engine().texts, QStringList({QStringLiteral("Caption")}));
-    EXPECT_EQ(device.engine().textColors, QList<QColor>({QColor(0, 255, 0)}));
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Caption")}));
+    EXPECT_EQ(sink.textColors(), QList<QColor>({QColor(0, 255, 0)}));
     EXPECT_EQ(m.getSize(nullptr).width(), size.width());
 }
 

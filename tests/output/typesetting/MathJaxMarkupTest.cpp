@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -155,6 +156,91 @@ TEST_F(MathJaxMarkup, TextToHtmlBreaksMarkupAndDelimiters)
     EXPECT_LT(broken.Find("\\)"), 0);
     EXPECT_EQ(str(MMathJax::textToHtml("a   b")), "a &nbsp; b");
     EXPECT_EQ(str(MMathJax::textToHtml("a    b")), "a &nbsp; &nbsp;b");
+}
+
+namespace {
+
+// What a page showing TeX markup does with a text block: the browser reads
+// the HTML, then TeX reads the text-mode escapes. Returns the text shown, or
+// a string starting with "!" when the markup does not read as one block.
+QString readTexTextBlock(CString const& markup)
+{
+    // The one HTML entity the markup uses that XML does not predefine.
+    QString page = QString::fromUtf8(markup.data());
+    page.replace(QLatin1String("&nbsp;"), QLatin1String("&#160;"));
+    QXmlStreamReader xml(QStringLiteral("<p>") + page + QStringLiteral("</p>"));
+    xml.readNextStartElement();
+    QString const tex = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    if (xml.hasError())
+        return QStringLiteral("!html: ") + xml.errorString();
+    if (!tex.startsWith(QLatin1String("\\text{")) || !tex.endsWith(QLatin1Char('}')))
+        return QStringLiteral("!not a braced text block: ") + tex;
+    QString const body = tex.mid(6, tex.size() - 7);
+    static QList<QPair<QString, QString>> const words = {
+        {QStringLiteral("textbackslash{}"), QStringLiteral("\\")},
+        {QStringLiteral("textasciicircum{}"), QStringLiteral("^")},
+        {QStringLiteral("textasciitilde{}"), QStringLiteral("~")},
+        {QStringLiteral("textasciigrave{}"), QStringLiteral("`")},
+    };
+    QString out;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        QChar const c = body.at(i);
+        if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('$')
+            || c == QLatin1Char('%') || c == QLatin1Char('#') || c == QLatin1Char('&')
+            || c == QLatin1Char('_') || c == QLatin1Char('^') || c == QLatin1Char('~'))
+            return QStringLiteral("!special character read by TeX at ") + QString::number(i);
+        if (c == QChar(0x00A0)) {
+            out += QLatin1Char(' ');
+            continue;
+        }
+        if (c != QLatin1Char('\\')) {
+            out += c;
+            continue;
+        }
+        QString const rest = body.mid(i + 1);
+        if (!rest.isEmpty() && QStringLiteral("{}$%#&_").contains(rest.at(0))) {
+            out += rest.at(0);
+            ++i;
+            continue;
+        }
+        bool known = false;
+        for (auto const& w : words) {
+            if (rest.startsWith(w.first)) {
+                out += w.second;
+                i += w.first.size();
+                known = true;
+                break;
+            }
+        }
+        if (!known)
+            return QStringLiteral("!TeX command at ") + QString::number(i) + QStringLiteral(": ") + rest;
+    }
+    return out;
+}
+
+} // namespace
+
+// Text typed into a document reaches TeX as text: it can neither close the
+// block nor run a command, and it reads back unchanged.
+TEST_F(MathJaxMarkup, TexTextBlockReadsBackUnchanged)
+{
+    char const* const texts[] = {
+        "}\\input{x}",
+        "\\(x\\) and \\)",
+        "50% of $3 & #1_a^2 ~ {b}",
+        "a `quoted` <b>bold</b> &amp;",
+        "back\\\\slash\\",
+        "two  blanks",
+        "{",
+    };
+    for (char const* text : texts) {
+        SCOPED_TRACE(text);
+        CString const markup = MMathJax::formatTextBlock(MMathJax::TeX, text);
+        EXPECT_EQ(readTexTextBlock(markup).toStdString(), std::string(text)) << markup.data();
+    }
+    // The italic word of a figure's notation escapes the same way.
+    EXPECT_EQ(str(MMathJax::formatItalicText(MMathJax::TeX, "\\input x")),
+              "\\textit{\\textbackslash{}input x}");
 }
 
 TEST_F(MathJaxMarkup, TablesAndSortedCommands)
