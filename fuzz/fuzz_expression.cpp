@@ -22,6 +22,7 @@
 #include "math/expression/MExpression.h"
 #include "math/simplify/MSimplificationModes.h"
 #include "math/numbers/MVariableList.h"
+#include "helpers/problems/FunctionCallText.h"
 
 namespace {
 
@@ -84,6 +85,17 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     e.trigFunctionsPresent();
     double value = 0;
     e.asDecimal(value, 'x', 2.0);
+
+    // Read as a call, any text gives its arguments or an error text.
+    {
+        CString name;
+        CString error;
+        int count = 0;
+        MExpression* args = parseExpFunction(CString(text.c_str()), name, count, error, 91);
+        if ((args == nullptr) == error.IsEmpty())
+            std::abort();
+        delete[] args;
+    }
 
     QByteArray bytes;
     {
