@@ -220,7 +220,11 @@ QRawFont dvRawFont(DvFaceRecord const* face, int pixelSize)
     thread_local QHash<QPair<DvFaceRecord const*, int>, QRawFont> cache;
     auto const key = qMakePair(face, pixelSize);
     auto it = cache.find(key);
-    if (it == cache.end())
+    if (it == cache.end()) {
+        // Layout uses a handful of sizes; odd ones must not pile up.
+        if (cache.size() >= 64)
+            cache.clear();
         it = cache.insert(key, QRawFont(program, pixelSize, QFont::PreferNoHinting));
+    }
     return it.value();
 }
