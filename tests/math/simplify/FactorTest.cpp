@@ -922,7 +922,8 @@ TEST(FuzzSeeds, WriteFactorCorpus)
 {
     char const* const texts[] = {"x^4-5x^2+4",   "x^3-1;x-1",      "ax+ay+bx+by", "8a^3+b^3",
                                  "x^2+5x*y+6y^2", "x^2-4y^2",       "6x^2+11x-10", "2x+4",
-                                 "(x^2-1)/(x+1)", "1/(x-1)+2/(x+1)", "x^4/2-1/2",   "abs(-3)+x^2-1"};
+                                 "(x^2-1)/(x+1)", "1/(x-1)+2/(x+1)", "x^4/2-1/2",   "abs(-3)+x^2-1",
+                                 "x^4^4-5-x^4^4"};
     int i = 0;
     for (char const* text : texts) {
         QFile f(dvTestOutputDir("corpus-fuzz_factor") + "/seed" + QString::number(i++));
