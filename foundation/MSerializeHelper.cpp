@@ -136,7 +136,7 @@ CString MSerializableData::typeToString(int type)
     case typeLongLong: return "LONG LONG";
     case typeLong: return "LONG";
     case typePoint: return "POINT";
-    case typeBool: return "bool";
+    case typeBool: return "BOOL";
     default: break;
     }
     CString s;

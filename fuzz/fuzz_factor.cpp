@@ -48,13 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     list.deleteAll();
     e.getDegree(0, 0);
 
-    // A polynomial in x alone keeps its value.
+    // A polynomial in x alone keeps its value. It is measured on its
+    // simplified form of small degree: in doubles, x^256 - 5 - x^256 as
+    // typed evaluates to 0.
+    MSimplificationOptions plain;
+    plain.depthBudget = 400;
+    MExpression reference(e);
+    reference.simplifyExpression(SIQUOTIENTOFSUMS, &plain, 0);
     if (e.isPolynomial() && e.countVars(0, 0) == 1 && e.getVar() == 'x'
+        && reference.getType() != MExpression::TypeInvalid && reference.getDegree(0, 0) <= 12
         && factored.getType() != MExpression::TypeInvalid) {
         for (double x : {-2.5, -0.75, 0.5, 1.25, 3.0}) {
             double a = 0;
             double b = 0;
-            if (e.asDecimal(a, 'x', x) && factored.asDecimal(b, 'x', x)
+            if (reference.asDecimal(a, 'x', x) && factored.asDecimal(b, 'x', x)
                 && std::fabs(a) < 1e12
                 && std::fabs(a - b) > 1e-6 * std::fmax(1.0, std::fabs(a)))
                 std::abort();

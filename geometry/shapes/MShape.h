@@ -128,6 +128,22 @@ public:
     bool isSubsetOf(MShape& other) const;
     unsigned int getSimpleSignature();
     unsigned int getSignature() override;
+    // Non-zero normalise: independent of the drawing's size and position.
+    unsigned int getModerateSignature(int normalise);
+    // Every simple element equal to the given one, at any depth; true when
+    // one was deleted.
+    bool deleteElementSafe(MGeometryElement const& element);
+    // deleteElementSafe of each simple element of the other shape; false
+    // when any of them deleted nothing.
+    bool deleteElementsSafe(MShape* other);
+    // Every child in this shape's style (colour alone: red, green, blue),
+    // child shapes recursively.
+    bool childrenAllShareStyle() const;
+    bool childrenAllShareColor() const;
+    // Moves the matching children (a uniform child shape as a whole) to the
+    // target, or deletes them when the target is null.
+    void removeElementsByStyle(MElementStyle const& style, MShape* target);
+    void removeElementsByColor(unsigned int color, MShape* target);
 
     // Math content (MShapeContent.cpp).
     bool canGetForMathJax(MMathJax::Type type) override;

@@ -4,8 +4,10 @@
 #include <cctype>
 
 #include "geometry/elements/MLabel.h"
+#include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/MShape.h"
 #include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
 #include "helpers/problems/TextFormat.h"
 
 namespace {
@@ -48,6 +50,25 @@ int angleNumberIn(CString const& name)
 char const* plural(int n)
 {
     return n == 1 ? "" : "s";
+}
+
+// Depth first through child shapes: the labels' descriptions joined by
+// blanks, and the number of tick strokes.
+void readSideParts(MShape const& shape, int includeAnswers, CString& text, int& ticks)
+{
+    for (MGeometryElement const* e : shape.elements()) {
+        if (dynamic_cast<MLabel const*>(e))
+            appendItem(text, e->dvDescribe(includeAnswers), " ");
+        else if (dynamic_cast<MSimpleLineSegment const*>(e) && e->getName().Find(" Tick ", 0) >= 0)
+            ++ticks;
+        if (auto const* sub = dynamic_cast<MShape const*>(e))
+            readSideParts(*sub, includeAnswers, text, ticks);
+    }
+}
+
+bool isSideName(CString const& name)
+{
+    return (name.Find(" Side ", 0) >= 0 || name.Left(5) == "Side ") && name.Find("Bisector", 0) < 0;
 }
 
 struct NounEntry
@@ -147,15 +168,26 @@ CString MShape::dvDescribe(int includeAnswers) const
 CString MShape::dvComposeFigure(int includeAnswers, bool& recognised) const
 {
     CString vertices;
+    CString sides;
     CString angleLabels;
     CString others;
     int arcMarks[13] = {};
     int rightMarks[13] = {};
     recognised = false;
-    // Sides are segment figures, which carry their own labels and ticks;
-    // this build has no segment figures, so no child is read as a side.
     for (MGeometryElement const* e : m_elements) {
         CString const& name = e->getName();
+        if (auto const* side = dynamic_cast<MLineSegment const*>(e); side && isSideName(name)) {
+            CString text;
+            int ticks = 0;
+            readSideParts(*side, includeAnswers, text, ticks);
+            if (ticks > 0) {
+                CString const marks = formatString("%i tick mark%s", ticks, plural(ticks));
+                text = text.IsEmpty() ? "an unlabeled side with " + marks : text + " with " + marks;
+            }
+            appendItem(sides, text, ", ");
+            recognised = true;
+            continue;
+        }
         if (dynamic_cast<MLabel const*>(e) && name.Find("Label", 0) >= 0) {
             bool const vertex = name.Find("Point", 0) >= 0;
             if (vertex || name.Find("Angle", 0) >= 0) {
@@ -186,6 +218,8 @@ CString MShape::dvComposeFigure(int includeAnswers, bool& recognised) const
     CString result;
     if (!vertices.IsEmpty())
         appendItem(result, "vertices labeled " + vertices, "; ");
+    if (!sides.IsEmpty())
+        appendItem(result, "sides: " + sides, "; ");
     if (!angleLabels.IsEmpty())
         appendItem(result, "angles labeled " + angleLabels, "; ");
     for (int n = 1; n <= 12; ++n) {

@@ -12,6 +12,7 @@
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector.h"
 #include "math/expression/MExpression.h"
+#include "math/expression/MProductSign.h"
 #include "math/objects/MInequality.h"
 #include "math/objects/MIntegral.h"
 #include "output/typesetting/MMathList.h"
@@ -253,10 +254,26 @@ CString MExpression::getManualEditFormat(int bracket, int depth)
     CString s;
     switch (m_nType) {
     case TypeSum:
-        s = "(" + joined(" + ") + ")";
+        // A term that begins with a negative number follows the plus sign
+        // bare, so that the tidying turns "+ -" into a minus sign.
+        s = "(";
+        for (int i = 0; i < numChildren(); ++i) {
+            CString term = child(i);
+            if (at(i) && product_sign::leadsWithNegativeNumber(*at(i)) && hasGlobalParen(term.data()))
+                term = term.Mid(1, term.GetLength() - 2);
+            s += (i ? " + " : "") + term;
+        }
+        s += ")";
         break;
     case TypeProduct:
-        s = "(" + joined(" * ") + ")";
+        if (product_sign::leadsWithMinusOne(*this)) {
+            s = "(-";
+            for (int i = 1; i < numChildren(); ++i)
+                s += (i > 1 ? " * " : "") + child(i);
+            s += ")";
+        } else {
+            s = "(" + joined(" * ") + ")";
+        }
         break;
     case TypeQuotient:
         s = "(" + joined(" / ") + ")";

@@ -11,6 +11,7 @@
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector.h"
 #include "math/expression/MExpression.h"
+#include "math/expression/MProductSign.h"
 #include "math/objects/MIntegral.h"
 #include "math/objects/MMatrix.h"
 #include "math/objects/MSummation.h"
@@ -26,6 +27,7 @@ struct Piece
 {
     MExpression const* node;   // null: text
     CString text;
+    bool bare = false;         // a product written without its parentheses
 };
 
 class Writer
@@ -35,10 +37,10 @@ public:
 
     // Pieces are given in reading order and pushed in reverse at the end.
     void text(CString const& t) { m_pieces.push_back({nullptr, t}); }
-    void child(MExpression const& e, int i)
+    void child(MExpression const& e, int i, bool bare = false)
     {
         if (MExpression const* c = e.m_Children.at(i))
-            m_pieces.push_back({c, CString()});
+            m_pieces.push_back({c, CString(), bare});
     }
     void children(MExpression const& e, char const* open, char const* separator,
                   char const* close)
@@ -91,14 +93,40 @@ void writePower(MExpression const& e, Writer& w)
     w.text(bareExponent ? ")" : "))");
 }
 
-void writeNode(MExpression const& e, Writer& w)
+// A term that begins with a negative number follows the plus sign bare, so
+// that the clean-up turns "+ -" into a minus sign.
+void writeSum(MExpression const& e, Writer& w)
+{
+    w.text("(");
+    for (int i = 0; i < e.m_Children.count(); ++i) {
+        if (i > 0)
+            w.text(" + ");
+        MExpression const* c = e.m_Children.at(i);
+        w.child(e, i, c && product_sign::leadsWithNegativeNumber(*c));
+    }
+    w.text(")");
+}
+
+void writeProduct(MExpression const& e, Writer& w, bool bare)
+{
+    bool const minus = product_sign::leadsWithMinusOne(e);
+    w.text(CString(bare ? "" : "(") + (minus ? "-" : ""));
+    for (int i = minus ? 1 : 0; i < e.m_Children.count(); ++i) {
+        if (i > (minus ? 1 : 0))
+            w.text(" * ");
+        w.child(e, i);
+    }
+    w.text(bare ? "" : ")");
+}
+
+void writeNode(MExpression const& e, Writer& w, bool bare)
 {
     switch (e.m_nType) {
     case T::TypeSum:
-        w.children(e, "(", " + ", ")");
+        writeSum(e, w);
         return;
     case T::TypeProduct:
-        w.children(e, "(", " * ", ")");
+        writeProduct(e, w, bare);
         return;
     case T::TypeQuotient:
         w.children(e, "(", " / ", ")");
@@ -219,7 +247,7 @@ CString MExpression::recursivePrint() const
             continue;
         }
         Writer w(stack);
-        writeNode(*p.node, w);
+        writeNode(*p.node, w, p.bare);
         w.flush();
     }
     return CString(out.data(), static_cast<int>(out.size()));

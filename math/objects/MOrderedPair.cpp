@@ -6,6 +6,7 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
+#include "geometry/elements/MPoint.h"
 #include "helpers/problems/NumericUtils.h"
 #include "helpers/problems/RandomSource.h"
 #include "math/simplify/MExactArithmetic.h"
@@ -33,6 +34,12 @@ bool decimal(MExpression const& e, double& out)
 } // namespace
 
 MOrderedPair::MOrderedPair(MExpression const& x, MExpression const& y) : m_x(x), m_y(y) {}
+
+MOrderedPair::MOrderedPair(MPoint const& point) : m_x(point.x), m_y(point.y)
+{
+    m_x.setStatus(MExpression::StatusUnsimplified);
+    m_y.setStatus(MExpression::StatusUnsimplified);
+}
 
 MOrderedPair::MOrderedPair(MOrderedPair const& other)
     : CObject(), MPrintable(other), m_x(other.m_x), m_y(other.m_y)

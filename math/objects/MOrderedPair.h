@@ -9,6 +9,7 @@
 
 class CArchive;
 class CString;
+class MPoint;
 class QFont;
 
 class MOrderedPair : public CObject, public MPrintable
@@ -18,6 +19,8 @@ public:
     // (0, 0).
     MOrderedPair() = default;
     MOrderedPair(MExpression const& x, MExpression const& y);
+    // Real number leaves (integers when whole), left for the simplifier.
+    explicit MOrderedPair(MPoint const& point);
     MOrderedPair(MOrderedPair const& other);
     MOrderedPair& operator=(MOrderedPair const& other);
     ~MOrderedPair() override;

@@ -5,6 +5,7 @@
 #include "math/objects/MExpVector.h"
 #include "math/objects/MMatrix.h"
 #include "math/numbers/MSimplificationOptions.h"
+#include "math/simplify/MSimplifySupport.h"
 
 namespace {
 
@@ -259,6 +260,7 @@ void MExpression::factorMultiplication(MSimplificationOptions* options)
     }
     putRootLast();
     putVectorsLast();
+    simplify_support::takeSignsOutOfFactors(*this);
 }
 
 void MExpression::factorDivision(MSimplificationOptions* options)

@@ -5,6 +5,8 @@
 #include "math/expression/MExpression.h"
 #include "math/expression/MIntegerPolynomial.h"
 #include "math/numbers/MSimplificationOptions.h"
+#include "math/numbers/MTerm.h"
+#include "math/simplify/MSimplifySupport.h"
 
 #include <memory>
 
@@ -163,6 +165,43 @@ void beautifyFactorList(CPtrList* list, int ascending)
     }
 }
 
+bool simplify_support::takeSignsOutOfFactors(MExpression& product)
+{
+    if (product.m_nType != MExpression::TypeProduct)
+        return false;
+    int flipped = 0;
+    for (int i = 0; i < product.m_Children.count(); ++i) {
+        MExpression* sum = product.m_Children[i];
+        if (!sum || sum->m_nType != MExpression::TypeSum || sum->m_Children.count() < 2)
+            continue;
+        bool allTerms = true;
+        for (int k = 0; k < sum->m_Children.count() && allTerms; ++k)
+            allTerms = isTermLeaf(sum->m_Children[k]);
+        if (!allTerms || !sum->m_Children[0]->m_Term.getCoef().hasNegativeRealValue())
+            continue;
+        for (int k = 0; k < sum->m_Children.count(); ++k)
+            sum->m_Children[k]->m_Term.changeSign();
+        sum->resetSizeData();
+        ++flipped;
+    }
+    if (flipped % 2 != 0) {
+        // The sign joins the leading number or monomial, else stands alone.
+        int lead = 0;
+        while (lead < product.m_Children.count() && !isTermLeaf(product.m_Children[lead]))
+            ++lead;
+        if (lead < product.m_Children.count()) {
+            product.m_Children[lead]->m_Term.changeSign();
+            if (lead > 0)
+                product.m_Children.promoteToHead(lead);
+        } else {
+            product.m_Children.prepend(new MExpression(-1L));
+        }
+    }
+    if (flipped > 0)
+        product.resetSizeData();
+    return flipped > 0;
+}
+
 int MExpression::factorUsingIntegerPolynomial(int bound, MSimplificationOptions* options)
 {
     if (hasAnyFunction() || isImaginary() || !isObviousPolynomialHelper())
@@ -200,6 +239,7 @@ int MExpression::factorUsingIntegerPolynomial(int bound, MSimplificationOptions*
     // A constant cofactor other than 1 is still a factor of the value.
     if (!constantRest || p[0] != 1)
         product.m_Children.append(new MExpression(p, letter, ascending));
+    simplify_support::takeSignsOutOfFactors(product);
     product.setStatus(StatusUnsimplified);
     if (product.numChildren() == 1)
         product.becomeChild(0);

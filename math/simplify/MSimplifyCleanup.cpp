@@ -6,6 +6,8 @@
 #include "math/numbers/MSimplificationOptions.h"
 #include "math/simplify/MSimplifyRules.h"
 #include "math/numbers/MTerm.h"
+#include "math/objects/MExpVector.h"
+#include "math/objects/MIntegral.h"
 #include "math/objects/MMatrix.h"
 #include "math/objects/MVectorVar.h"
 
@@ -127,6 +129,18 @@ int MExpression::eliminateDoubleNegatives()
     case TypeVectorVar:
         changed = m_pVectorVar && m_pVectorVar->m_Var.eliminateDoubleNegatives() ? 1 : 0;
         break;
+    case TypeIntegral:
+        changed = m_pIntegral && m_pIntegral->eliminateDoubleNegatives() ? 1 : 0;
+        break;
+    case TypeVector2D:
+    case TypeVector3D: {
+        MExpVectorBase* v = m_nType == TypeVector2D ? static_cast<MExpVectorBase*>(m_pVector2D)
+                                                    : static_cast<MExpVectorBase*>(m_pVector3D);
+        changed = v && v->m_Components.eliminateDoubleNegatives() ? 1 : 0;
+        if (changed)
+            v->resetSizeData();
+        break;
+    }
     default:
         for (int i = 0; i < m_Children.count(); ++i)
             if (m_Children[i]->eliminateDoubleNegatives())

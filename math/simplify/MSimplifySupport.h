@@ -74,4 +74,10 @@ inline void becomeBuilt(MExpression& e, MExpression* built)
     delete built;
 }
 
+// In a product, every factor that is a sum of terms led by a negative
+// coefficient changes sign, and the product takes one minus sign for an odd
+// number of them: (x - 3)(-x - 3) reads -(x - 3)(x + 3). True when a factor
+// changed.
+bool takeSignsOutOfFactors(MExpression& product);
+
 } // namespace simplify_support

@@ -6,6 +6,8 @@
 #include <initializer_list>
 
 #include "foundation/CString.h"
+#include "geometry/shapes/MShape.h"
+#include "helpers/geometry/GeometryNotation.h"
 #include "math/numbers/MMathObject.h"
 #include "math/objects/MPiecewiseFunction.h"
 #include "output/typesetting/MFancyText.h"
@@ -72,14 +74,23 @@ CString notationName(CString const& block, std::initializer_list<char const*> pr
     return name;
 }
 
-// Figures are shapes, and shapes are not part of this build: a recognised
-// notation is kept as typed, in the error style, so that it shows, can be
-// edited by hand, and reads back as the same notation.
+// Arcs, angles and circles are drawn with figures this build does not have
+// (Bezier figures, polylines, circle figures): such a notation is kept as
+// typed, in the error style, so that it shows, can be edited by hand, and
+// reads back as the same notation.
 bool appendNotation(MMathList& list, CString const& block, CString const& name)
 {
     if (name.IsEmpty())
         return false;
     list.append(new MMathObject(MFancyText::formatAsError(block)));
+    return true;
+}
+
+bool appendFigure(MMathList& list, CString const& name, MMathList (*build)(CString const&))
+{
+    if (name.IsEmpty())
+        return false;
+    list.append(build(name));
     return true;
 }
 
@@ -175,22 +186,27 @@ void MMathList::autoDetectBlock(CString block)
 
 bool MMathList::parseNotationForLine(CString block)
 {
-    return appendNotation(*this, block, notationName(block, {"[line "}, "line ", true));
+    return appendFigure(*this, notationName(block, {"[line "}, "line ", true),
+                        writeUsingNotationForLine);
 }
 
 bool MMathList::parseNotationForRay(CString block)
 {
-    return appendNotation(*this, block, notationName(block, {"[ray "}, "ray ", true));
+    return appendFigure(*this, notationName(block, {"[ray "}, "ray ", true),
+                        writeUsingNotationForRay);
 }
 
 bool MMathList::parseNotationForSegment(CString block)
 {
     // The measure forms are tested before the plain one.
-    CString name = notationName(
+    CString const measured = notationName(
         block, {"[measure of segment ", "[measure segment ", "[m segment "}, "segment ", false);
-    if (name.IsEmpty())
-        name = notationName(block, {"[segment "}, "segment ", false);
-    return appendNotation(*this, block, name);
+    if (!measured.IsEmpty()) {
+        append(new MMathObject(formatSegmentMeasure(measured)));
+        return true;
+    }
+    return appendFigure(*this, notationName(block, {"[segment "}, "segment ", false),
+                        writeUsingNotationForSegment);
 }
 
 bool MMathList::parseNotationForArc(CString block)
@@ -220,15 +236,23 @@ bool MMathList::parseNotationForCircle(CString block)
 
 bool MMathList::parseNotationForTriangle(CString block)
 {
-    return appendNotation(*this, block, notationName(block, {"[triangle "}, "triangle ", true));
+    return appendFigure(*this, notationName(block, {"[triangle "}, "triangle ", true),
+                        formatTriangleName);
 }
 
 bool MMathList::parseNotationForCongruent(CString block)
 {
     CString const copy = removePaddingAroundBrackets(block);
     for (char const* form : {"[is congruent to]", "[congruent to]", "[congruent]"}) {
-        if (copy.CompareNoCase(form) == 0)
-            return appendNotation(*this, block, "congruent");
+        if (copy.CompareNoCase(form) != 0)
+            continue;
+        // The sign keeps a text form of its own, so that editing the line
+        // as text does not drop it.
+        auto* sign = new MMathObject(getCongruentSymbol());
+        if (auto* shape = static_cast<MShape*>(sign->getObject()))
+            shape->setSpecialManualEditFormat("[congruent]");
+        append(sign);
+        return true;
     }
     return false;
 }

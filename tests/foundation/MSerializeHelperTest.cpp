@@ -139,6 +139,7 @@ TEST(NamedValues, LookupRules)
     EXPECT_EQ(MSerializableData::typeToString(0), "Unknown (0)");
     EXPECT_EQ(MSerializableData::typeToString(12099), "Unknown (12099)");
     EXPECT_EQ(MSerializableData::typeToString(12009), "LONG LONG");
+    EXPECT_EQ(MSerializableData::typeToString(12012), "BOOL");
 }
 
 TEST(NamedValues, UnknownTypeIsSkipped)

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "foundation/CObList.h"
 #include "foundation/MException.h"
 #include "common/GeometryTestSupport.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MPointElement.h"
+#include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/MShape.h"
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
@@ -387,6 +391,128 @@ TEST(Shape, EqualityLooksThroughGrouping)
     EXPECT_EQ(e1.getSignature(), 0u);
 }
 
+TEST(Shape, DeletesEqualElementsAtEveryDepth)
+{
+    std::unique_ptr<MShape> root(namedTree());
+    root->addElement(new MLabel("A", MPoint(5, 5), 68, "first"));
+    auto* sub = static_cast<MShape*>(root->getElement("Sub", 0));
+    sub->addElement(new MLabel("A", MPoint(5, 5), 68, "second"));
+    sub->addElement(new MLabel("B", MPoint(5, 5), 68, "other"));
+    // Compared by value, so one of the shape's own children serves as the model.
+    MGeometryElement const& own = *root->getElement("first", 0);
+    EXPECT_TRUE(root->deleteElementSafe(own));
+    EXPECT_EQ(root->getElement("first", 0), nullptr);
+    EXPECT_EQ(root->getElement("second", 0), nullptr);
+    EXPECT_NE(root->getElement("other", 0), nullptr);
+    EXPECT_FALSE(root->deleteElementSafe(MLabel("A", MPoint(5, 5), 68, "")));
+
+    // Both "Dup" segments are one element by value.
+    MSimpleLineSegment const dup(0, 0, 3, 3, "");
+    EXPECT_TRUE(root->hasElement(dup));
+    MShape models;
+    models.addElement(seg(0, 0, 1, 1));
+    auto* nested = new MShape("n");
+    nested->addElement(seg(0, 0, 3, 3));
+    models.addElement(nested);
+    EXPECT_TRUE(root->deleteElementsSafe(&models));
+    EXPECT_EQ(root->getElement("A", 0), nullptr);
+    EXPECT_FALSE(root->hasElement(dup));
+    EXPECT_EQ(models.countSimpleElements(), 2);
+    // One model found nothing this time.
+    models.addElement(seg(0, 0, 2, 2));
+    EXPECT_FALSE(root->deleteElementsSafe(&models));
+    EXPECT_EQ(root->getElement("B", 0), nullptr);
+    MShape empty;
+    EXPECT_TRUE(root->deleteElementsSafe(&empty));
+    // A shape emptied by its own elements.
+    EXPECT_TRUE(root->deleteElementsSafe(root.get()));
+    EXPECT_EQ(root->countSimpleElements(), 0);
+}
+
+TEST(Shape, ModerateSignatureIgnoresPosition)
+{
+    auto figure = [](double f, double dx, double dy) {
+        MShape s;
+        s.addElement(seg(dx, dy, dx + 300 * f, dy));
+        auto* sub = new MShape("sub");
+        sub->addElement(seg(dx, dy, dx, dy + 200 * f));
+        s.addElement(sub);
+        return s;
+    };
+    MShape here = figure(1, 0, 0);
+    // Moved by whole multiples of its size, so that the normalised copies
+    // land on the same whole units.
+    CSize const size = here.getSize();
+    double const step = std::max(size.cx, size.cy);
+    MShape there = figure(1, 2 * step, -step);
+    EXPECT_EQ(here.getModerateSignature(0), here.getSimpleSignature());
+    EXPECT_NE(here.getModerateSignature(0), there.getModerateSignature(0));
+    EXPECT_EQ(here.getModerateSignature(1), there.getModerateSignature(1));
+    // Brought to one size: a larger drawing no longer gives its own sum.
+    MShape larger = figure(3, 0, 0);
+    EXPECT_NE(larger.getModerateSignature(1), larger.getModerateSignature(0));
+    // Normalising works on a copy.
+    EXPECT_EQ(there.getModerateSignature(0), figure(1, 2 * step, -step).getModerateSignature(0));
+    EXPECT_EQ(MShape().getModerateSignature(1), 0u);
+}
+
+TEST(Shape, ChildrenMovedOutByStyleOrColour)
+{
+    unsigned const red = 0x0000FF;
+    unsigned const blue = 0xFF0000;
+    auto coloured = [](MGeometryElement* e, unsigned colour) {
+        e->style().setColor(int(colour), 255);
+        return e;
+    };
+    auto build = [&] {
+        auto* s = new MShape("S");
+        s->addElement(coloured(seg(0, 0, 1, 0, "red 1"), red));
+        s->addElement(coloured(seg(0, 0, 2, 0, "blue 1"), blue));
+        auto* mixed = new MShape("mixed");
+        mixed->addElement(coloured(seg(0, 0, 3, 0, "red 2"), red));
+        mixed->addElement(coloured(seg(0, 0, 4, 0, "blue 2"), blue));
+        s->addElement(mixed);
+        auto* allRed = coloured(new MShape("all red"), red);
+        static_cast<MShape*>(allRed)->addElement(coloured(seg(0, 0, 5, 0, "red 3"), red));
+        s->addElement(allRed);
+        return std::unique_ptr<MShape>(s);
+    };
+
+    std::unique_ptr<MShape> s = build();
+    EXPECT_FALSE(s->childrenAllShareColor());
+    EXPECT_FALSE(s->childrenAllShareStyle());
+    EXPECT_TRUE(static_cast<MShape*>(s->getElement("all red", 0))->childrenAllShareColor());
+    EXPECT_TRUE(MShape().childrenAllShareStyle());
+
+    MShape target("T");
+    s->removeElementsByColor(red, &target);
+    // Simple elements one by one, the uniform shape as a whole.
+    EXPECT_EQ(target.count(), 3);
+    EXPECT_NE(target.getElement("red 2", 0), nullptr);
+    EXPECT_EQ(target.getElement(2)->getName(), CString("all red"));
+    EXPECT_EQ(s->getElement("red 1", 0), nullptr);
+    EXPECT_EQ(s->getElement("red 3", 0), nullptr);
+    EXPECT_NE(s->getElement("blue 2", 0), nullptr);
+
+    // Style: colour, thickness and line style all count; null deletes.
+    s = build();
+    MElementStyle const redStyle = s->getElement("red 1", 0)->style();
+    s->getElement("red 2", 0)->style().setThickness(redStyle.thickness() + 5);
+    s->removeElementsByStyle(redStyle, nullptr);
+    EXPECT_EQ(s->getElement("red 1", 0), nullptr);
+    EXPECT_NE(s->getElement("red 2", 0), nullptr);
+    EXPECT_EQ(s->getElement("all red", 0), nullptr);
+    EXPECT_EQ(s->countSimpleElements(), 3);
+
+    // A target inside the shape itself is filled once.
+    s = build();
+    auto* inside = new MShape("inside");
+    s->addElement(inside);
+    s->removeElementsByColor(blue, inside);
+    EXPECT_EQ(inside->count(), 2);
+    EXPECT_EQ(s->countSimpleElements(), 5);
+}
+
 TEST(Shape, ManualEditFormatGivesTheNotationsMathJax)
 {
     MShape s;
@@ -489,6 +615,36 @@ TEST(Shape, SpokenDescriptions)
     EXPECT_EQ(told.dvDescribe(1), CString("A drawing."));
 
     EXPECT_TRUE(MShape().dvShapeNoun().IsEmpty());
+
+    // Sides: ticks counted inside the figure, labels read depth first.
+    MShape sides;
+    sides.setDescription("a triangle");
+    auto* ticked = new MLineSegment(0, 0, 100, 0, "T Side 1");
+    ticked->addTickMarks(2, 0.5, 1, 0, MVector(0, 0));
+    sides.addElement(ticked);
+    auto* labelled = new MLineSegment(0, 0, 0, 100, "T Side 2");
+    labelled->addTickMarks(2, 0.5, 1, 0, MVector(0, 0));
+    auto* five = numberLabel(5);
+    five->setDescription("5");
+    labelled->labelSide(*five, 0, 0.5, 50, 0, CString(), 0);
+    delete five;
+    sides.addElement(labelled);
+    auto* single = new MLineSegment(0, 0, 50, 50, "Side 3");
+    single->addTickMarks(1, 0.5, 1, 0, MVector(0, 0));
+    sides.addElement(single);
+    // Neither a bisector nor a bare side says anything.
+    auto* bisector = new MLineSegment(0, 0, 50, 0, "T Side 1 Bisector");
+    bisector->addTickMarks(3, 0.5, 1, 0, MVector(0, 0));
+    sides.addElement(bisector);
+    sides.addElement(new MLineSegment(0, 0, 1, 1, "T Side 4"));
+    EXPECT_EQ(sides.dvDescribe(0),
+              CString("a triangle with sides: an unlabeled side with 2 tick marks, "
+                      "5 with 2 tick marks, an unlabeled side with 1 tick mark"));
+    MShape bare;
+    bare.setDescription("a square");
+    bare.addElement(new MLineSegment(0, 0, 1, 1, "Q Side 1"));
+    EXPECT_EQ(bare.dvDescribe(0), CString("a square"));
+
     CString const dump = tri.dumpShapeNamesStr(0);
     EXPECT_EQ(dump.Find("(MShape)", 0), 1);
     EXPECT_GT(dump.Find(" | T Point 1 Label (MLabel)", 0), 0);

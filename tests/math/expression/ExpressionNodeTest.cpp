@@ -460,7 +460,7 @@ TEST(ChildList, ConstructProductAndChangeSign)
     EXPECT_EQ(product->getType(), 11);
     EXPECT_EQ(product->getStatus(), 850);
     EXPECT_EQ(product->m_Children.capacity(), 3);
-    EXPECT_STREQ(product->print().data(), "-1 (x + 1) (x - 1)");
+    EXPECT_STREQ(product->print().data(), "-(x + 1) (x - 1)");
     MExpression* minusOne = sums[0];
     product->m_Children.emptyList();
     delete product;

@@ -62,7 +62,7 @@ TEST(ExpressionOperators, BinaryOperatorsCopyTheirOperands)
         {a * b, 11, "a * b"},
         {a / b, 12, "a / b"},
         {a ^ b, 13, "(a) ^ b"},
-        {-a, 11, "-1 * a"},
+        {-a, 11, "-a"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);
@@ -90,7 +90,7 @@ TEST(ExpressionOperators, CompoundAssignment)
 
     MExpression z = t("z");
     z -= t("w");
-    EXPECT_EQ(text(z), "z + (-1 * w)");
+    EXPECT_EQ(text(z), "z - w");
     z = t("z");
     z /= MExpression(4);
     EXPECT_EQ(text(z), "z / 4");

@@ -74,11 +74,11 @@ TEST(TermExpressions, PrimePowerFactorization)
 {
     MExpression const powers = MTerm("-12xx").getPrimePowerFactorization(1);
     EXPECT_EQ(powers.getType(), 11);
-    EXPECT_EQ(text(powers), "((-1 (2 ^ 2)) * 3) ((x) ^ 2)");
+    EXPECT_EQ(text(powers), "((-(2 ^ 2)) * 3) ((x) ^ 2)");
     EXPECT_DOUBLE_EQ(at(powers, 2), -48);
 
     MExpression const flat = MTerm("-12xx").getPrimePowerFactorization(0);
-    EXPECT_EQ(text(flat), "((-1 (2 * 2)) * 3) (x * x)");
+    EXPECT_EQ(text(flat), "((-(2 * 2)) * 3) (x * x)");
     EXPECT_DOUBLE_EQ(at(flat, 2), -48);
 
     EXPECT_EQ(text(MTerm("1").getPrimePowerFactorization(1)), "1");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/MException.h"
+#include "geometry/elements/MPoint.h"
 #include "math/simplify/MExactArithmetic.h"
 #include "math/expression/MExpression.h"
 #include "math/numbers/MNumber.h"
@@ -67,6 +68,20 @@ TEST(OrderedPair, TextEqualityAndSignature)
     EXPECT_EQ(unsigned(p.getSignature()),
               5u * p.m_x.getSignature() + p.m_y.getSignature());
     EXPECT_NE(p.getSignature(), pair("-2", "3").getSignature());
+}
+
+TEST(OrderedPair, FromAPoint)
+{
+    // Whole values become integers, others decimals; both wait for the simplifier.
+    MOrderedPair whole(MPoint(3.0, -2.0));
+    EXPECT_EQ(text(whole), "(3, -2)");
+    EXPECT_EQ(integerValue(whole.m_x), 3);
+    EXPECT_EQ(integerValue(whole.m_y), -2);
+    EXPECT_EQ(whole.m_x.getStatus(), MExpression::StatusUnsimplified);
+    EXPECT_EQ(whole.m_y.getStatus(), MExpression::StatusUnsimplified);
+
+    MOrderedPair decimal(MPoint(0.5, -1.25));
+    EXPECT_EQ(text(decimal), "(0.5, -1.25)");
 }
 
 TEST(OrderedPair, ArchiveRecord)

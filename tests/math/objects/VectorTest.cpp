@@ -399,7 +399,7 @@ TEST(ExpVector, LinearCombinationForm)
     };
     Row const rows[] = {
         {v2(MExpression(1), MExpression(0)), "i"},
-        {v2(MExpression(2), MExpression(-3)), "(2 * i) + (-3 * j)"},
+        {v2(MExpression(2), MExpression(-3)), "(2 * i) - 3 * j"},
         {vector(MExpression(0), MExpression(0), MExpression(0)), "0"},
         {vector(MExpression(0), MExpression(1), MExpression(MTerm("a"))), "j + (a * k)"},
     };
@@ -477,7 +477,7 @@ TEST(VectorRewrite, CollectBasisVectors)
     MExpression k = MExpression(2) * vector('i') - vector('j') + MExpression(4) * vector('k')
                     - MExpression(5) * vector('k');
     ASSERT_EQ(k.collectBasisVectors(), 1);
-    EXPECT_STREQ(k.print().data(), "((2 * i) + (-1 * j)) + (-1 * k)");
+    EXPECT_STREQ(k.print().data(), "((2 * i) - j) - k");
 
     // No vector: nothing changes.
     MExpression plain("x+1");
@@ -496,7 +496,7 @@ TEST(VectorRewrite, ComponentAndCombinationForms)
 
     MExpression f = vector('k') - vector('i');
     EXPECT_EQ(f.changeVectorsTo3DComponentForm(), 1);
-    EXPECT_STREQ(f.print().data(), "<0, 0, 1> + (-1 * <1, 0, 0>)");
+    EXPECT_STREQ(f.print().data(), "<0, 0, 1> - <1, 0, 0>");
 
     MExpression g2 = v2(MExpression(2), MExpression(3)) + v2(MExpression(1), MExpression(0));
     EXPECT_EQ(g2.changeVectorsToLinearCombinationForm(1), 1);

@@ -216,6 +216,76 @@ TEST(Factor, IntegerPolynomialSignsOrderAndLargeCoefficients)
     }
 }
 
+TEST(Factor, NegativeFactorsGiveTheirSignToTheProduct)
+{
+    // Plain and editable text, by value the same as the input; an even
+    // number of negative factors cancels, an odd one leaves one sign in
+    // front (joined to a leading number or monomial).
+    struct Case
+    {
+        char const* input;
+        char const* written;
+    };
+    Case const cases[] = {
+        {"-x^2+9", "-(x - 3) (x + 3)"},
+        {"(x-3)(-x-3)", "-(x - 3) (x + 3)"},
+        {"-x^2+5x-6", "-(x - 3) (x - 2)"},
+        {"(x+1)(-x+2)", "-(x + 1) (x - 2)"},
+        {"(-x-1)(-x-2)", "(x + 1) (x + 2)"},
+        {"-2x^2+8", "-2 (x - 2) (x + 2)"},
+        {"-x^3+x", "-x (x - 1) (x + 1)"},
+        {"x(-x-1)", "-x (x + 1)"},
+        {"-x^2+4y^2", "-(x - 2y) (x + 2y)"},
+        // Written ascending, a positive constant leads and nothing moves.
+        {"9-x^2", "(3 - x) (3 + x)"},
+        {"x^2-9", "(x - 3) (x + 3)"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.input);
+        MExpression out = factored(c.input);
+        EXPECT_EQ(text(out), c.written);
+        EXPECT_TRUE(sameValue(out, e(c.input)));
+        CString const editable = out.getManualEditFormat(0, 0);
+        EXPECT_EQ(std::string(editable.data()), c.written);
+        EXPECT_TRUE(sameValue(e(editable.data()), e(c.input)));
+    }
+}
+
+TEST(Factor, SumsShowNoPlusBeforeANegativeProduct)
+{
+    // A term that begins with a negative number follows a minus sign, in
+    // the plain and the editable text, and the editable text reads back.
+    MExpression const x("x");
+    MExpression const y("y");
+    MExpression const shifted("x+3");
+    struct Case
+    {
+        MExpression sum;
+        char const* written;
+    };
+    Case const cases[] = {
+        {x + MExpression(-1L) * shifted, "x - (x + 3)"},
+        {x + MExpression(-2L) * shifted, "x - 2 (x + 3)"},
+        {e("x + (-1)*(x+3)*(x-1)"), "x - (x + 3) (x - 1)"},
+        {MExpression(-2L) * shifted + x, "-2 (x + 3) + x"},
+        {x + MExpression(-1L) * y, "x - y"},
+        {x + MExpression(-1.5) * y, "x - 1.5 * y"},
+        {x + MExpression(-1L) * MExpression(2L), "x - 1 * 2"},
+    };
+    for (Case const& c : cases) {
+        MExpression sum(c.sum);
+        std::string const editable = sum.getManualEditFormat(0, 0).data();
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(text(c.sum), c.written);
+        EXPECT_EQ(editable.find("+ (-"), std::string::npos) << editable;
+        EXPECT_TRUE(sameValue(e(editable.c_str()), c.sum)) << editable;
+    }
+    // A fraction in front keeps its parentheses: bare, it would read as a
+    // quotient of the rest.
+    MExpression const half = x + e("-1/2") * shifted;
+    EXPECT_TRUE(sameValue(e(MExpression(half).getManualEditFormat(0, 0).data()), half));
+}
+
 TEST(Factor, IrreducibleSumsStayAsTheyAre)
 {
     for (char const* input : {"x+1", "2x+3", "x^2+4y^2", "x^2+x+1", "a+b"}) {
@@ -852,7 +922,8 @@ TEST(FuzzSeeds, WriteFactorCorpus)
 {
     char const* const texts[] = {"x^4-5x^2+4",   "x^3-1;x-1",      "ax+ay+bx+by", "8a^3+b^3",
                                  "x^2+5x*y+6y^2", "x^2-4y^2",       "6x^2+11x-10", "2x+4",
-                                 "(x^2-1)/(x+1)", "1/(x-1)+2/(x+1)", "x^4/2-1/2",   "abs(-3)+x^2-1"};
+                                 "(x^2-1)/(x+1)", "1/(x-1)+2/(x+1)", "x^4/2-1/2",   "abs(-3)+x^2-1",
+                                 "x^4^4-5-x^4^4"};
     int i = 0;
     for (char const* text : texts) {
         QFile f(dvTestOutputDir("corpus-fuzz_factor") + "/seed" + QString::number(i++));

@@ -43,7 +43,7 @@ TEST(MinimalBuilders, LeaveOutZerosAndOnes)
         {minimalMultiply(x, zero), "0", MExpression::TypeTerm},
         {minimalMultiply(one, one), "1", MExpression::TypeTerm},
         {minimalMultiply(one, x), "x", MExpression::TypeTerm},
-        {minimalMultiply(g_ExpNum_Neg_1, x), "-1 * x", MExpression::TypeProduct},
+        {minimalMultiply(g_ExpNum_Neg_1, x), "-x", MExpression::TypeProduct},
         // e is a variable of its term: never compared, but the other operand is.
         {minimalMultiply(E, zero), "0", MExpression::TypeTerm},
         {minimalMultiply(E, one), "e", MExpression::TypeTerm},
@@ -51,7 +51,7 @@ TEST(MinimalBuilders, LeaveOutZerosAndOnes)
         {minimalAdd(zero, zero), "0", MExpression::TypeTerm},
         {minimalAdd(x, zero), "x", MExpression::TypeTerm},
         {minimalAdd(e("2"), e("3")), "2 + 3", MExpression::TypeSum},
-        {minimalSubtract(zero, x), "-1 * x", MExpression::TypeProduct},
+        {minimalSubtract(zero, x), "-x", MExpression::TypeProduct},
         {minimalSubtract(x, zero), "x", MExpression::TypeTerm},
         {minimalDivide(x, one), "x", MExpression::TypeTerm},
         {minimalDivide(zero, x), "0 / x", MExpression::TypeQuotient},
@@ -71,7 +71,7 @@ TEST(MinimalBuilders, LeaveOutZerosAndOnes)
 
     MExpression const difference = minimalSubtract(x, x);
     EXPECT_EQ(difference.getType(), MExpression::TypeSum);
-    EXPECT_EQ(text(difference), "x + (-1 * x)");
+    EXPECT_EQ(text(difference), "x - x");
 }
 
 TEST(MinimalBuilders, NaturalLogarithmHasBaseE)

@@ -80,6 +80,18 @@ TEST(CleanupPasses, DoubleNegatives)
     MExpression mode660("(-1)*((-3x)/4)");
     mode660.simplifyExpression(660, nullptr, 0);
     EXPECT_EQ(mode660.getType(), MExpression::TypeQuotient);
+
+    // Vector and integral nodes hand the pass to their components and parts.
+    for (char const* input : {"vector((-1)*((-3x)/4), 2)", "vector(1, 2, (-1)*((-3x)/4))",
+                              "integral((-1)*((-3x)/4), x)"}) {
+        MExpression node(input);
+        ASSERT_NE(node.getType(), MExpression::TypeInvalid) << input;
+        EXPECT_EQ(node.eliminateDoubleNegatives(), 1) << input;
+        std::string const out = text(node);
+        EXPECT_EQ(out.find("-"), std::string::npos) << input << " gave " << out;
+        EXPECT_NE(out.find("3x / 4"), std::string::npos) << input << " gave " << out;
+        EXPECT_EQ(node.eliminateDoubleNegatives(), 0) << input;
+    }
 }
 
 TEST(CleanupPasses, ProofSteps)

@@ -13,7 +13,7 @@ TEST(LogExpansion, FormsAndValues)
         {"log(b,2x)", "log(b, 2) + log(b, x)"},
         {"log(b,x)", "log(b, x)"},
         {"log(b,-x)", "log(b, -x)"},
-        {"log(b,x/y^2)", "log(b, x) + (-1 (2 * log(b, y)))"},
+        {"log(b,x/y^2)", "log(b, x) - (2 * log(b, y))"},
         {"log(b,x+1)", "log(b, (x + 1))"},
         {"log(b,abs(x))", "log(b, |x|)"},
         {"log(b,sqrt(x))", "log(b, x) / 2"},
@@ -37,7 +37,7 @@ TEST(StandardAngles, ExactValues)
         char const* expected;
     } const cases[] = {
         {"sin(30)", MExpression::AngleDegrees, "1 / 2"},
-        {"cos(135)", MExpression::AngleDegrees, "(-1 * root(2, 2)) / 2"},
+        {"cos(135)", MExpression::AngleDegrees, "(-root(2, 2)) / 2"},
         {"sin(75)", MExpression::AngleDegrees, "(root(2, 6) + root(2, 2)) / 4"},
         {"sin(pi/6)", MExpression::AngleRadians, "1 / 2"},
         {"tan(pi/4)", MExpression::AngleRadians, "1"},

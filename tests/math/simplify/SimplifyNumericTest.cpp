@@ -41,7 +41,7 @@ TEST(NumericProducts, MultiplyNumericChildren)
     Case const cases[] = {
         {"-1*2*3", "-1 * 6"},     // the leading -1 stays a factor of its own
         {"2*x*3", "6x"},          // one variable term takes the number
-        {"-1*2*x*3", "-1 * 6x"},
+        {"-1*2*x*3", "-6x"},       // still the factor -1 times 6x (checked below)
         {"2*x*y*3", "6 * x * y"}, // two variable terms: the number stays apart
         {"2i*3", "2i * 3"},       // imaginary leaves are never multiplied
         {"x*y", "x * y"},
@@ -52,6 +52,11 @@ TEST(NumericProducts, MultiplyNumericChildren)
         x.multiplyNumericChildren();
         EXPECT_EQ(text(x), c.want) << c.in;
     }
+    MExpression signed_ = e("-1*2*x*3");
+    signed_.multiplyNumericChildren();
+    ASSERT_EQ(signed_.getType(), MExpression::TypeProduct);
+    EXPECT_EQ(signed_.numChildren(), 2);
+    EXPECT_TRUE(signed_.m_Children[0]->isValueUnsimplified(-1));
 }
 
 TEST(NumericProducts, FractionsAndQuotientsFirst)

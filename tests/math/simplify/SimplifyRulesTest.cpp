@@ -186,7 +186,7 @@ TEST(SimplifySum, LikeFunctionTerms)
         {"sin(x)+x*sin(x)", "sin(x) + (x * sin(x))"},
         {"3sin(x)+x+5sin(x)", "(8 * sin(x)) + x"},
         {"2x*sin(x)+3x*sin(x)", "5x * sin(x)"},
-        {"sin(x)-3sin(x)+cos(x)", "(-2 * sin(x)) + cos(x)"},
+        {"sin(x)-3sin(x)+cos(x)", "-2 * sin(x) + cos(x)"},
         {"sqrt(2)-sqrt(2)+x", "x"},
     });
 }

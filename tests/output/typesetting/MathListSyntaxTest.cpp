@@ -102,29 +102,58 @@ TEST(MathListSyntax, LineBreaks)
 
 TEST(MathListSyntax, FigureNotations)
 {
-    char const* const notations[] = {
-        "[line AB]",           "[LINE AB]",           " [ line AB ] ",
-        "[ray CD]",            "[segment A\nB]",      "[m segment AB]",
-        "[measure segment AB]", "[measure of segment AB]", "[arc XY]",
-        "[m arc XY]",          "[length of arc XY]",  "[l arc XY]",
-        "[angle ABC]",         "[m angle ABC]",       "[measure angle ABC]",
-        "[Measure Of Angle ABC]", "[circle P]",       "[triangle ABC]",
-        "[congruent]",         "[ congruent ]",       "[Is Congruent To]",
-        "[congruent to]",      "[line AB",
+    // Drawn as a small figure that keeps its canonical text.
+    struct Drawn
+    {
+        char const* block;
+        char const* canonical;
     };
-    for (char const* block : notations) {
+    Drawn const drawn[] = {
+        {"[line AB]", "[line AB]"},
+        {"[LINE AB]", "[line AB]"},
+        {" [ line AB ] ", "[line AB]"},
+        {"[line AB", "[line AB]"},
+        {"[ray CD]", "[ray CD]"},
+        {"[segment A\nB]", "[segment AB]"},
+        {"[m segment AB]", "[measure of segment AB]"},
+        {"[measure segment AB]", "[measure of segment AB]"},
+        {"[Measure Of Segment xy]", "[measure of segment xy]"},
+        {"[triangle ABC]", "[triangle ABC]"},
+        {"[congruent]", "[congruent]"},
+        {"[ congruent ]", "[congruent]"},
+        {"[Is Congruent To]", "[congruent]"},
+        {"[congruent to]", "[congruent]"},
+    };
+    for (Drawn const& d : drawn) {
+        CString const block = d.block;
+        SCOPED_TRACE(d.block);
+        MMathList list;
+        list.autoDetectBlock(block);
+        ASSERT_EQ(list.count(), 1);
+        EXPECT_EQ(list[0]->getKind(), MMathObject::Shape);
+        EXPECT_EQ(str(list[0]->getManualEditFormat()), d.canonical);
+        // The text form reads back as the same notation.
+        MMathList back;
+        back.autoDetectBlock(list[0]->getManualEditFormat());
+        ASSERT_EQ(back.count(), 1);
+        EXPECT_EQ(str(back[0]->getManualEditFormat()), d.canonical);
+    }
+    // Figures this build cannot draw are kept as typed, in the error style.
+    for (char const* block : {"[arc XY]", "[m arc XY]", "[length of arc XY]", "[l arc XY]",
+                              "[angle ABC]", "[m angle ABC]", "[measure angle ABC]",
+                              "[Measure Of Angle ABC]", "[circle P]"}) {
         SCOPED_TRACE(block);
         MMathList list;
         list.autoDetectBlock(block);
         ASSERT_EQ(list.count(), 1);
         EXPECT_TRUE(isErrorText(list[0]));
-        // Kept as typed, so that it is edited and read back as the same block.
         EXPECT_EQ(describe(list)[0], notation(block));
         EXPECT_EQ(str(list[0]->getManualEditFormat()), block);
     }
     // Keywords without a name, and near misses, go on to the classifier.
     for (char const* block : {"[line]", "[line ]", "[ray  ]", "[m angle ]", "[lines AB]",
-                              "[is  congruent to]", "[congruent AB]", "[2x+1]"}) {
+                              "[m segment ]", "[triangle]", "[is  congruent to]",
+                              "[congruent AB]", "[2x+1]"}) {
         SCOPED_TRACE(block);
         MMathList list;
         list.autoDetectBlock(block);
@@ -135,9 +164,21 @@ TEST(MathListSyntax, FigureNotations)
     EXPECT_FALSE(list.parseNotationForRay("[line AB]"));
     EXPECT_FALSE(list.parseNotationForSegment("[m angle ABC]"));
     EXPECT_FALSE(list.parseNotationForCongruent("[line AB]"));
+    EXPECT_FALSE(list.parseNotationForTriangle("[angle ABC]"));
     EXPECT_EQ(list.count(), 0);
     EXPECT_TRUE(list.parseNotationForArc("[measure of arc AB]"));
     EXPECT_EQ(list.count(), 1);
+
+    // A line of text with figures in it edits and reads back unchanged.
+    MMathList once;
+    once.parseString("If [segment AB] [congruent] [segment CD], is [triangle ABC] [ray AB]?",
+                     100000, nullptr);
+    EXPECT_EQ(str(once.getManualEditFormat()),
+              "If [segment AB] [congruent] [segment CD], is [triangle ABC] [ray AB]?");
+    MMathList twice;
+    twice.parseString(once.getManualEditFormat(), 100000, nullptr);
+    EXPECT_EQ(describe(twice), describe(once));
+    EXPECT_EQ(str(twice.getManualEditFormat()), str(once.getManualEditFormat()));
 }
 
 TEST(MathListSyntax, PiecewiseBlocksBecomeOneFigure)
