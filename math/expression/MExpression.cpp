@@ -304,6 +304,17 @@ MExpression MExpression::invalidExp()
     return e;
 }
 
+char const* MExpression::typeName(int type)
+{
+    switch (type) {
+#define MEXPRESSION_TYPE(name, code, arity, text) \
+    case code: return text;
+#include "math/expression/MExpressionTypes.inc"
+#undef MEXPRESSION_TYPE
+    default: return nullptr;
+    }
+}
+
 void MExpression::copyLeafFrom(MExpression const& source)
 {
     switch (source.m_nType) {

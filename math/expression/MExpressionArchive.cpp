@@ -6,6 +6,7 @@
 // the child records. Older files have no marker and no version: they begin
 // with three option words (the third may pack the negative- and imaginary-
 // number styles as neg * 1000 + imag) and carry no angle unit.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -37,43 +38,14 @@ thread_local int t_storeDepth = 0;
 
 bool storesCount(int type)
 {
-    switch (type) {
-    case T::TypeSum:
-    case T::TypeProduct:
-    case T::TypeLimit:
-    case T::TypeComposition:
-    case T::TypeLagrange:
-        return true;
-    default:
-        return false;
-    }
+    return T::typeArity(type) == T::kCountedChildren;
 }
 
 // The number of children a type's record holds without a count; 0 for types
 // without children and for unknown codes.
 int impliedCount(int type)
 {
-    switch (type) {
-    case T::TypeQuotient:
-    case T::TypePower:
-    case T::TypeRoot:
-    case T::TypeLog:
-    case T::TypePermutations:
-    case T::TypeCombinations:
-        return 2;
-    case T::TypeLeibniz:
-        return 3;
-    case T::TypeAbs:
-    case T::TypeGreatestInt:
-    case T::TypeFactorial:
-    case T::TypeNorm:
-        return 1;
-    default:
-        if ((type >= T::TypeSin && type <= T::TypeArcTan)
-            || (type >= T::TypeArcSec && type <= T::TypeArcCot))
-            return 1;
-        return 0;
-    }
+    return std::max(T::typeArity(type), 0);
 }
 
 // The fewest children a stored-count type needs before code may read its
@@ -94,18 +66,7 @@ int fewestStoredChildren(int type)
 
 bool isLeafObjectType(int type)
 {
-    switch (type) {
-    case T::TypeMatrix:
-    case T::TypeSummation:
-    case T::TypeEvaluation:
-    case T::TypeIntegral:
-    case T::TypeVectorVar:
-    case T::TypeVector2D:
-    case T::TypeVector3D:
-        return true;
-    default:
-        return false;
-    }
+    return T::holdsLeafObject(type);
 }
 
 // Whether the node's children fit what its record can hold.
