@@ -101,6 +101,10 @@ public:
     }
     // The type as the enum that switches over every type use.
     MExpressionType kind() const { return static_cast<MExpressionType>(m_nType); }
+    // Calls f with the member pointer of the leaf object a node of the type
+    // holds (m_pMatrix for a matrix, ...); false for the other types.
+    template <class F>
+    static bool forLeafSlot(int type, F&& f);
 
     // Status words.
     static constexpr int StatusUnsimplified = 850;
@@ -1105,6 +1109,53 @@ constexpr int MExpression::typeArity(int type)
 #undef MEXPRESSION_TYPE
     default: return -2;
     }
+}
+
+template <class F>
+bool MExpression::forLeafSlot(int type, F&& f)
+{
+    if (!isTypeCode(type))
+        return false;
+    switch (static_cast<MExpressionType>(type)) {
+    case MExpressionType::Matrix: f(&MExpression::m_pMatrix); return true;
+    case MExpressionType::Summation: f(&MExpression::m_pSummation); return true;
+    case MExpressionType::Evaluation: f(&MExpression::m_pEvaluation); return true;
+    case MExpressionType::Integral: f(&MExpression::m_pIntegral); return true;
+    case MExpressionType::VectorVar: f(&MExpression::m_pVectorVar); return true;
+    case MExpressionType::Vector2D: f(&MExpression::m_pVector2D); return true;
+    case MExpressionType::Vector3D: f(&MExpression::m_pVector3D); return true;
+    case MExpressionType::Sum:
+    case MExpressionType::Product:
+    case MExpressionType::Quotient:
+    case MExpressionType::Power:
+    case MExpressionType::Term:
+    case MExpressionType::Abs:
+    case MExpressionType::Root:
+    case MExpressionType::Log:
+    case MExpressionType::Sin:
+    case MExpressionType::Cos:
+    case MExpressionType::Tan:
+    case MExpressionType::Sec:
+    case MExpressionType::Csc:
+    case MExpressionType::Cot:
+    case MExpressionType::ArcSin:
+    case MExpressionType::ArcCos:
+    case MExpressionType::ArcTan:
+    case MExpressionType::Limit:
+    case MExpressionType::Composition:
+    case MExpressionType::Lagrange:
+    case MExpressionType::Leibniz:
+    case MExpressionType::ArcSec:
+    case MExpressionType::ArcCsc:
+    case MExpressionType::ArcCot:
+    case MExpressionType::GreatestInt:
+    case MExpressionType::Factorial:
+    case MExpressionType::Permutations:
+    case MExpressionType::Combinations:
+    case MExpressionType::Norm:
+    case MExpressionType::Invalid: return false;
+    }
+    return false;
 }
 
 // Builders that leave out operands 0 and 1 where they change nothing;

@@ -97,59 +97,20 @@ void serializeLeaf(CArchive& ar, Object*& object, int depth)
 
 void writeLeaf(CArchive& ar, MExpression& e, int depth)
 {
-    switch (e.m_nType) {
-    case T::TypeMatrix: serializeLeaf(ar, e.m_pMatrix, depth); break;
-    case T::TypeSummation: serializeLeaf(ar, e.m_pSummation, depth); break;
-    case T::TypeEvaluation: serializeLeaf(ar, e.m_pEvaluation, depth); break;
-    case T::TypeIntegral: serializeLeaf(ar, e.m_pIntegral, depth); break;
-    case T::TypeVectorVar: serializeLeaf(ar, e.m_pVectorVar, depth); break;
-    case T::TypeVector2D: serializeLeaf(ar, e.m_pVector2D, depth); break;
-    case T::TypeVector3D: serializeLeaf(ar, e.m_pVector3D, depth); break;
-    default: break;
-    }
+    MExpression::forLeafSlot(e.m_nType, [&](auto slot) { serializeLeaf(ar, e.*slot, depth); });
+}
+
+template <class Object>
+void readInto(CArchive& ar, Object*& object)
+{
+    if (!object)
+        object = new Object();
+    object->Serialize(ar);
 }
 
 void readLeaf(CArchive& ar, MExpression& e)
 {
-    switch (e.m_nType) {
-    case T::TypeMatrix:
-        if (!e.m_pMatrix)
-            e.m_pMatrix = new MMatrix();
-        e.m_pMatrix->Serialize(ar);
-        break;
-    case T::TypeSummation:
-        if (!e.m_pSummation)
-            e.m_pSummation = new MSummation();
-        e.m_pSummation->Serialize(ar);
-        break;
-    case T::TypeEvaluation:
-        if (!e.m_pEvaluation)
-            e.m_pEvaluation = new MEvaluation();
-        e.m_pEvaluation->Serialize(ar);
-        break;
-    case T::TypeIntegral:
-        if (!e.m_pIntegral)
-            e.m_pIntegral = new MIntegral();
-        e.m_pIntegral->Serialize(ar);
-        break;
-    case T::TypeVectorVar:
-        if (!e.m_pVectorVar)
-            e.m_pVectorVar = new MVectorVar();
-        e.m_pVectorVar->Serialize(ar);
-        break;
-    case T::TypeVector2D:
-        if (!e.m_pVector2D)
-            e.m_pVector2D = new MExpVector2D();
-        e.m_pVector2D->Serialize(ar);
-        break;
-    case T::TypeVector3D:
-        if (!e.m_pVector3D)
-            e.m_pVector3D = new MExpVector3D();
-        e.m_pVector3D->Serialize(ar);
-        break;
-    default:
-        break;
-    }
+    MExpression::forLeafSlot(e.m_nType, [&](auto slot) { readInto(ar, e.*slot); });
 }
 
 struct LoadDepthGuard
