@@ -329,6 +329,13 @@ void MExpression::copyLeafFrom(MExpression const& source)
     });
 }
 
+MPrintable* MExpression::leafObject() const
+{
+    MPrintable* object = nullptr;
+    forLeafSlot(m_nType, [&](auto slot) { object = this->*slot; });
+    return object;
+}
+
 void MExpression::takeLeafFrom(MExpression& source)
 {
     m_pMatrix = std::exchange(source.m_pMatrix, nullptr);

@@ -105,6 +105,8 @@ public:
     // holds (m_pMatrix for a matrix, ...); false for the other types.
     template <class F>
     static bool forLeafSlot(int type, F&& f);
+    // The node's leaf object; null for the other types.
+    MPrintable* leafObject() const;
 
     // Status words.
     static constexpr int StatusUnsimplified = 850;

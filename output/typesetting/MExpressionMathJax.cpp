@@ -128,20 +128,6 @@ bool isIntegralOrSummation(MExpression const* e)
     return isType(e, MExpression::TypeIntegral) || isType(e, MExpression::TypeSummation);
 }
 
-MPrintable* leafObject(MExpression const& e)
-{
-    switch (e.m_nType) {
-    case MExpression::TypeMatrix: return e.m_pMatrix;
-    case MExpression::TypeSummation: return e.m_pSummation;
-    case MExpression::TypeEvaluation: return e.m_pEvaluation;
-    case MExpression::TypeIntegral: return e.m_pIntegral;
-    case MExpression::TypeVectorVar: return e.m_pVectorVar;
-    case MExpression::TypeVector2D: return e.m_pVector2D;
-    case MExpression::TypeVector3D: return e.m_pVector3D;
-    default: return nullptr;
-    }
-}
-
 bool isEvaluationAtOneValue(MExpression const* e)
 {
     return isType(e, MExpression::TypeEvaluation) && e->m_pEvaluation
@@ -163,7 +149,7 @@ bool MExpression::canGetForMathJax(MMathJax::Type type)
     if (m_nType == TypeTerm)
         return m_Term.canGetForMathJax(type);
     if (isLeafNode()) {
-        MPrintable* object = leafObject(*this);
+        MPrintable* object = leafObject();
         return object && object->canGetForMathJax(type);
     }
     // Anything the writer has no form for would come out as an error text.
@@ -256,7 +242,7 @@ CString MExpression::printToMathJax(MMathJax::Type type, int withParens, int omi
     case MExpressionType::VectorVar:
     case MExpressionType::Vector2D:
     case MExpressionType::Vector3D: {
-        MPrintable* object = leafObject(*this);
+        MPrintable* object = leafObject();
         return object ? object->getForMathJaxInsideMathOnly(type) : CString();
     }
     case MExpressionType::Sin:
