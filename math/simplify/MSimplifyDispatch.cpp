@@ -16,12 +16,6 @@
 
 namespace {
 
-bool isInverseTrigType(int type)
-{
-    return (type >= MExpression::TypeArcSin && type <= MExpression::TypeArcTan)
-        || (type >= MExpression::TypeArcSec && type <= MExpression::TypeArcCot);
-}
-
 bool isVectorType(int type)
 {
     return type == MExpression::TypeVector2D || type == MExpression::TypeVector3D;
@@ -373,7 +367,7 @@ void MExpression::simplifyTrigFunction(MSimplificationOptions* options)
 
 void MExpression::simplifyInverseTrigFunction(MSimplificationOptions* options)
 {
-    if (!isInverseTrigType(m_nType))
+    if (!isInverseTrigFunction())
         return;
     simplifyChildren(options);
     if (m_nType != TypeInvalid)
