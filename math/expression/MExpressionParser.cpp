@@ -702,38 +702,29 @@ bool buildCall(MExpression* node, FunctionRow const& row, CString const& text, i
     return false;
 }
 
+// The node becomes the leaf of the notation when the notation reads the text.
+template <class Notation>
+bool takeNotation(MExpression* node, int type, Notation* MExpression::*slot, CString const& text)
+{
+    auto* notation = new Notation(text.data());
+    if (!notation->isValid()) {
+        delete notation;
+        return false;
+    }
+    takeLeaf(node, type);
+    node->*slot = notation;
+    return true;
+}
+
 // Bracketed text: a matrix, a summation, an evaluation bar or an integral,
 // the first notation that reads it. Text that none reads is invalid.
 int buildNotation(MExpression* node, CString const& text)
 {
-    auto* matrix = new MMatrix(text.data());
-    if (matrix->isValid()) {
-        takeLeaf(node, MExpression::TypeMatrix);
-        node->m_pMatrix = matrix;
+    if (takeNotation(node, MExpression::TypeMatrix, &MExpression::m_pMatrix, text)
+        || takeNotation(node, MExpression::TypeSummation, &MExpression::m_pSummation, text)
+        || takeNotation(node, MExpression::TypeEvaluation, &MExpression::m_pEvaluation, text)
+        || takeNotation(node, MExpression::TypeIntegral, &MExpression::m_pIntegral, text))
         return 1;
-    }
-    delete matrix;
-    auto* summation = new MSummation(text.data());
-    if (summation->isValid()) {
-        takeLeaf(node, MExpression::TypeSummation);
-        node->m_pSummation = summation;
-        return 1;
-    }
-    delete summation;
-    auto* evaluation = new MEvaluation(text.data());
-    if (evaluation->isValid()) {
-        takeLeaf(node, MExpression::TypeEvaluation);
-        node->m_pEvaluation = evaluation;
-        return 1;
-    }
-    delete evaluation;
-    auto* integral = new MIntegral(text.data());
-    if (integral->isValid()) {
-        takeLeaf(node, MExpression::TypeIntegral);
-        node->m_pIntegral = integral;
-        return 1;
-    }
-    delete integral;
     node->destroyTree();
     return 0;
 }
