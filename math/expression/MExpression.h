@@ -93,7 +93,7 @@ public:
     static constexpr int typeArity(int type);
     // The type's name for messages; null for a code that is no node type.
     static char const* typeName(int type);
-    static bool isTypeCode(int type) { return typeName(type) != nullptr; }
+    static constexpr bool isTypeCode(int type) { return typeArity(type) != -2; }
     // A leaf holding one of the seven leaf objects.
     static constexpr bool holdsLeafObject(int type)
     {
@@ -1116,8 +1116,7 @@ constexpr int MExpression::typeArity(int type)
 template <class F>
 bool MExpression::forLeafSlot(int type, F&& f)
 {
-    if (!isTypeCode(type))
-        return false;
+    // Codes outside the list match no case.
     switch (static_cast<MExpressionType>(type)) {
     case MExpressionType::Matrix: f(&MExpression::m_pMatrix); return true;
     case MExpressionType::Summation: f(&MExpression::m_pSummation); return true;
