@@ -7,7 +7,9 @@ target_link_libraries(dv_deps INTERFACE
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Svg Qt6::PrintSupport Qt6::Xml
     ZLIB::ZLIB qt6keychain)
 target_include_directories(dv_deps INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_options(dv_deps INTERFACE -Wall -Wextra)
+# A switch over an enum that misses one of its values does not compile: the
+# expression node types rely on it to find every switch a new type needs.
+target_compile_options(dv_deps INTERFACE -Wall -Wextra -Werror=switch)
 
 
 if(DV_SANITIZE)

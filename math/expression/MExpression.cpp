@@ -29,6 +29,12 @@ MExpression const g_ExpVar_e(MTerm('e', 1));
 
 namespace {
 
+template <class T>
+T* copyOf(T const* object)
+{
+    return new T(*object);
+}
+
 // Deletes the children of a node with their subtrees, without recursion:
 // each node's children are taken out of its list before it is deleted.
 void deleteChildrenOf(MChildList& list)
@@ -304,40 +310,30 @@ MExpression MExpression::invalidExp()
     return e;
 }
 
+char const* MExpression::typeName(int type)
+{
+    switch (type) {
+#define MEXPRESSION_TYPE(name, code, arity, text) \
+    case code: return text;
+#include "math/expression/MExpressionTypes.inc"
+#undef MEXPRESSION_TYPE
+    default: return nullptr;
+    }
+}
+
 void MExpression::copyLeafFrom(MExpression const& source)
 {
-    switch (source.m_nType) {
-    case TypeMatrix:
-        if (source.m_pMatrix)
-            m_pMatrix = new MMatrix(*source.m_pMatrix);
-        break;
-    case TypeSummation:
-        if (source.m_pSummation)
-            m_pSummation = new MSummation(*source.m_pSummation);
-        break;
-    case TypeEvaluation:
-        if (source.m_pEvaluation)
-            m_pEvaluation = new MEvaluation(*source.m_pEvaluation);
-        break;
-    case TypeIntegral:
-        if (source.m_pIntegral)
-            m_pIntegral = new MIntegral(*source.m_pIntegral);
-        break;
-    case TypeVectorVar:
-        if (source.m_pVectorVar)
-            m_pVectorVar = new MVectorVar(*source.m_pVectorVar);
-        break;
-    case TypeVector2D:
-        if (source.m_pVector2D)
-            m_pVector2D = new MExpVector2D(*source.m_pVector2D);
-        break;
-    case TypeVector3D:
-        if (source.m_pVector3D)
-            m_pVector3D = new MExpVector3D(*source.m_pVector3D);
-        break;
-    default:
-        break;
-    }
+    forLeafSlot(source.m_nType, [&](auto slot) {
+        if (auto const* object = source.*slot)
+            this->*slot = copyOf(object);
+    });
+}
+
+MPrintable* MExpression::leafObject() const
+{
+    MPrintable* object = nullptr;
+    forLeafSlot(m_nType, [&](auto slot) { object = this->*slot; });
+    return object;
 }
 
 void MExpression::takeLeafFrom(MExpression& source)
@@ -398,69 +394,17 @@ void MExpression::copySelf(MExpression* target) const
     if (!target || target == this)
         return;
     target->m_nType = m_nType;
-    switch (m_nType) {
-    case TypeTerm:
+    if (m_nType == TypeTerm)
         target->m_Term = m_Term;
-        break;
-    case TypeMatrix:
-        if (m_pMatrix) {
-            if (target->m_pMatrix)
-                *target->m_pMatrix = *m_pMatrix;
-            else
-                target->m_pMatrix = new MMatrix(*m_pMatrix);
-        }
-        break;
-    case TypeSummation:
-        if (m_pSummation) {
-            if (target->m_pSummation)
-                *target->m_pSummation = *m_pSummation;
-            else
-                target->m_pSummation = new MSummation(*m_pSummation);
-        }
-        break;
-    case TypeEvaluation:
-        if (m_pEvaluation) {
-            if (target->m_pEvaluation)
-                *target->m_pEvaluation = *m_pEvaluation;
-            else
-                target->m_pEvaluation = new MEvaluation(*m_pEvaluation);
-        }
-        break;
-    case TypeIntegral:
-        if (m_pIntegral) {
-            if (target->m_pIntegral)
-                *target->m_pIntegral = *m_pIntegral;
-            else
-                target->m_pIntegral = new MIntegral(*m_pIntegral);
-        }
-        break;
-    case TypeVectorVar:
-        if (m_pVectorVar) {
-            if (target->m_pVectorVar)
-                *target->m_pVectorVar = *m_pVectorVar;
-            else
-                target->m_pVectorVar = new MVectorVar(*m_pVectorVar);
-        }
-        break;
-    case TypeVector2D:
-        if (m_pVector2D) {
-            if (target->m_pVector2D)
-                *target->m_pVector2D = *m_pVector2D;
-            else
-                target->m_pVector2D = new MExpVector2D(*m_pVector2D);
-        }
-        break;
-    case TypeVector3D:
-        if (m_pVector3D) {
-            if (target->m_pVector3D)
-                *target->m_pVector3D = *m_pVector3D;
-            else
-                target->m_pVector3D = new MExpVector3D(*m_pVector3D);
-        }
-        break;
-    default:
-        break;
-    }
+    forLeafSlot(m_nType, [&](auto slot) {
+        auto const* object = this->*slot;
+        if (!object)
+            return;
+        if (target->*slot)
+            *(target->*slot) = *object;
+        else
+            target->*slot = copyOf(object);
+    });
     target->m_nStatus = m_nStatus;
     target->m_bSizeCached = m_bSizeCached;
     target->m_CachedSize = m_CachedSize;
@@ -482,41 +426,12 @@ void MExpression::becomeExpression(MExpression* other)
     MChildList taken(std::move(other->m_Children));
     deleteChildrenOf(m_Children);
     m_nType = other->m_nType;
-    switch (m_nType) {
-    case TypeTerm:
+    if (m_nType == TypeTerm)
         m_Term = other->m_Term;
-        break;
-    case TypeMatrix:
-        delete m_pMatrix;
-        m_pMatrix = std::exchange(other->m_pMatrix, nullptr);
-        break;
-    case TypeSummation:
-        delete m_pSummation;
-        m_pSummation = std::exchange(other->m_pSummation, nullptr);
-        break;
-    case TypeEvaluation:
-        delete m_pEvaluation;
-        m_pEvaluation = std::exchange(other->m_pEvaluation, nullptr);
-        break;
-    case TypeIntegral:
-        delete m_pIntegral;
-        m_pIntegral = std::exchange(other->m_pIntegral, nullptr);
-        break;
-    case TypeVectorVar:
-        delete m_pVectorVar;
-        m_pVectorVar = std::exchange(other->m_pVectorVar, nullptr);
-        break;
-    case TypeVector2D:
-        delete m_pVector2D;
-        m_pVector2D = std::exchange(other->m_pVector2D, nullptr);
-        break;
-    case TypeVector3D:
-        delete m_pVector3D;
-        m_pVector3D = std::exchange(other->m_pVector3D, nullptr);
-        break;
-    default:
-        break;
-    }
+    forLeafSlot(m_nType, [&](auto slot) {
+        delete (this->*slot);
+        this->*slot = std::exchange(other->*slot, nullptr);
+    });
     m_nStatus = other->m_nStatus;
     m_bSizeCached = other->m_bSizeCached;
     m_CachedSize = other->m_CachedSize;
@@ -586,38 +501,10 @@ void MExpression::resetSizeData()
         auto& e = const_cast<MExpression&>(node);
         e.m_bSizeCached = 0;
         e.m_Term.resetSizeData();
-        switch (e.m_nType) {
-        case TypeMatrix:
-            if (e.m_pMatrix)
-                e.m_pMatrix->resetSizeData();
-            break;
-        case TypeSummation:
-            if (e.m_pSummation)
-                e.m_pSummation->resetSizeData();
-            break;
-        case TypeEvaluation:
-            if (e.m_pEvaluation)
-                e.m_pEvaluation->resetSizeData();
-            break;
-        case TypeIntegral:
-            if (e.m_pIntegral)
-                e.m_pIntegral->resetSizeData();
-            break;
-        case TypeVectorVar:
-            if (e.m_pVectorVar)
-                e.m_pVectorVar->resetSizeData();
-            break;
-        case TypeVector2D:
-            if (e.m_pVector2D)
-                e.m_pVector2D->resetSizeData();
-            break;
-        case TypeVector3D:
-            if (e.m_pVector3D)
-                e.m_pVector3D->resetSizeData();
-            break;
-        default:
-            break;
-        }
+        forLeafSlot(e.m_nType, [&](auto slot) {
+            if (e.*slot)
+                (e.*slot)->resetSizeData();
+        });
         return true;
     });
 }

@@ -62,47 +62,51 @@ enum MSide : int
     MSideBoth = 2,
 };
 
+// The node types, for switches that must handle every type: with -Wswitch a
+// type added to the list fails to compile where a switch forgets it.
+enum class MExpressionType : int
+{
+#define MEXPRESSION_TYPE(name, code, arity, text) name = code,
+#include "math/expression/MExpressionTypes.inc"
+#undef MEXPRESSION_TYPE
+};
+
 class MExpression : public MPrintable
 {
 public:
-    // Node types and the children each has.
-    static constexpr int TypeSum = 10;              // two or more addends
-    static constexpr int TypeProduct = 11;          // two or more factors
-    static constexpr int TypeQuotient = 12;         // numerator, denominator
-    static constexpr int TypePower = 13;            // base, exponent
-    static constexpr int TypeTerm = 14;             // leaf: m_Term
-    static constexpr int TypeAbs = 15;              // argument
-    static constexpr int TypeRoot = 16;             // index, radicand
-    static constexpr int TypeLog = 17;              // base, argument
-    static constexpr int TypeMatrix = 18;           // leaf: m_pMatrix
-    static constexpr int TypeSummation = 19;        // leaf: m_pSummation
-    static constexpr int TypeSin = 20;              // 20-25: sin cos tan sec csc cot
-    static constexpr int TypeCos = 21;
-    static constexpr int TypeTan = 22;
-    static constexpr int TypeSec = 23;
-    static constexpr int TypeCsc = 24;
-    static constexpr int TypeCot = 25;
-    static constexpr int TypeArcSin = 26;           // 26-28: asin acos atan
-    static constexpr int TypeArcCos = 27;
-    static constexpr int TypeArcTan = 28;
-    static constexpr int TypeLimit = 29;            // variable, value, function [, side -1 or 1]
-    static constexpr int TypeComposition = 30;      // 2 to 1000 functions, outermost first
-    static constexpr int TypeEvaluation = 31;       // leaf: m_pEvaluation
-    static constexpr int TypeLagrange = 32;         // order, function [, variable]
-    static constexpr int TypeLeibniz = 33;          // order, function, variable
-    static constexpr int TypeArcSec = 34;           // 34-36: asec acsc acot
-    static constexpr int TypeArcCsc = 35;
-    static constexpr int TypeArcCot = 36;
-    static constexpr int TypeIntegral = 37;         // leaf: m_pIntegral
-    static constexpr int TypeGreatestInt = 38;      // argument
-    static constexpr int TypeFactorial = 39;        // argument
-    static constexpr int TypePermutations = 40;     // n, r
-    static constexpr int TypeCombinations = 41;     // n, r
-    static constexpr int TypeVectorVar = 42;        // leaf: m_pVectorVar
-    static constexpr int TypeVector2D = 43;         // leaf: m_pVector2D
-    static constexpr int TypeVector3D = 44;         // leaf: m_pVector3D
-    static constexpr int TypeNorm = 45;             // argument
-    static constexpr int TypeInvalid = -99;
+    // Node types (MExpressionTypes.inc lists each with its children).
+#define MEXPRESSION_TYPE(name, code, arity, text) static constexpr int Type##name = code;
+#include "math/expression/MExpressionTypes.inc"
+#undef MEXPRESSION_TYPE
+
+    // The number of node types, the invalid type not counted.
+    static constexpr int kTypeCodeCount = 0
+#define MEXPRESSION_TYPE(name, code, arity, text) +((code) >= 0 ? 1 : 0)
+#include "math/expression/MExpressionTypes.inc"
+#undef MEXPRESSION_TYPE
+        ;
+
+    // The arity of the types whose archive record stores the child count.
+    static constexpr int kCountedChildren = -1;
+    // The number of children a node of the type holds, kCountedChildren, or
+    // -2 for a code that is no node type.
+    static constexpr int typeArity(int type);
+    // The type's name for messages; null for a code that is no node type.
+    static char const* typeName(int type);
+    static constexpr bool isTypeCode(int type) { return typeArity(type) != -2; }
+    // A leaf holding one of the seven leaf objects.
+    static constexpr bool holdsLeafObject(int type)
+    {
+        return typeArity(type) == 0 && type != TypeTerm && type != TypeInvalid;
+    }
+    // The type as the enum that switches over every type use.
+    MExpressionType kind() const { return static_cast<MExpressionType>(m_nType); }
+    // Calls f with the member pointer of the leaf object a node of the type
+    // holds (m_pMatrix for a matrix, ...); false for the other types.
+    template <class F>
+    static bool forLeafSlot(int type, F&& f);
+    // The node's leaf object; null for the other types.
+    MPrintable* leafObject() const;
 
     // Status words.
     static constexpr int StatusUnsimplified = 850;
@@ -1104,6 +1108,65 @@ int checkChildrenMatch(MExpression const& a, MExpression const& b);
 int checkChildrenMatchWithSameOrder(MExpression const& a, MExpression const& b);
 // Both limits approach from the same side.
 int limitsAreOfSameType(MExpression const& a, MExpression const& b);
+
+constexpr int MExpression::typeArity(int type)
+{
+    constexpr int Counted = kCountedChildren;
+    switch (type) {
+#define MEXPRESSION_TYPE(name, code, arity, text) \
+    case code: return arity;
+#include "math/expression/MExpressionTypes.inc"
+#undef MEXPRESSION_TYPE
+    default: return -2;
+    }
+}
+
+template <class F>
+bool MExpression::forLeafSlot(int type, F&& f)
+{
+    // Codes outside the list match no case.
+    switch (static_cast<MExpressionType>(type)) {
+    case MExpressionType::Matrix: f(&MExpression::m_pMatrix); return true;
+    case MExpressionType::Summation: f(&MExpression::m_pSummation); return true;
+    case MExpressionType::Evaluation: f(&MExpression::m_pEvaluation); return true;
+    case MExpressionType::Integral: f(&MExpression::m_pIntegral); return true;
+    case MExpressionType::VectorVar: f(&MExpression::m_pVectorVar); return true;
+    case MExpressionType::Vector2D: f(&MExpression::m_pVector2D); return true;
+    case MExpressionType::Vector3D: f(&MExpression::m_pVector3D); return true;
+    case MExpressionType::Sum:
+    case MExpressionType::Product:
+    case MExpressionType::Quotient:
+    case MExpressionType::Power:
+    case MExpressionType::Term:
+    case MExpressionType::Abs:
+    case MExpressionType::Root:
+    case MExpressionType::Log:
+    case MExpressionType::Sin:
+    case MExpressionType::Cos:
+    case MExpressionType::Tan:
+    case MExpressionType::Sec:
+    case MExpressionType::Csc:
+    case MExpressionType::Cot:
+    case MExpressionType::ArcSin:
+    case MExpressionType::ArcCos:
+    case MExpressionType::ArcTan:
+    case MExpressionType::Limit:
+    case MExpressionType::Composition:
+    case MExpressionType::Lagrange:
+    case MExpressionType::Leibniz:
+    case MExpressionType::ArcSec:
+    case MExpressionType::ArcCsc:
+    case MExpressionType::ArcCot:
+    case MExpressionType::GreatestInt:
+    case MExpressionType::Factorial:
+    case MExpressionType::Permutations:
+    case MExpressionType::Combinations:
+    case MExpressionType::Norm:
+    case MExpressionType::Invalid: return false;
+    }
+    return false;
+}
+
 // Builders that leave out operands 0 and 1 where they change nothing;
 // nothing is simplified.
 MExpression minimalAdd(MExpression const& a, MExpression const& b);

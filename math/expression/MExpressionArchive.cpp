@@ -6,6 +6,7 @@
 // the child records. Older files have no marker and no version: they begin
 // with three option words (the third may pack the negative- and imaginary-
 // number styles as neg * 1000 + imag) and carry no angle unit.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -37,43 +38,14 @@ thread_local int t_storeDepth = 0;
 
 bool storesCount(int type)
 {
-    switch (type) {
-    case T::TypeSum:
-    case T::TypeProduct:
-    case T::TypeLimit:
-    case T::TypeComposition:
-    case T::TypeLagrange:
-        return true;
-    default:
-        return false;
-    }
+    return T::typeArity(type) == T::kCountedChildren;
 }
 
 // The number of children a type's record holds without a count; 0 for types
 // without children and for unknown codes.
 int impliedCount(int type)
 {
-    switch (type) {
-    case T::TypeQuotient:
-    case T::TypePower:
-    case T::TypeRoot:
-    case T::TypeLog:
-    case T::TypePermutations:
-    case T::TypeCombinations:
-        return 2;
-    case T::TypeLeibniz:
-        return 3;
-    case T::TypeAbs:
-    case T::TypeGreatestInt:
-    case T::TypeFactorial:
-    case T::TypeNorm:
-        return 1;
-    default:
-        if ((type >= T::TypeSin && type <= T::TypeArcTan)
-            || (type >= T::TypeArcSec && type <= T::TypeArcCot))
-            return 1;
-        return 0;
-    }
+    return std::max(T::typeArity(type), 0);
 }
 
 // The fewest children a stored-count type needs before code may read its
@@ -94,18 +66,7 @@ int fewestStoredChildren(int type)
 
 bool isLeafObjectType(int type)
 {
-    switch (type) {
-    case T::TypeMatrix:
-    case T::TypeSummation:
-    case T::TypeEvaluation:
-    case T::TypeIntegral:
-    case T::TypeVectorVar:
-    case T::TypeVector2D:
-    case T::TypeVector3D:
-        return true;
-    default:
-        return false;
-    }
+    return T::holdsLeafObject(type);
 }
 
 // Whether the node's children fit what its record can hold.
@@ -136,59 +97,20 @@ void serializeLeaf(CArchive& ar, Object*& object, int depth)
 
 void writeLeaf(CArchive& ar, MExpression& e, int depth)
 {
-    switch (e.m_nType) {
-    case T::TypeMatrix: serializeLeaf(ar, e.m_pMatrix, depth); break;
-    case T::TypeSummation: serializeLeaf(ar, e.m_pSummation, depth); break;
-    case T::TypeEvaluation: serializeLeaf(ar, e.m_pEvaluation, depth); break;
-    case T::TypeIntegral: serializeLeaf(ar, e.m_pIntegral, depth); break;
-    case T::TypeVectorVar: serializeLeaf(ar, e.m_pVectorVar, depth); break;
-    case T::TypeVector2D: serializeLeaf(ar, e.m_pVector2D, depth); break;
-    case T::TypeVector3D: serializeLeaf(ar, e.m_pVector3D, depth); break;
-    default: break;
-    }
+    MExpression::forLeafSlot(e.m_nType, [&](auto slot) { serializeLeaf(ar, e.*slot, depth); });
+}
+
+template <class Object>
+void readInto(CArchive& ar, Object*& object)
+{
+    if (!object)
+        object = new Object();
+    object->Serialize(ar);
 }
 
 void readLeaf(CArchive& ar, MExpression& e)
 {
-    switch (e.m_nType) {
-    case T::TypeMatrix:
-        if (!e.m_pMatrix)
-            e.m_pMatrix = new MMatrix();
-        e.m_pMatrix->Serialize(ar);
-        break;
-    case T::TypeSummation:
-        if (!e.m_pSummation)
-            e.m_pSummation = new MSummation();
-        e.m_pSummation->Serialize(ar);
-        break;
-    case T::TypeEvaluation:
-        if (!e.m_pEvaluation)
-            e.m_pEvaluation = new MEvaluation();
-        e.m_pEvaluation->Serialize(ar);
-        break;
-    case T::TypeIntegral:
-        if (!e.m_pIntegral)
-            e.m_pIntegral = new MIntegral();
-        e.m_pIntegral->Serialize(ar);
-        break;
-    case T::TypeVectorVar:
-        if (!e.m_pVectorVar)
-            e.m_pVectorVar = new MVectorVar();
-        e.m_pVectorVar->Serialize(ar);
-        break;
-    case T::TypeVector2D:
-        if (!e.m_pVector2D)
-            e.m_pVector2D = new MExpVector2D();
-        e.m_pVector2D->Serialize(ar);
-        break;
-    case T::TypeVector3D:
-        if (!e.m_pVector3D)
-            e.m_pVector3D = new MExpVector3D();
-        e.m_pVector3D->Serialize(ar);
-        break;
-    default:
-        break;
-    }
+    MExpression::forLeafSlot(e.m_nType, [&](auto slot) { readInto(ar, e.*slot); });
 }
 
 struct LoadDepthGuard

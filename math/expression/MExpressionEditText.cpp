@@ -252,8 +252,10 @@ CString MExpression::getManualEditFormat(int bracket, int depth)
     };
 
     CString s;
-    switch (m_nType) {
-    case TypeSum:
+    if (!isTypeCode(m_nType))
+        s = "# UNKNOWN NODE-ERROR 87 #";
+    switch (kind()) {
+    case MExpressionType::Sum:
         // A term that begins with a negative number follows the plus sign
         // bare, so that the tidying turns "+ -" into a minus sign.
         s = "(";
@@ -265,7 +267,7 @@ CString MExpression::getManualEditFormat(int bracket, int depth)
         }
         s += ")";
         break;
-    case TypeProduct:
+    case MExpressionType::Product:
         if (product_sign::leadsWithMinusOne(*this)) {
             s = "(-";
             for (int i = 1; i < numChildren(); ++i)
@@ -275,10 +277,10 @@ CString MExpression::getManualEditFormat(int bracket, int depth)
             s = "(" + joined(" * ") + ")";
         }
         break;
-    case TypeQuotient:
+    case MExpressionType::Quotient:
         s = "(" + joined(" / ") + ")";
         break;
-    case TypePower: {
+    case MExpressionType::Power: {
         MExpression* base = at(0);
         MExpression* exponent = at(1);
         if (!base || !exponent) {
@@ -299,43 +301,43 @@ CString MExpression::getManualEditFormat(int bracket, int depth)
         s = "(" + (bareBase ? b : "(" + b + ")") + " ^ " + (bareExponent ? x : "(" + x + ")") + ")";
         break;
     }
-    case TypeTerm:
+    case MExpressionType::Term:
         s = m_Term.getManualEditFormat();
         break;
-    case TypeAbs:
+    case MExpressionType::Abs:
         s = "abs(" + child(0) + ")";
         break;
-    case TypeRoot:
+    case MExpressionType::Root:
         s = "root(" + child(0) + ", " + child(1) + ")";
         break;
-    case TypeLog:
+    case MExpressionType::Log:
         s = "log(" + child(0) + ", " + child(1) + ")";
         break;
-    case TypeMatrix:
+    case MExpressionType::Matrix:
         s = m_pMatrix ? m_pMatrix->print() : CString("# Illegal expression-Error 86 # ");
         break;
-    case TypeSummation:
+    case MExpressionType::Summation:
         s = m_pSummation ? m_pSummation->getManualEditFormat()
                          : CString("# Illegal expression-Error 86 # ");
         break;
-    case TypeSin:
-    case TypeCos:
-    case TypeTan:
-    case TypeSec:
-    case TypeCsc:
-    case TypeCot:
+    case MExpressionType::Sin:
+    case MExpressionType::Cos:
+    case MExpressionType::Tan:
+    case MExpressionType::Sec:
+    case MExpressionType::Csc:
+    case MExpressionType::Cot:
         s = getTrigRatioAbbreviation(::getTrigRatioCode(m_nType)) + "(" + child(0) + ")";
         break;
-    case TypeArcSin:
-    case TypeArcCos:
-    case TypeArcTan:
-    case TypeArcSec:
-    case TypeArcCsc:
-    case TypeArcCot:
+    case MExpressionType::ArcSin:
+    case MExpressionType::ArcCos:
+    case MExpressionType::ArcTan:
+    case MExpressionType::ArcSec:
+    case MExpressionType::ArcCsc:
+    case MExpressionType::ArcCot:
         s = "a" + getTrigRatioAbbreviation(::getTrigRatioCode(getInverseTrigFunction()))
             + "(" + child(0) + ")";
         break;
-    case TypeLimit: {
+    case MExpressionType::Limit: {
         auto whole = [&](int i) -> CString {
             MExpression* c = at(i);
             return c ? c->getManualEditFormat(1, 0) : CString("[ ]");
@@ -350,53 +352,50 @@ CString MExpression::getManualEditFormat(int bracket, int depth)
         s += " of " + whole(2) + ")";
         break;
     }
-    case TypeComposition:
+    case MExpressionType::Composition:
         s = "compose(" + joined(", ") + ")";
         break;
-    case TypeEvaluation:
+    case MExpressionType::Evaluation:
         s = m_pEvaluation ? m_pEvaluation->getManualEditFormat()
                           : CString("# Illegal expression-Error 86 # ");
         break;
-    case TypeLagrange:
+    case MExpressionType::Lagrange:
         s = "lagrange(" + joined(", ") + ")";
         break;
-    case TypeLeibniz:
+    case MExpressionType::Leibniz:
         s = "leibniz(" + joined(", ") + ")";
         break;
-    case TypeIntegral:
+    case MExpressionType::Integral:
         s = m_pIntegral ? m_pIntegral->getManualEditFormat()
                         : CString("# Illegal expression-Error 86 # ");
         break;
-    case TypeGreatestInt:
+    case MExpressionType::GreatestInt:
         s = "int(" + child(0) + ")";
         break;
-    case TypeFactorial:
+    case MExpressionType::Factorial:
         s = "factorial(" + child(0) + ")";
         break;
-    case TypePermutations:
+    case MExpressionType::Permutations:
         s = "perm(" + child(0) + ", " + child(1) + ")";
         break;
-    case TypeCombinations:
+    case MExpressionType::Combinations:
         s = "comb(" + child(0) + ", " + child(1) + ")";
         break;
-    case TypeVectorVar:
+    case MExpressionType::VectorVar:
         s = m_pVectorVar ? m_pVectorVar->getManualEditFormat()
                          : CString("# Illegal expression-Error 86 # ");
         break;
-    case TypeVector2D:
-    case TypeVector3D: {
+    case MExpressionType::Vector2D:
+    case MExpressionType::Vector3D: {
         MExpVectorBase* v = getVector();
         s = v ? v->getManualEditFormat() : CString("# Illegal expression-Error 86 # ");
         break;
     }
-    case TypeNorm:
+    case MExpressionType::Norm:
         s = "norm(" + child(0) + ")";
         break;
-    case TypeInvalid:
+    case MExpressionType::Invalid:
         s = "# Illegal expression-Error 86 # ";
-        break;
-    default:
-        s = "# UNKNOWN NODE-ERROR 87 #";
         break;
     }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -173,7 +174,9 @@ unsigned int typePrime(int type)
     static unsigned int const primes[] = {17,  19,  23,  29,  31,  37,  41,  43,  47,  53,  59,  61,
                                           67,  71,  73,  79,  83,  97,  101, 103, 107, 109, 113, 127,
                                           131, 137, 139, 149, 151, 157, 163, 167, 173, 179, 181, 191};
-    if (type < 10 || type > 45)
+    // One prime for each code from 10 on; a new type needs its own.
+    static_assert(std::size(primes) == Exp::kTypeCodeCount);
+    if (type < 10 || type >= 10 + int(std::size(primes)))
         return 1;
     return primes[type - 10];
 }
@@ -223,19 +226,7 @@ unsigned int leafSignature(Exp const& e)
 
 bool isLeafType(int type)
 {
-    switch (type) {
-    case Exp::TypeTerm:
-    case Exp::TypeMatrix:
-    case Exp::TypeSummation:
-    case Exp::TypeEvaluation:
-    case Exp::TypeIntegral:
-    case Exp::TypeVectorVar:
-    case Exp::TypeVector2D:
-    case Exp::TypeVector3D:
-        return true;
-    default:
-        return false;
-    }
+    return Exp::typeArity(type) == 0 && type != Exp::TypeInvalid;
 }
 
 // The signature of a tree already cleaned up by cursorySimplify; the root's

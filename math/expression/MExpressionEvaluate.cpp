@@ -141,32 +141,32 @@ Value combine(MExpression const& e, Value const* c, int n, char var, double x)
         if (!c[i].ok)
             return fail();
     }
-    switch (e.m_nType) {
-    case T::TypeSum: {
+    switch (e.kind()) {
+    case MExpressionType::Sum: {
         double s = 0;
         for (int i = 0; i < n; ++i)
             s += c[i].v;
         return value(s);
     }
-    case T::TypeProduct: {
+    case MExpressionType::Product: {
         double p = 1;
         for (int i = 0; i < n; ++i)
             p *= c[i].v;
         return value(p);
     }
-    case T::TypeQuotient:
+    case MExpressionType::Quotient:
         if (n < 2 || isZero(c[1].v))
             return fail();
         return value(c[0].v / c[1].v);
-    case T::TypePower:
+    case MExpressionType::Power:
         return n < 2 ? fail() : power(c[0].v, c[1].v);
-    case T::TypeTerm: {
+    case MExpressionType::Term: {
         double v = 0;
         return e.m_Term.asDecimal(v, var, x) ? value(v) : fail();
     }
-    case T::TypeAbs:
+    case MExpressionType::Abs:
         return n < 1 ? fail() : value(std::fabs(c[0].v));
-    case T::TypeRoot: {
+    case MExpressionType::Root: {
         if (n < 2)
             return fail();
         double const index = c[0].v;
@@ -180,7 +180,7 @@ Value combine(MExpression const& e, Value const* c, int n, char var, double x)
         }
         return value(std::pow(radicand, 1.0 / index));
     }
-    case T::TypeLog: {
+    case MExpressionType::Log: {
         if (n < 2)
             return fail();
         double const base = c[0].v;
@@ -189,25 +189,25 @@ Value combine(MExpression const& e, Value const* c, int n, char var, double x)
             return fail();
         return value(std::log(arg) / std::log(base));
     }
-    case T::TypeEvaluation: {
+    case MExpressionType::Evaluation: {
         double v = 0;
         if (!e.m_pEvaluation || !e.m_pEvaluation->asDecimal(v, var, x))
             return fail();
         return value(v);
     }
-    case T::TypeGreatestInt:
+    case MExpressionType::GreatestInt:
         if (n < 1)
             return fail();
         return isInteger(c[0].v, 400) ? value(c[0].v) : value(std::floor(c[0].v));
-    case T::TypeFactorial: {
+    case MExpressionType::Factorial: {
         long k = 0;
         if (n < 1 || !integerArgument(c[0].v, k))
             return fail();
         long const f = factorialInt(k);
         return f > 0 ? value(static_cast<double>(f)) : fail();
     }
-    case T::TypePermutations:
-    case T::TypeCombinations: {
+    case MExpressionType::Permutations:
+    case MExpressionType::Combinations: {
         long a = 0;
         long b = 0;
         if (n < 2 || !integerArgument(c[0].v, a) || !integerArgument(c[1].v, b))
@@ -216,7 +216,7 @@ Value combine(MExpression const& e, Value const* c, int n, char var, double x)
                                                              : numberCombinations(a, b);
         return count > 0 ? value(static_cast<double>(count)) : fail();
     }
-    case T::TypeNorm: {
+    case MExpressionType::Norm: {
         MExpression const* v = e.m_Children.at(0);
         if (!v)
             return fail();
@@ -229,11 +229,34 @@ Value combine(MExpression const& e, Value const* c, int n, char var, double x)
             return fail();
         return evaluate(vec->magnitude(), var, x);
     }
-    default:
-        if (e.isTrigFunction() || e.isInverseTrigFunction())
-            return n < 1 ? fail() : trig(e, c[0].v);
+    case MExpressionType::Sin:
+    case MExpressionType::Cos:
+    case MExpressionType::Tan:
+    case MExpressionType::Sec:
+    case MExpressionType::Csc:
+    case MExpressionType::Cot:
+    case MExpressionType::ArcSin:
+    case MExpressionType::ArcCos:
+    case MExpressionType::ArcTan:
+    case MExpressionType::ArcSec:
+    case MExpressionType::ArcCsc:
+    case MExpressionType::ArcCot:
+        return n < 1 ? fail() : trig(e, c[0].v);
+    // Nodes without a decimal value.
+    case MExpressionType::Matrix:
+    case MExpressionType::Summation:
+    case MExpressionType::Limit:
+    case MExpressionType::Composition:
+    case MExpressionType::Lagrange:
+    case MExpressionType::Leibniz:
+    case MExpressionType::Integral:
+    case MExpressionType::VectorVar:
+    case MExpressionType::Vector2D:
+    case MExpressionType::Vector3D:
+    case MExpressionType::Invalid:
         return fail();
     }
+    return fail();
 }
 
 Value evaluate(MExpression const& root, char var, double x)

@@ -562,6 +562,25 @@ void simplifyTermLeaves(MExpression& e)
     }
 }
 
+// The node becomes the operator of the type with the text on either side of
+// the operator at the position as its children.
+int splitInTwo(MExpression* node, int type, CString const& text, int at)
+{
+    node->destroyTree();
+    node->m_nType = type;
+    node->m_Children.append(new MExpression(text.Left(at).data()));
+    node->m_Children.append(new MExpression(text.Mid(at + 1).data()));
+    node->m_nStatus = MExpression::StatusUnsimplified;
+    return 1;
+}
+
+// The arguments of a call that a leaf object takes over, in constant form.
+void simplifyArguments(MExpression* node)
+{
+    for (int i = 0; i < node->m_Children.count(); ++i)
+        node->m_Children[i]->simplifyExpression(605, nullptr, 0);
+}
+
 void takeLeaf(MExpression* node, int type)
 {
     node->destroyTree();
@@ -606,8 +625,7 @@ bool buildCall(MExpression* node, FunctionRow const& row, CString const& text, i
         result = node->parseFunctionGeneral(row.type, text, 2, 3);
         if (!result)
             return true;
-        for (int i = 0; i < node->m_Children.count(); ++i)
-            node->m_Children[i]->simplifyExpression(605, nullptr, 0);
+        simplifyArguments(node);
         MChildList const& c = node->m_Children;
         auto* evaluation = node->m_Children.count() == 3 ? new MEvaluation(*c[0], *c[1], *c[2])
                                                           : new MEvaluation(*c[0], *c[1], 1);
@@ -619,31 +637,28 @@ bool buildCall(MExpression* node, FunctionRow const& row, CString const& text, i
     case CallKind::Integral: {
         if (length < 8)
             return false;
-        for (int args = 4; args >= 1; --args) {
-            if (!node->parseFunctionGeneral(row.type, text, args, args))
-                continue;
-            for (int i = 0; i < args; ++i)
-                node->m_Children[i]->simplifyExpression(605, nullptr, 0);
-            MChildList& c = node->m_Children;
-            MIntegral* integral = nullptr;
-            if (args == 2) {
-                // The integral takes the two parsed children over.
-                integral = new MIntegral();
-                integral->set(c[0], c[1]);
-                c.emptyList();
-            } else if (args == 4) {
-                integral = new MIntegral(*c[0], *c[1], *c[2], *c[3]);
-            } else if (args == 3) {
-                integral = new MIntegral(*c[0], *c[1], *c[2]);
-            } else {
-                integral = new MIntegral(*c[0]);
-            }
-            takeLeaf(node, MExpression::TypeIntegral);
-            node->m_pIntegral = integral;
-            result = 1;
-            return true;
+        if (!node->parseFunctionGeneral(row.type, text, 1, 4))
+            return false;
+        simplifyArguments(node);
+        MChildList& c = node->m_Children;
+        int const args = c.count();
+        MIntegral* integral = nullptr;
+        if (args == 2) {
+            // The integral takes the two parsed children over.
+            integral = new MIntegral();
+            integral->set(c[0], c[1]);
+            c.emptyList();
+        } else if (args == 4) {
+            integral = new MIntegral(*c[0], *c[1], *c[2], *c[3]);
+        } else if (args == 3) {
+            integral = new MIntegral(*c[0], *c[1], *c[2]);
+        } else {
+            integral = new MIntegral(*c[0]);
         }
-        return false;
+        takeLeaf(node, MExpression::TypeIntegral);
+        node->m_pIntegral = integral;
+        result = 1;
+        return true;
     }
 
     case CallKind::Det: {
@@ -687,38 +702,29 @@ bool buildCall(MExpression* node, FunctionRow const& row, CString const& text, i
     return false;
 }
 
+// The node becomes the leaf of the notation when the notation reads the text.
+template <class Notation>
+bool takeNotation(MExpression* node, int type, Notation* MExpression::*slot, CString const& text)
+{
+    auto* notation = new Notation(text.data());
+    if (!notation->isValid()) {
+        delete notation;
+        return false;
+    }
+    takeLeaf(node, type);
+    node->*slot = notation;
+    return true;
+}
+
 // Bracketed text: a matrix, a summation, an evaluation bar or an integral,
 // the first notation that reads it. Text that none reads is invalid.
 int buildNotation(MExpression* node, CString const& text)
 {
-    auto* matrix = new MMatrix(text.data());
-    if (matrix->isValid()) {
-        takeLeaf(node, MExpression::TypeMatrix);
-        node->m_pMatrix = matrix;
+    if (takeNotation(node, MExpression::TypeMatrix, &MExpression::m_pMatrix, text)
+        || takeNotation(node, MExpression::TypeSummation, &MExpression::m_pSummation, text)
+        || takeNotation(node, MExpression::TypeEvaluation, &MExpression::m_pEvaluation, text)
+        || takeNotation(node, MExpression::TypeIntegral, &MExpression::m_pIntegral, text))
         return 1;
-    }
-    delete matrix;
-    auto* summation = new MSummation(text.data());
-    if (summation->isValid()) {
-        takeLeaf(node, MExpression::TypeSummation);
-        node->m_pSummation = summation;
-        return 1;
-    }
-    delete summation;
-    auto* evaluation = new MEvaluation(text.data());
-    if (evaluation->isValid()) {
-        takeLeaf(node, MExpression::TypeEvaluation);
-        node->m_pEvaluation = evaluation;
-        return 1;
-    }
-    delete evaluation;
-    auto* integral = new MIntegral(text.data());
-    if (integral->isValid()) {
-        takeLeaf(node, MExpression::TypeIntegral);
-        node->m_pIntegral = integral;
-        return 1;
-    }
-    delete integral;
     node->destroyTree();
     return 0;
 }
@@ -897,23 +903,11 @@ int MExpression::parse(CString& text, MExpression* node)
         return 1;
     }
 
-    if (ops.lastSlash >= 0) {
-        node->destroyTree();
-        node->m_nType = TypeQuotient;
-        node->m_Children.append(new MExpression(text.Left(ops.lastSlash).data()));
-        node->m_Children.append(new MExpression(text.Mid(ops.lastSlash + 1).data()));
-        node->m_nStatus = StatusUnsimplified;
-        return 1;
-    }
+    if (ops.lastSlash >= 0)
+        return splitInTwo(node, TypeQuotient, text, ops.lastSlash);
 
-    if (ops.firstCaret >= 0) {
-        node->destroyTree();
-        node->m_nType = TypePower;
-        node->m_Children.append(new MExpression(text.Left(ops.firstCaret).data()));
-        node->m_Children.append(new MExpression(text.Mid(ops.firstCaret + 1).data()));
-        node->m_nStatus = StatusUnsimplified;
-        return 1;
-    }
+    if (ops.firstCaret >= 0)
+        return splitInTwo(node, TypePower, text, ops.firstCaret);
 
     int const length = text.GetLength();
     int const open = text.Find('(');

@@ -121,55 +121,55 @@ void writeProduct(MExpression const& e, Writer& w, bool bare)
 
 void writeNode(MExpression const& e, Writer& w, bool bare)
 {
-    switch (e.m_nType) {
-    case T::TypeSum:
+    switch (e.kind()) {
+    case MExpressionType::Sum:
         writeSum(e, w);
         return;
-    case T::TypeProduct:
+    case MExpressionType::Product:
         writeProduct(e, w, bare);
         return;
-    case T::TypeQuotient:
+    case MExpressionType::Quotient:
         w.children(e, "(", " / ", ")");
         return;
-    case T::TypePower:
+    case MExpressionType::Power:
         writePower(e, w);
         return;
-    case T::TypeTerm:
+    case MExpressionType::Term:
         w.text(e.m_Term.print());
         return;
-    case T::TypeAbs:
+    case MExpressionType::Abs:
         w.wrapFirst(e, "|", "|");
         return;
-    case T::TypeRoot:
+    case MExpressionType::Root:
         w.children(e, "root(", ", ", ")");
         return;
-    case T::TypeLog:
+    case MExpressionType::Log:
         w.children(e, "log(", ", ", ")");
         return;
-    case T::TypeMatrix:
+    case MExpressionType::Matrix:
         w.text(e.m_pMatrix ? e.m_pMatrix->print() : MMatrix().print());
         return;
-    case T::TypeSummation:
+    case MExpressionType::Summation:
         w.text(e.m_pSummation ? e.m_pSummation->print() : MSummation().print());
         return;
-    case T::TypeSin:
-    case T::TypeCos:
-    case T::TypeTan:
-    case T::TypeSec:
-    case T::TypeCsc:
-    case T::TypeCot:
+    case MExpressionType::Sin:
+    case MExpressionType::Cos:
+    case MExpressionType::Tan:
+    case MExpressionType::Sec:
+    case MExpressionType::Csc:
+    case MExpressionType::Cot:
         w.wrapFirst(e, getTrigRatioAbbreviation(getTrigRatioCode(e.m_nType)) + "(", ")");
         return;
-    case T::TypeArcSin:
-    case T::TypeArcCos:
-    case T::TypeArcTan:
-    case T::TypeArcSec:
-    case T::TypeArcCsc:
-    case T::TypeArcCot:
+    case MExpressionType::ArcSin:
+    case MExpressionType::ArcCos:
+    case MExpressionType::ArcTan:
+    case MExpressionType::ArcSec:
+    case MExpressionType::ArcCsc:
+    case MExpressionType::ArcCot:
         w.wrapFirst(e, "a" + getTrigRatioAbbreviation(getTrigRatioCode(e.getInverseTrigFunction())) + "(",
                     ")");
         return;
-    case T::TypeLimit: {
+    case MExpressionType::Limit: {
         w.text("lim(");
         w.child(e, 0);
         w.text(" --> ");
@@ -185,52 +185,50 @@ void writeNode(MExpression const& e, Writer& w, bool bare)
         w.text(")");
         return;
     }
-    case T::TypeComposition:
+    case MExpressionType::Composition:
         w.children(e, "compose(", ", ", ")");
         return;
-    case T::TypeEvaluation:
+    case MExpressionType::Evaluation:
         w.text(e.m_pEvaluation ? e.m_pEvaluation->print() : MEvaluation().print());
         return;
-    case T::TypeLagrange:
+    case MExpressionType::Lagrange:
         w.children(e, "lagrange(", ", ", ")");
         return;
-    case T::TypeLeibniz:
+    case MExpressionType::Leibniz:
         w.children(e, "leibniz(", ", ", ")");
         return;
-    case T::TypeIntegral:
+    case MExpressionType::Integral:
         w.text(e.m_pIntegral ? e.m_pIntegral->print() : MIntegral().print());
         return;
-    case T::TypeGreatestInt:
+    case MExpressionType::GreatestInt:
         w.wrapFirst(e, "int(", ")");
         return;
-    case T::TypeFactorial:
+    case MExpressionType::Factorial:
         w.wrapFirst(e, "factorial(", ")");
         return;
-    case T::TypePermutations:
+    case MExpressionType::Permutations:
         w.children(e, "perm(", ", ", ")");
         return;
-    case T::TypeCombinations:
+    case MExpressionType::Combinations:
         w.children(e, "comb(", ", ", ")");
         return;
-    case T::TypeVectorVar:
+    case MExpressionType::VectorVar:
         w.text(e.m_pVectorVar ? e.m_pVectorVar->print() : MVectorVar().print());
         return;
-    case T::TypeVector2D:
+    case MExpressionType::Vector2D:
         w.text(e.m_pVector2D ? e.m_pVector2D->print() : MExpVector2D().print());
         return;
-    case T::TypeVector3D:
+    case MExpressionType::Vector3D:
         w.text(e.m_pVector3D ? e.m_pVector3D->print() : MExpVector3D().print());
         return;
-    case T::TypeNorm:
+    case MExpressionType::Norm:
         w.wrapFirst(e, "norm(", ")");
         return;
-    case T::TypeInvalid:
+    case MExpressionType::Invalid:
         w.text("Illegal expression 62.7");
         return;
-    default:
-        w.text("UNKNOWN TYPE OF NODE.  E6656.");
-        return;
     }
+    w.text("UNKNOWN TYPE OF NODE.  E6656.");
 }
 
 } // namespace

@@ -38,17 +38,6 @@ bool anyNode(Exp const& root, Test test)
     return found;
 }
 
-bool isTrigType(int type)
-{
-    return type >= Exp::TypeSin && type <= Exp::TypeCot;
-}
-
-bool isInverseTrigType(int type)
-{
-    return (type >= Exp::TypeArcSin && type <= Exp::TypeArcTan)
-        || (type >= Exp::TypeArcSec && type <= Exp::TypeArcCot);
-}
-
 bool hasVarUnsimplified(Exp const& e, char letter)
 {
     return anyNode(e, [letter](Exp const& n, bool&) {
@@ -251,7 +240,7 @@ int MExpression::findFunction(int type, MExpression& out, int needVariable) cons
 
 int MExpression::containsTrigFunction() const
 {
-    return anyNode(*this, [](Exp const& n, bool&) { return isTrigType(n.m_nType); }) ? 1 : 0;
+    return anyNode(*this, [](Exp const& n, bool&) { return n.isTrigFunction(); }) ? 1 : 0;
 }
 
 int MExpression::containsTrigFunctionOtherThanSineOrCosine() const
@@ -263,14 +252,14 @@ int MExpression::containsTrigFunctionOtherThanSineOrCosine() const
 
 int MExpression::containsInverseTrigFunction() const
 {
-    return anyNode(*this, [](Exp const& n, bool&) { return isInverseTrigType(n.m_nType); }) ? 1 : 0;
+    return anyNode(*this, [](Exp const& n, bool&) { return n.isInverseTrigFunction(); }) ? 1 : 0;
 }
 
 int MExpression::trigFunctionsPresent() const
 {
     int bits = 0;
     visitExpression(*this, [&bits](Exp const& n) {
-        if (isTrigType(n.m_nType))
+        if (n.isTrigFunction())
             bits |= 1 << ::getTrigRatioCode(n.m_nType);
         return true;
     });

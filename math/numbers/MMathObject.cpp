@@ -4,6 +4,7 @@
 #include <QPen>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 #include "foundation/CArchive.h"
 #include "foundation/CRect.h"
@@ -41,6 +42,47 @@ T* cloneOf(T const* p)
     return p ? new T(*p) : nullptr;
 }
 } // namespace
+
+template <class F>
+bool MMathObject::forPayloadSlot(int kind, F&& f)
+{
+    switch (kind) {
+    case Expression: f(&MMathObject::m_pExpression); return true;
+    case Equation: f(&MMathObject::m_pEquation); return true;
+    case Inequality: f(&MMathObject::m_pInequality); return true;
+    case SolutionSet: f(&MMathObject::m_pSolutionSet); return true;
+    case Text: f(&MMathObject::m_pString); return true;
+    case OrderedPair: f(&MMathObject::m_pOrderedPair); return true;
+    case OrderedNTuple: f(&MMathObject::m_pOrderedNTuple); return true;
+    case Approximation: f(&MMathObject::m_pApproximation); return true;
+    case VerticalList: f(&MMathObject::m_pVerticalList); return true;
+    case FancyText: f(&MMathObject::m_pFancyText); return true;
+    case Shape: f(&MMathObject::m_pShape); return true;
+    case CompoundInequality: f(&MMathObject::m_pCompoundInequality); return true;
+    case Graph: f(&MMathObject::m_pGraph); return true;
+    case LineGraph: f(&MMathObject::m_pLineGraph); return true;
+    default: return false;
+    }
+}
+
+template <class F>
+bool MMathObject::withExpressionHolder(F&& f)
+{
+    bool called = false;
+    forPayloadSlot(m_nKind, [&](auto slot) {
+        auto* payload = this->*slot;
+        using T = std::remove_pointer_t<decltype(payload)>;
+        if constexpr (!std::is_same_v<T, MExpression> && !std::is_same_v<T, CString>
+                      && !std::is_same_v<T, MFancyText> && !std::is_same_v<T, MGraph>
+                      && !std::is_same_v<T, MLineGraph>) {
+            if (payload) {
+                f(*payload);
+                called = true;
+            }
+        }
+    });
+    return called;
+}
 
 MMathObject::MMathObject() = default;
 
@@ -182,49 +224,16 @@ void MMathObject::copyObject(MMathObject const& other)
     m_nTextBoldness = other.m_nTextBoldness;
     m_bItalic = other.m_bItalic;
     m_bUnderlined = other.m_bUnderlined;
-    switch (m_nKind) {
-    case Expression:
-        m_pExpression = cloneOf(other.m_pExpression);
+    forPayloadSlot(m_nKind, [&](auto slot) { this->*slot = cloneOf(other.*slot); });
+    if (m_nKind == Expression)
         m_pSimplified = cloneOf(other.m_pSimplified);
-        break;
-    case Equation: m_pEquation = cloneOf(other.m_pEquation); break;
-    case Inequality: m_pInequality = cloneOf(other.m_pInequality); break;
-    case SolutionSet: m_pSolutionSet = cloneOf(other.m_pSolutionSet); break;
-    case Text: m_pString = cloneOf(other.m_pString); break;
-    case OrderedPair: m_pOrderedPair = cloneOf(other.m_pOrderedPair); break;
-    case OrderedNTuple: m_pOrderedNTuple = cloneOf(other.m_pOrderedNTuple); break;
-    case Approximation: m_pApproximation = cloneOf(other.m_pApproximation); break;
-    case VerticalList: m_pVerticalList = cloneOf(other.m_pVerticalList); break;
-    case FancyText: m_pFancyText = cloneOf(other.m_pFancyText); break;
-    case Shape: m_pShape = cloneOf(other.m_pShape); break;
-    case CompoundInequality:
-        m_pCompoundInequality = cloneOf(other.m_pCompoundInequality);
-        break;
-    case Graph: m_pGraph = cloneOf(other.m_pGraph); break;
-    case LineGraph: m_pLineGraph = cloneOf(other.m_pLineGraph); break;
-    default: break;
-    }
 }
 
 void const* MMathObject::getObject() const
 {
-    switch (m_nKind) {
-    case Expression: return m_pExpression;
-    case Equation: return m_pEquation;
-    case Inequality: return m_pInequality;
-    case SolutionSet: return m_pSolutionSet;
-    case Text: return m_pString;
-    case OrderedPair: return m_pOrderedPair;
-    case OrderedNTuple: return m_pOrderedNTuple;
-    case Approximation: return m_pApproximation;
-    case VerticalList: return m_pVerticalList;
-    case FancyText: return m_pFancyText;
-    case Shape: return m_pShape;
-    case CompoundInequality: return m_pCompoundInequality;
-    case Graph: return m_pGraph;
-    case LineGraph: return m_pLineGraph;
-    default: return nullptr;
-    }
+    void const* payload = nullptr;
+    forPayloadSlot(m_nKind, [&](auto slot) { payload = this->*slot; });
+    return payload;
 }
 
 void MMathObject::dropSimplified()
@@ -288,34 +297,13 @@ bool MMathObject::operator==(MMathObject& other)
             }
         }
         return *m_pSimplified == *other.m_pSimplified;
-    case Equation:
-        return m_pEquation && other.m_pEquation && *m_pEquation == *other.m_pEquation;
-    case Inequality:
-        return m_pInequality && other.m_pInequality && *m_pInequality == *other.m_pInequality;
-    case SolutionSet:
-        return m_pSolutionSet && other.m_pSolutionSet && *m_pSolutionSet == *other.m_pSolutionSet;
-    case Text: return m_pString && other.m_pString && *m_pString == *other.m_pString;
-    case OrderedPair:
-        return m_pOrderedPair && other.m_pOrderedPair && *m_pOrderedPair == *other.m_pOrderedPair;
-    case OrderedNTuple:
-        return m_pOrderedNTuple && other.m_pOrderedNTuple
-            && *m_pOrderedNTuple == *other.m_pOrderedNTuple;
-    case Approximation:
-        return m_pApproximation && other.m_pApproximation
-            && *m_pApproximation == *other.m_pApproximation;
-    case VerticalList:
-        return m_pVerticalList && other.m_pVerticalList
-            && *m_pVerticalList == *other.m_pVerticalList;
-    case FancyText:
-        return m_pFancyText && other.m_pFancyText && *m_pFancyText == *other.m_pFancyText;
-    case Shape: return m_pShape && other.m_pShape && *m_pShape == *other.m_pShape;
-    case CompoundInequality:
-        return m_pCompoundInequality && other.m_pCompoundInequality
-            && *m_pCompoundInequality == *other.m_pCompoundInequality;
-    case Graph: return m_pGraph && other.m_pGraph && *m_pGraph == *other.m_pGraph;
-    case LineGraph:
-        return m_pLineGraph && other.m_pLineGraph && *m_pLineGraph == *other.m_pLineGraph;
-    default: return false;
+    default: {
+        bool same = false;
+        forPayloadSlot(m_nKind, [&](auto slot) {
+            same = this->*slot && other.*slot && *(this->*slot) == *(other.*slot);
+        });
+        return same;
+    }
     }
 }
 
@@ -623,50 +611,24 @@ MTextSize MMathObject::getSize(DvPainter* painter)
     return PDOutput(&measure, origin, 1);
 }
 
-bool MMathObject::isExpressionContent() const
-{
-    switch (m_nKind) {
-    case Expression:
-    case Equation:
-    case Inequality:
-    case CompoundInequality:
-    case OrderedPair:
-    case OrderedNTuple:
-    case Approximation: return true;
-    case SolutionSet: return m_pSolutionSet && m_pSolutionSet->count() > 0;
-    case VerticalList: return m_pVerticalList && m_pVerticalList->containsMExpression();
-    default: return false;
-    }
-}
-
 bool MMathObject::canGetForMathJax(MMathJax::Type type)
 {
-    if (isExpressionContent()
+    if (containsMExpression()
         && ((type == MMathJax::AsciiMath && m_nTextBoldness > 400) || m_bItalic || m_bUnderlined))
         return false;
     if (m_nKind == Text)
         return true;
     auto* p = static_cast<MPrintable*>(nullptr);
-    switch (m_nKind) {
-    case Expression: p = m_pExpression; break;
-    case Equation: p = m_pEquation; break;
-    case Inequality: p = m_pInequality; break;
-    case SolutionSet: p = m_pSolutionSet; break;
-    case OrderedPair: p = m_pOrderedPair; break;
-    case OrderedNTuple: p = m_pOrderedNTuple; break;
-    case Approximation: p = m_pApproximation; break;
-    case VerticalList: p = m_pVerticalList; break;
-    case FancyText: p = m_pFancyText; break;
-    case Shape: p = m_pShape; break;
-    case CompoundInequality: p = m_pCompoundInequality; break;
-    default: break;
-    }
+    forPayloadSlot(m_nKind, [&](auto slot) {
+        if constexpr (std::is_convertible_v<decltype(this->*slot), MPrintable*>)
+            p = this->*slot;
+    });
     return p && p->canGetForMathJax(type);
 }
 
 CString MMathObject::getForMathJax(MMathJax::Type type)
 {
-    if (isExpressionContent()) {
+    if (containsMExpression()) {
         if (m_nTextBoldness > 400) {
             if (type == MMathJax::AsciiMath)
                 return CString();
@@ -694,64 +656,21 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
         style = style.Left(style.GetLength() - 1);
 
     CString content;
-    switch (m_nKind) {
-    case Text: content = MMathJax::textToHtml(extractString()); break;
-    case Expression:
-        if (!m_pExpression)
+    if (m_nKind == Text) {
+        content = MMathJax::textToHtml(extractString());
+    } else {
+        bool written = false;
+        forPayloadSlot(m_nKind, [&](auto slot) {
+            auto* payload = this->*slot;
+            if constexpr (std::is_convertible_v<decltype(payload), MPrintable*>) {
+                if (payload) {
+                    content = payload->getForMathJax(type);
+                    written = true;
+                }
+            }
+        });
+        if (!written)
             return kInternalError;
-        content = m_pExpression->getForMathJax(type);
-        break;
-    case Equation:
-        if (!m_pEquation)
-            return kInternalError;
-        content = m_pEquation->getForMathJax(type);
-        break;
-    case Inequality:
-        if (!m_pInequality)
-            return kInternalError;
-        content = m_pInequality->getForMathJax(type);
-        break;
-    case SolutionSet:
-        if (!m_pSolutionSet)
-            return kInternalError;
-        content = m_pSolutionSet->getForMathJax(type);
-        break;
-    case OrderedPair:
-        if (!m_pOrderedPair)
-            return kInternalError;
-        content = m_pOrderedPair->getForMathJax(type);
-        break;
-    case OrderedNTuple:
-        if (!m_pOrderedNTuple)
-            return kInternalError;
-        content = m_pOrderedNTuple->getForMathJax(type);
-        break;
-    case Approximation:
-        if (!m_pApproximation)
-            return kInternalError;
-        content = m_pApproximation->getForMathJax(type);
-        break;
-    case VerticalList:
-        if (!m_pVerticalList)
-            return kInternalError;
-        content = m_pVerticalList->getForMathJax(type);
-        break;
-    case FancyText:
-        if (!m_pFancyText)
-            return kInternalError;
-        content = m_pFancyText->getForMathJax(type);
-        break;
-    case Shape:
-        if (!m_pShape)
-            return kInternalError;
-        content = m_pShape->getForMathJax(type);
-        break;
-    case CompoundInequality:
-        if (!m_pCompoundInequality)
-            return kInternalError;
-        content = m_pCompoundInequality->getForMathJax(type);
-        break;
-    default: return kInternalError;
     }
     if (style.IsEmpty())
         return content;
@@ -810,99 +729,45 @@ QList<MExpression*> MMathObject::collectExpressions() const
     }
 }
 
-namespace {
-MBinaryRelation* relationOf(MEquation* e, MInequality* i, MApproximation* a, int kind)
-{
-    switch (kind) {
-    case MMathObject::Equation: return e;
-    case MMathObject::Inequality: return i;
-    case MMathObject::Approximation: return a;
-    default: return nullptr;
-    }
-}
-} // namespace
-
 bool MMathObject::containsIllegalExpression()
 {
     if (m_nKind == Expression)
         return m_pExpression && !m_pExpression->isCompletelyValid();
-    if (auto* r = relationOf(m_pEquation, m_pInequality, m_pApproximation, m_nKind))
-        return r->containsIllegalExpression();
-    if (m_nKind == SolutionSet && m_pSolutionSet)
-        return m_pSolutionSet->containsIllegalExpression();
-    if (m_nKind == OrderedPair && m_pOrderedPair)
-        return m_pOrderedPair->containsIllegalExpression();
-    if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
-        return m_pOrderedNTuple->containsIllegalExpression();
-    if (m_nKind == VerticalList && m_pVerticalList)
-        return m_pVerticalList->containsIllegalExpression();
-    if (m_nKind == Shape && m_pShape)
-        return m_pShape->containsIllegalExpression();
-    if (m_nKind == CompoundInequality && m_pCompoundInequality)
-        return m_pCompoundInequality->containsIllegalExpression();
-    return false;
+    bool illegal = false;
+    withExpressionHolder([&](auto& holder) { illegal = holder.containsIllegalExpression(); });
+    return illegal;
 }
 
 bool MMathObject::containsExpressionType(int type)
 {
     if (m_nKind == Expression)
         return m_pExpression && m_pExpression->containsType(type);
-    if (auto* r = relationOf(m_pEquation, m_pInequality, m_pApproximation, m_nKind))
-        return r->containsType(type);
-    if (m_nKind == SolutionSet && m_pSolutionSet)
-        return m_pSolutionSet->containsExpressionType(type);
-    if (m_nKind == OrderedPair && m_pOrderedPair)
-        return m_pOrderedPair->containsExpressionType(type);
-    if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
-        return m_pOrderedNTuple->containsExpressionType(type);
-    if (m_nKind == VerticalList && m_pVerticalList)
-        return m_pVerticalList->containsExpressionType(type);
-    if (m_nKind == Shape && m_pShape)
-        return m_pShape->containsExpressionType(type);
-    if (m_nKind == CompoundInequality && m_pCompoundInequality)
-        return m_pCompoundInequality->containsExpressionType(type);
-    return false;
+    bool contains = false;
+    withExpressionHolder([&](auto& holder) {
+        if constexpr (std::is_base_of_v<MBinaryRelation, std::decay_t<decltype(holder)>>)
+            contains = holder.containsType(type);
+        else
+            contains = holder.containsExpressionType(type);
+    });
+    return contains;
 }
 
 int MMathObject::getMaxValue(double& out)
 {
     if (m_nKind == Expression)
         return m_pExpression ? m_pExpression->getMaxValue(out) : 0;
-    if (auto* r = relationOf(m_pEquation, m_pInequality, m_pApproximation, m_nKind))
-        return r->getMaxValue(out) ? 1 : 0;
-    if (m_nKind == SolutionSet && m_pSolutionSet)
-        return m_pSolutionSet->getMaxValue(out);
-    if (m_nKind == OrderedPair && m_pOrderedPair)
-        return m_pOrderedPair->getMaxValue(out) ? 1 : 0;
-    if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
-        return m_pOrderedNTuple->getMaxValue(out) ? 1 : 0;
-    if (m_nKind == VerticalList && m_pVerticalList)
-        return m_pVerticalList->getMaxValue(out) ? 1 : 0;
-    if (m_nKind == Shape && m_pShape)
-        return m_pShape->getMaxValue(out) ? 1 : 0;
-    if (m_nKind == CompoundInequality && m_pCompoundInequality)
-        return m_pCompoundInequality->getMaxValue(out) ? 1 : 0;
-    return 0;
+    // A yes or no answer counts as 1 or 0.
+    int found = 0;
+    withExpressionHolder([&](auto& holder) { found = holder.getMaxValue(out); });
+    return found;
 }
 
 void MMathObject::resetSizeData()
 {
     if (m_nKind == Expression && m_pExpression)
         m_pExpression->resetSizeData();
-    else if (auto* r = relationOf(m_pEquation, m_pInequality, m_pApproximation, m_nKind))
-        r->resetSizeData();
-    else if (m_nKind == SolutionSet && m_pSolutionSet)
-        m_pSolutionSet->resetSizeData();
-    else if (m_nKind == OrderedPair && m_pOrderedPair)
-        m_pOrderedPair->resetSizeData();
-    else if (m_nKind == OrderedNTuple && m_pOrderedNTuple)
-        m_pOrderedNTuple->resetSizeData();
-    else if (m_nKind == VerticalList && m_pVerticalList)
-        m_pVerticalList->resetSizeData();
-    else if (m_nKind == Shape && m_pShape)
-        m_pShape->resetSizeData();
-    else if (m_nKind == CompoundInequality && m_pCompoundInequality)
-        m_pCompoundInequality->resetSizeData();
+    else
+        withExpressionHolder([](auto& holder) { holder.resetSizeData(); });
 }
 
 bool MMathObject::containsMExpression() const

@@ -146,7 +146,14 @@ public:
     int determineGraphingExpression(MExpression& out, int& role, CString* error);
 
 private:
-    bool isExpressionContent() const;
+    // Calls f with the member pointer of the payload that the kind keeps (an
+    // expression's own, not its simplified copy); false for a kind without.
+    template <class F>
+    static bool forPayloadSlot(int kind, F&& f);
+    // Calls f on the payload when it is one of the objects that hold
+    // expressions, the expression itself left out; false when there is none.
+    template <class F>
+    bool withExpressionHolder(F&& f);
     // Size, colour, weight, italic and underline; the payload is untouched.
     void copyAttributes(MMathObject const& other);
     // The pixel size to draw with: the base font size, bounded so that a

@@ -5,6 +5,7 @@
 #include "math/objects/MExpVector.h"
 #include "math/objects/MMatrix.h"
 #include "math/numbers/MSimplificationOptions.h"
+#include "math/simplify/MSimplifyRules.h"
 #include "math/simplify/MSimplifySupport.h"
 
 namespace {
@@ -37,62 +38,82 @@ void MExpression::factor(MSimplificationOptions* options)
         --options->depthBudget;
     }
 
-    switch (m_nType) {
-    case TypeSum:
+    switch (kind()) {
+    case MExpressionType::Sum:
         factorAddition(options);
         break;
-    case TypeProduct:
+    case MExpressionType::Product:
         factorMultiplication(options);
         break;
-    case TypeQuotient:
+    case MExpressionType::Quotient:
         factorDivision(options);
         break;
-    case TypePower:
+    case MExpressionType::Power:
         factorExponent(options);
         break;
-    case TypeTerm:
+    case MExpressionType::Term:
         m_Term.simplify(600);
         break;
-    case TypeAbs:
+    case MExpressionType::Abs:
         factorAbs(options);
         break;
-    case TypeRoot:
+    case MExpressionType::Root:
         factorRoot(options);
         break;
-    case TypeLog:
+    case MExpressionType::Log:
         factorLog(options);
         break;
-    case TypeMatrix:
+    case MExpressionType::Matrix:
         if (m_pMatrix)
             m_pMatrix->simplify(601);
         break;
-    case TypeVector2D:
+    case MExpressionType::Vector2D:
         if (m_pVector2D)
             m_pVector2D->m_Components.simplify(601);
         break;
-    case TypeVector3D:
+    case MExpressionType::Vector3D:
         if (m_pVector3D)
             m_pVector3D->m_Components.simplify(601);
         break;
-    case TypeEvaluation:
+    case MExpressionType::Evaluation:
         factorEvaluation(options);
         break;
-    case TypeGreatestInt:
+    case MExpressionType::GreatestInt:
         factorGreatestInteger(options);
         break;
-    case TypeFactorial:
+    case MExpressionType::Factorial:
         factorFactorial(options);
         break;
-    case TypePermutations:
+    case MExpressionType::Permutations:
         factorPermutation(options);
         break;
-    case TypeCombinations:
+    case MExpressionType::Combinations:
         factorCombination(options);
         break;
-    case TypeNorm:
+    case MExpressionType::Norm:
         factorVectorNorm(options);
         break;
-    default:
+    // The trigonometric functions follow below; the rest have no factored form.
+    case MExpressionType::Sin:
+    case MExpressionType::Cos:
+    case MExpressionType::Tan:
+    case MExpressionType::Sec:
+    case MExpressionType::Csc:
+    case MExpressionType::Cot:
+    case MExpressionType::ArcSin:
+    case MExpressionType::ArcCos:
+    case MExpressionType::ArcTan:
+    case MExpressionType::ArcSec:
+    case MExpressionType::ArcCsc:
+    case MExpressionType::ArcCot:
+    case MExpressionType::Summation:
+    case MExpressionType::Limit:
+    case MExpressionType::Composition:
+    case MExpressionType::Lagrange:
+    case MExpressionType::Leibniz:
+    case MExpressionType::Integral:
+    case MExpressionType::VectorVar:
+    case MExpressionType::Invalid:
         break;
     }
 
@@ -404,31 +425,25 @@ void MExpression::factorEvaluation(MSimplificationOptions* options)
 
 void MExpression::factorGreatestInteger(MSimplificationOptions* options)
 {
-    factorChildren(options);
-    if (m_nType != TypeGreatestInt)
-        return;
-    checkCanEvaluateGreatestInt();
-    if (m_nType == TypeGreatestInt && m_Children.count() == 1
-        && m_Children[0]->isGuaranteedToBeAnInteger())
-        becomeChild(0);
+    simplify_rules::reduceGreatestInteger(*this, simplify_rules::kContextFactor, options);
 }
 
 void MExpression::factorFactorial(MSimplificationOptions* options)
 {
-    if (!evaluateFactorial() && m_nType != TypeInvalid)
-        factorChildren(options);
+    simplify_rules::reduceCountingNode(*this, &MExpression::evaluateFactorial,
+                                       simplify_rules::kContextFactor, options);
 }
 
 void MExpression::factorPermutation(MSimplificationOptions* options)
 {
-    if (!evaluatePermutation() && m_nType != TypeInvalid)
-        factorChildren(options);
+    simplify_rules::reduceCountingNode(*this, &MExpression::evaluatePermutation,
+                                       simplify_rules::kContextFactor, options);
 }
 
 void MExpression::factorCombination(MSimplificationOptions* options)
 {
-    if (!evaluateCombination() && m_nType != TypeInvalid)
-        factorChildren(options);
+    simplify_rules::reduceCountingNode(*this, &MExpression::evaluateCombination,
+                                       simplify_rules::kContextFactor, options);
 }
 
 void MExpression::factorVectorNorm(MSimplificationOptions* options)

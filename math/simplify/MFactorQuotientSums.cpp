@@ -43,27 +43,45 @@ void finishSum(MExpression& sum)
         sum.becomeChild(0);
 }
 
+// Brings the sum's first two quotients a/b and c/d over one denominator:
+// a/b becomes (a d' + c b') / (b d'), b' and d' being b and d without their
+// common factor, and c/d leaves the sum. With factorDenominators b and d are
+// factored first and a d' of 1 is not multiplied in. Answers the combined
+// quotient, or null when the sum has fewer than two quotients.
+MExpression* combineFirstTwoQuotients(MExpression& sum, bool factorDenominators,
+                                      MSimplificationOptions* options)
+{
+    int first, second;
+    firstTwoQuotients(sum, first, second);
+    if (second < 0)
+        return nullptr;
+    MExpression* q1 = sum.m_Children[first];
+    MExpression* q2 = sum.m_Children[second];
+    MExpression b(*q1->m_Children[1]);
+    MExpression d(*q2->m_Children[1]);
+    if (factorDenominators) {
+        b.factor(options);
+        d.factor(options);
+    }
+    cancelGCF(b, d);
+    MExpression numerator = (*q1->m_Children[0] * d) + (*q2->m_Children[0] * b);
+    *q1->m_Children[0] = std::move(numerator);
+    if (!factorDenominators || !isPlainOne(d))
+        *q1->m_Children[1] *= d;
+    q1->setStatus(MExpression::StatusUnsimplified);
+    sum.m_Children.deleteAt(second);
+    return q1;
+}
+
 } // namespace
 
 int MExpression::checkSumOfDiv(int context, MSimplificationOptions* options)
 {
     if (m_nType != TypeSum)
         return 0;
-    int first, second;
-    firstTwoQuotients(*this, first, second);
-    if (second < 0)
+    MExpression* q1 = combineFirstTwoQuotients(*this, false, options);
+    if (!q1)
         return 0;
-    MExpression* q1 = m_Children[first];
-    MExpression* q2 = m_Children[second];
-    MExpression b(*q1->m_Children[1]);
-    MExpression d(*q2->m_Children[1]);
-    cancelGCF(b, d);
-    // a/b + c/d = (a d' + c b') / (b d')
-    MExpression numerator = (*q1->m_Children[0] * d) + (*q2->m_Children[0] * b);
-    *q1->m_Children[0] = std::move(numerator);
-    *q1->m_Children[1] *= d;
-    q1->setStatus(StatusUnsimplified);
-    m_Children.deleteAt(second);
     if (context == kFactorContext)
         q1->factor(options);
     else
@@ -76,23 +94,9 @@ int MExpression::checkSumOfDivFast(MSimplificationOptions* options)
 {
     if (m_nType != TypeSum)
         return 0;
-    int first, second;
-    firstTwoQuotients(*this, first, second);
-    if (second < 0)
+    MExpression* q1 = combineFirstTwoQuotients(*this, true, options);
+    if (!q1)
         return 0;
-    MExpression* q1 = m_Children[first];
-    MExpression* q2 = m_Children[second];
-    MExpression b(*q1->m_Children[1]);
-    MExpression d(*q2->m_Children[1]);
-    b.factor(options);
-    d.factor(options);
-    cancelGCF(b, d);
-    MExpression numerator = (*q1->m_Children[0] * d) + (*q2->m_Children[0] * b);
-    *q1->m_Children[0] = std::move(numerator);
-    if (!isPlainOne(d))
-        *q1->m_Children[1] *= d;
-    q1->setStatus(StatusUnsimplified);
-    m_Children.deleteAt(second);
     if (!q1->hasAnyVars(1))
         q1->simplify(nullptr);
     finishSum(*this);

@@ -152,6 +152,37 @@ int MExpression::evaluateCombination()
     return 1;
 }
 
+namespace {
+
+void reduceChildren(MExpression& e, int context, MSimplificationOptions* options)
+{
+    if (context == kContextFactor)
+        e.factorChildren(options);
+    else
+        e.simplifyChildren(options);
+}
+
+} // namespace
+
+void simplify_rules::reduceGreatestInteger(MExpression& e, int context,
+                                           MSimplificationOptions* options)
+{
+    reduceChildren(e, context, options);
+    if (e.m_nType != MExpression::TypeGreatestInt)
+        return;
+    e.checkCanEvaluateGreatestInt();
+    if (e.m_nType == MExpression::TypeGreatestInt && e.m_Children.count() == 1 && e.m_Children[0]
+        && e.m_Children[0]->isGuaranteedToBeAnInteger())
+        e.becomeChild(0);
+}
+
+void simplify_rules::reduceCountingNode(MExpression& e, int (MExpression::*evaluate)(),
+                                        int context, MSimplificationOptions* options)
+{
+    if (!(e.*evaluate)() && e.m_nType != MExpression::TypeInvalid)
+        reduceChildren(e, context, options);
+}
+
 int MExpression::separateExpression(char letter, MExpression& withLetter, MExpression& rest)
 {
     withLetter = MExpression(0L);

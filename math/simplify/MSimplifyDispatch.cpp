@@ -12,14 +12,9 @@
 #include "math/objects/MMatrix.h"
 #include "math/numbers/MSimplificationOptions.h"
 #include "math/numbers/MVar.h"
+#include "math/simplify/MSimplifyRules.h"
 
 namespace {
-
-bool isInverseTrigType(int type)
-{
-    return (type >= MExpression::TypeArcSin && type <= MExpression::TypeArcTan)
-        || (type >= MExpression::TypeArcSec && type <= MExpression::TypeArcCot);
-}
 
 bool isVectorType(int type)
 {
@@ -89,76 +84,91 @@ void MExpression::simplify(MSimplificationOptions* options)
     }
 
     ++t_simplifyNesting;
-    switch (m_nType) {
-    case TypeSum:
+    switch (kind()) {
+    case MExpressionType::Sum:
         simplifyAddition(options);
         break;
-    case TypeProduct:
+    case MExpressionType::Product:
         simplifyMultiplication(options);
         break;
-    case TypeQuotient:
+    case MExpressionType::Quotient:
         simplifyDivision(options);
         break;
-    case TypePower:
+    case MExpressionType::Power:
         simplifyExponent(options);
         break;
-    case TypeTerm:
+    case MExpressionType::Term:
         if (m_Term.getStatus() != MTerm::StatusSimplified)
             m_Term.simplify(604);
         break;
-    case TypeAbs:
+    case MExpressionType::Abs:
         simplifyAbs(options);
         break;
-    case TypeRoot:
+    case MExpressionType::Root:
         simplifyRoot(options);
         break;
-    case TypeLog:
+    case MExpressionType::Log:
         simplifyLog(options);
         break;
-    case TypeMatrix:
+    case MExpressionType::Matrix:
         if (m_pMatrix)
             m_pMatrix->simplify(600);
         break;
-    case TypeLimit:
+    case MExpressionType::Limit:
         simplifyLimit(options);
         break;
-    case TypeComposition:
+    case MExpressionType::Composition:
         simplifyCompositionOfFunctions(options);
         break;
-    case TypeEvaluation:
+    case MExpressionType::Evaluation:
         simplifyEvaluation(options);
         break;
-    case TypeLagrange:
+    case MExpressionType::Lagrange:
         simplifyDerivativeLagrange(options);
         break;
-    case TypeLeibniz:
+    case MExpressionType::Leibniz:
         simplifyDerivativeLeibniz(options);
         break;
-    case TypeGreatestInt:
+    case MExpressionType::GreatestInt:
         simplifyGreatestInteger(options);
         break;
-    case TypeFactorial:
+    case MExpressionType::Factorial:
         simplifyFactorial(options);
         break;
-    case TypePermutations:
+    case MExpressionType::Permutations:
         simplifyPermutation(options);
         break;
-    case TypeCombinations:
+    case MExpressionType::Combinations:
         simplifyCombination(options);
         break;
-    case TypeVector2D:
-    case TypeVector3D:
+    case MExpressionType::Vector2D:
+    case MExpressionType::Vector3D:
         if (MExpVectorBase* v = vectorPayload(*this))
             v->m_Components.simplify(600);
         break;
-    case TypeNorm:
+    case MExpressionType::Norm:
         simplifyVectorNorm(options);
         break;
-    default:
-        if (isTrigFunction(m_nType))
-            simplifyTrigFunction(options);
-        else if (isInverseTrigType(m_nType))
-            simplifyInverseTrigFunction(options);
+    case MExpressionType::Sin:
+    case MExpressionType::Cos:
+    case MExpressionType::Tan:
+    case MExpressionType::Sec:
+    case MExpressionType::Csc:
+    case MExpressionType::Cot:
+        simplifyTrigFunction(options);
+        break;
+    case MExpressionType::ArcSin:
+    case MExpressionType::ArcCos:
+    case MExpressionType::ArcTan:
+    case MExpressionType::ArcSec:
+    case MExpressionType::ArcCsc:
+    case MExpressionType::ArcCot:
+        simplifyInverseTrigFunction(options);
+        break;
+    case MExpressionType::Summation:
+    case MExpressionType::Integral:
+    case MExpressionType::VectorVar:
+    case MExpressionType::Invalid:
         break;
     }
     --t_simplifyNesting;
@@ -310,31 +320,25 @@ void MExpression::simplifyCompositionOfFunctions(MSimplificationOptions* options
 
 void MExpression::simplifyGreatestInteger(MSimplificationOptions* options)
 {
-    simplifyChildren(options);
-    if (m_nType != TypeGreatestInt)
-        return;
-    checkCanEvaluateGreatestInt();
-    if (m_nType == TypeGreatestInt && m_Children.count() == 1 && m_Children[0]
-        && m_Children[0]->isGuaranteedToBeAnInteger())
-        becomeChild(0);
+    simplify_rules::reduceGreatestInteger(*this, simplify_rules::kContextSimplify, options);
 }
 
 void MExpression::simplifyFactorial(MSimplificationOptions* options)
 {
-    if (!evaluateFactorial() && m_nType != TypeInvalid)
-        simplifyChildren(options);
+    simplify_rules::reduceCountingNode(*this, &MExpression::evaluateFactorial,
+                                       simplify_rules::kContextSimplify, options);
 }
 
 void MExpression::simplifyPermutation(MSimplificationOptions* options)
 {
-    if (!evaluatePermutation() && m_nType != TypeInvalid)
-        simplifyChildren(options);
+    simplify_rules::reduceCountingNode(*this, &MExpression::evaluatePermutation,
+                                       simplify_rules::kContextSimplify, options);
 }
 
 void MExpression::simplifyCombination(MSimplificationOptions* options)
 {
-    if (!evaluateCombination() && m_nType != TypeInvalid)
-        simplifyChildren(options);
+    simplify_rules::reduceCountingNode(*this, &MExpression::evaluateCombination,
+                                       simplify_rules::kContextSimplify, options);
 }
 
 void MExpression::simplifyVectorNorm(MSimplificationOptions* options)
@@ -363,7 +367,7 @@ void MExpression::simplifyTrigFunction(MSimplificationOptions* options)
 
 void MExpression::simplifyInverseTrigFunction(MSimplificationOptions* options)
 {
-    if (!isInverseTrigType(m_nType))
+    if (!isInverseTrigFunction())
         return;
     simplifyChildren(options);
     if (m_nType != TypeInvalid)

@@ -22,6 +22,15 @@ inline void finishRebuilt(MExpression& e, int context, MSimplificationOptions* o
         e.factor(options);
 }
 
+// The rules that simplifying and factoring share for the greatest-integer
+// and the counting nodes; the context says which of the two runs on the
+// children (MSimplifyCounting.cpp).
+void reduceGreatestInteger(MExpression& e, int context, MSimplificationOptions* options);
+// Factorial, permutations, combinations: the value when evaluate finds one,
+// else, on a node still valid, the children.
+void reduceCountingNode(MExpression& e, int (MExpression::*evaluate)(), int context,
+                        MSimplificationOptions* options);
+
 inline bool isTerm(MExpression const* e)
 {
     return e && e->m_nType == MExpression::TypeTerm;

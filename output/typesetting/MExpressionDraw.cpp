@@ -149,8 +149,9 @@ MTextSize MExpression::PDOutput(DvPainter* painter, CPoint& origin, QFont* font,
     }
 
     MTextSize size;
-    switch (m_nType) {
-    case TypeTerm: {
+    // Codes outside the list draw as invalid nodes.
+    switch (isTypeCode(m_nType) ? kind() : MExpressionType::Invalid) {
+    case MExpressionType::Term: {
         bool const parens = withParens
             || (!noNegativeParens && m_nNegativeStyle == NegativeInParentheses
                 && m_Term.isNumber(1, 1) && m_Term.getCoef() < g_Num_0 && !omitMinus)
@@ -167,91 +168,91 @@ MTextSize MExpression::PDOutput(DvPainter* painter, CPoint& origin, QFont* font,
         }
         break;
     }
-    case TypeSum:
+    case MExpressionType::Sum:
         size = PDOutputAddition(painter, origin, font, measureOnly);
         break;
-    case TypeProduct:
+    case MExpressionType::Product:
         size = PDOutputMultiply(painter, origin, font, 0, omitMinus, measureOnly);
         break;
-    case TypeQuotient:
+    case MExpressionType::Quotient:
         size = PDOutputDivision(painter, origin, font, 0, omitMinus, measureOnly);
         break;
-    case TypePower:
+    case MExpressionType::Power:
         size = PDOutputExponent(painter, origin, font, 0, measureOnly);
         break;
-    case TypeAbs:
-    case TypeNorm:
+    case MExpressionType::Abs:
+    case MExpressionType::Norm:
         size = PDOutputAbs(painter, origin, font, measureOnly);
         break;
-    case TypeRoot:
+    case MExpressionType::Root:
         size = PDOutputRoot(painter, origin, font, 0, measureOnly);
         break;
-    case TypeLog:
+    case MExpressionType::Log:
         size = PDOutputLog(painter, origin, font, 0, measureOnly);
         break;
-    case TypeMatrix:
+    case MExpressionType::Matrix:
         size = PDOutputMatrix(painter, origin, font, measureOnly);
         break;
-    case TypeSummation:
+    case MExpressionType::Summation:
         size = PDOutputSummation(painter, origin, font, measureOnly);
         break;
-    case TypeSin:
-    case TypeCos:
-    case TypeTan:
-    case TypeSec:
-    case TypeCsc:
-    case TypeCot:
+    case MExpressionType::Sin:
+    case MExpressionType::Cos:
+    case MExpressionType::Tan:
+    case MExpressionType::Sec:
+    case MExpressionType::Csc:
+    case MExpressionType::Cot:
         size = PDOutputTrigFunction(painter, origin, font, nullptr, measureOnly, 0);
         break;
-    case TypeArcSin:
-    case TypeArcCos:
-    case TypeArcTan:
-    case TypeArcSec:
-    case TypeArcCsc:
-    case TypeArcCot: {
+    case MExpressionType::ArcSin:
+    case MExpressionType::ArcCos:
+    case MExpressionType::ArcTan:
+    case MExpressionType::ArcSec:
+    case MExpressionType::ArcCsc:
+    case MExpressionType::ArcCot: {
         MExpression minusOne(-1L);
         size = PDOutputTrigFunction(painter, origin, font, &minusOne, measureOnly,
                                     getInverseTrigFunction(m_nType));
         break;
     }
-    case TypeLimit:
+    case MExpressionType::Limit:
         size = PDOutputLimit(painter, origin, font, measureOnly);
         break;
-    case TypeComposition:
+    case MExpressionType::Composition:
         size = PDOutputCompositionOfFunctions(painter, origin, font, measureOnly);
         break;
-    case TypeEvaluation:
+    case MExpressionType::Evaluation:
         size = PDOutputEvaluation(painter, origin, font, measureOnly);
         break;
-    case TypeLagrange:
+    case MExpressionType::Lagrange:
         size = PDOutputDerivativeLagrange(painter, origin, font, measureOnly);
         break;
-    case TypeLeibniz:
+    case MExpressionType::Leibniz:
         size = PDOutputDerivativeLeibniz(painter, origin, font, measureOnly);
         break;
-    case TypeIntegral:
+    case MExpressionType::Integral:
         size = PDOutputIntegral(painter, origin, font, measureOnly);
         break;
-    case TypeGreatestInt:
+    case MExpressionType::GreatestInt:
         size = PDOutputGreatestInteger(painter, origin, font, measureOnly);
         break;
-    case TypeFactorial:
+    case MExpressionType::Factorial:
         size = PDOutputFactorial(painter, origin, font, measureOnly);
         break;
-    case TypePermutations:
+    case MExpressionType::Permutations:
         size = PDOutputPermutation(painter, origin, font, measureOnly);
         break;
-    case TypeCombinations:
+    case MExpressionType::Combinations:
         size = PDOutputCombination(painter, origin, font, measureOnly);
         break;
-    case TypeVectorVar:
+    case MExpressionType::VectorVar:
         size = PDOutputVectorVar(painter, origin, font, measureOnly);
         break;
-    case TypeVector2D:
-    case TypeVector3D:
+    case MExpressionType::Vector2D:
+    case MExpressionType::Vector3D:
         size = PDOutputVector(painter, origin, font, measureOnly);
         break;
-    default:
+    case MExpressionType::Invalid:
         size = appendToPD(painter, *font, QStringLiteral("Illegal Expression"), origin,
                           measureOnly);
         break;

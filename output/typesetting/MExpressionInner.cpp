@@ -16,49 +16,11 @@ namespace {
 
 constexpr char kDegrees = 27;
 
-MPrintable* leafObject(MExpression const& e)
-{
-    switch (e.m_nType) {
-    case MExpression::TypeMatrix:
-        return e.m_pMatrix;
-    case MExpression::TypeSummation:
-        return e.m_pSummation;
-    case MExpression::TypeEvaluation:
-        return e.m_pEvaluation;
-    case MExpression::TypeIntegral:
-        return e.m_pIntegral;
-    case MExpression::TypeVectorVar:
-        return e.m_pVectorVar;
-    case MExpression::TypeVector2D:
-        return e.m_pVector2D;
-    case MExpression::TypeVector3D:
-        return e.m_pVector3D;
-    default:
-        return nullptr;
-    }
-}
-
-bool isLeafObjectNode(MExpression const& e)
-{
-    switch (e.m_nType) {
-    case MExpression::TypeMatrix:
-    case MExpression::TypeSummation:
-    case MExpression::TypeEvaluation:
-    case MExpression::TypeIntegral:
-    case MExpression::TypeVectorVar:
-    case MExpression::TypeVector2D:
-    case MExpression::TypeVector3D:
-        return true;
-    default:
-        return false;
-    }
-}
-
 template <class Query>
 int largestOverTree(MExpression const& e, Query query)
 {
     int best = 0;
-    if (isLeafObjectNode(e)) {
+    if (MExpression::holdsLeafObject(e.m_nType)) {
         for (MExpression* inner : e.collectExpressionsFromLeafNode())
             if (inner)
                 best = std::max(best, largestOverTree(*inner, query));
@@ -78,7 +40,7 @@ QList<MExpression*> MExpression::collectExpressionsFromLeafNode() const
 {
     if (m_nType == TypeTerm)
         return m_Term.collectExpressions();
-    if (MPrintable const* object = leafObject(*this))
+    if (MPrintable const* object = leafObject())
         return object->collectExpressions();
     return {};
 }
@@ -102,7 +64,7 @@ int MExpression::addDegreesToAllNumericTerms()
         return 1;
     }
     bool changed = false;
-    if (m_nType == TypeTerm || isLeafObjectNode(*this)) {
+    if (m_nType == TypeTerm || holdsLeafObject(m_nType)) {
         for (MExpression* inner : collectExpressionsFromLeafNode())
             if (inner && inner->addDegreesToAllNumericTerms())
                 changed = true;
@@ -136,7 +98,7 @@ int MExpression::stripDegreesSymbolFromEverywhere()
         return removed ? 1 : 0;
     }
     bool changed = false;
-    if (m_nType == TypeTerm || isLeafObjectNode(*this)) {
+    if (m_nType == TypeTerm || holdsLeafObject(m_nType)) {
         for (MExpression* inner : collectExpressionsFromLeafNode())
             if (inner && inner->stripDegreesSymbolFromEverywhere())
                 changed = true;

@@ -128,20 +128,6 @@ bool isIntegralOrSummation(MExpression const* e)
     return isType(e, MExpression::TypeIntegral) || isType(e, MExpression::TypeSummation);
 }
 
-MPrintable* leafObject(MExpression const& e)
-{
-    switch (e.m_nType) {
-    case MExpression::TypeMatrix: return e.m_pMatrix;
-    case MExpression::TypeSummation: return e.m_pSummation;
-    case MExpression::TypeEvaluation: return e.m_pEvaluation;
-    case MExpression::TypeIntegral: return e.m_pIntegral;
-    case MExpression::TypeVectorVar: return e.m_pVectorVar;
-    case MExpression::TypeVector2D: return e.m_pVector2D;
-    case MExpression::TypeVector3D: return e.m_pVector3D;
-    default: return nullptr;
-    }
-}
-
 bool isEvaluationAtOneValue(MExpression const* e)
 {
     return isType(e, MExpression::TypeEvaluation) && e->m_pEvaluation
@@ -163,7 +149,7 @@ bool MExpression::canGetForMathJax(MMathJax::Type type)
     if (m_nType == TypeTerm)
         return m_Term.canGetForMathJax(type);
     if (isLeafNode()) {
-        MPrintable* object = leafObject(*this);
+        MPrintable* object = leafObject();
         return object && object->canGetForMathJax(type);
     }
     // Anything the writer has no form for would come out as an error text.
@@ -228,12 +214,14 @@ CString MExpression::printToMathJax(MMathJax::Type type, int withParens, int omi
         return wrapParens(type, inner, canBeSurroundedBySimpleTexParen());
     }
 
-    switch (m_nType) {
-    case TypeSum: return printToMathJaxAddition(type);
-    case TypeProduct: return printToMathJaxMultiply(type, omitMinus);
-    case TypeQuotient: return printToMathJaxDivision(type, omitMinus, functionFraction);
-    case TypePower: return printToMathJaxExponent(type);
-    case TypeTerm: {
+    // Codes outside the list write as invalid nodes.
+    switch (isTypeCode(m_nType) ? kind() : MExpressionType::Invalid) {
+    case MExpressionType::Sum: return printToMathJaxAddition(type);
+    case MExpressionType::Product: return printToMathJaxMultiply(type, omitMinus);
+    case MExpressionType::Quotient:
+        return printToMathJaxDivision(type, omitMinus, functionFraction);
+    case MExpressionType::Power: return printToMathJaxExponent(type);
+    case MExpressionType::Term: {
         CString const text = m_Term.printToMathJax(type, omitMinus, dropUnitOne);
         bool const negativeNumber = !noNegativeParens && m_nNegativeStyle == NegativeInParentheses
                                     && m_Term.isNumber(1, 1) && !omitMinus
@@ -243,44 +231,44 @@ CString MExpression::printToMathJax(MMathJax::Type type, int withParens, int omi
             return wrapParens(type, text, m_Term.canBeSurroundedBySimpleTexParen());
         return text;
     }
-    case TypeAbs:
-    case TypeNorm: return printToMathJaxAbs(type);
-    case TypeRoot: return printToMathJaxRoot(type);
-    case TypeLog: return printToMathJaxLog(type);
-    case TypeMatrix:
-    case TypeSummation:
-    case TypeEvaluation:
-    case TypeIntegral:
-    case TypeVectorVar:
-    case TypeVector2D:
-    case TypeVector3D: {
-        MPrintable* object = leafObject(*this);
+    case MExpressionType::Abs:
+    case MExpressionType::Norm: return printToMathJaxAbs(type);
+    case MExpressionType::Root: return printToMathJaxRoot(type);
+    case MExpressionType::Log: return printToMathJaxLog(type);
+    case MExpressionType::Matrix:
+    case MExpressionType::Summation:
+    case MExpressionType::Evaluation:
+    case MExpressionType::Integral:
+    case MExpressionType::VectorVar:
+    case MExpressionType::Vector2D:
+    case MExpressionType::Vector3D: {
+        MPrintable* object = leafObject();
         return object ? object->getForMathJaxInsideMathOnly(type) : CString();
     }
-    case TypeSin:
-    case TypeCos:
-    case TypeTan:
-    case TypeSec:
-    case TypeCsc:
-    case TypeCot: return printToMathJaxTrigFunction(type, nullptr, 0);
-    case TypeArcSin:
-    case TypeArcCos:
-    case TypeArcTan:
-    case TypeArcSec:
-    case TypeArcCsc:
-    case TypeArcCot: {
+    case MExpressionType::Sin:
+    case MExpressionType::Cos:
+    case MExpressionType::Tan:
+    case MExpressionType::Sec:
+    case MExpressionType::Csc:
+    case MExpressionType::Cot: return printToMathJaxTrigFunction(type, nullptr, 0);
+    case MExpressionType::ArcSin:
+    case MExpressionType::ArcCos:
+    case MExpressionType::ArcTan:
+    case MExpressionType::ArcSec:
+    case MExpressionType::ArcCsc:
+    case MExpressionType::ArcCot: {
         MExpression const minusOne(-1);
         return printToMathJaxTrigFunction(type, &minusOne, getInverseTrigFunction(m_nType));
     }
-    case TypeLimit: return printToMathJaxLimit(type);
-    case TypeComposition: return printToMathJaxCompositionOfFunctions(type);
-    case TypeLagrange: return printToMathJaxDerivativeLagrange(type);
-    case TypeLeibniz: return printToMathJaxDerivativeLeibniz(type);
-    case TypeGreatestInt: return printToMathJaxGreatestInteger(type);
-    case TypeFactorial: return printToMathJaxFactorial(type);
-    case TypePermutations: return printToMathJaxPermutation(type);
-    case TypeCombinations: return printToMathJaxCombination(type);
-    default:
+    case MExpressionType::Limit: return printToMathJaxLimit(type);
+    case MExpressionType::Composition: return printToMathJaxCompositionOfFunctions(type);
+    case MExpressionType::Lagrange: return printToMathJaxDerivativeLagrange(type);
+    case MExpressionType::Leibniz: return printToMathJaxDerivativeLeibniz(type);
+    case MExpressionType::GreatestInt: return printToMathJaxGreatestInteger(type);
+    case MExpressionType::Factorial: return printToMathJaxFactorial(type);
+    case MExpressionType::Permutations: return printToMathJaxPermutation(type);
+    case MExpressionType::Combinations: return printToMathJaxCombination(type);
+    case MExpressionType::Invalid:
         // Braces, not parentheses: "\text(" is not a TeX text block.
         return ascii ? "text(Illegal Expression)" : "\\text{Illegal Expression}";
     }

@@ -31,36 +31,46 @@ unsigned nodeColor(MExpression const& e)
 
 char const* nodeText(int type)
 {
-    switch (type) {
-    case MExpression::TypeSum: return "+";
-    case MExpression::TypeProduct: return "\xC3\x97";
-    case MExpression::TypeQuotient: return "\xC3\xB7";
-    case MExpression::TypePower: return "^";
-    case MExpression::TypeAbs: return "abs";
-    case MExpression::TypeRoot: return "root";
-    case MExpression::TypeLog: return "log";
-    case MExpression::TypeSin: return "sin";
-    case MExpression::TypeCos: return "cos";
-    case MExpression::TypeTan: return "tan";
-    case MExpression::TypeSec: return "sec";
-    case MExpression::TypeCsc: return "csc";
-    case MExpression::TypeCot: return "cot";
-    case MExpression::TypeArcSin: return "arcsin";
-    case MExpression::TypeArcCos: return "arccos";
-    case MExpression::TypeArcTan: return "arctan";
-    case MExpression::TypeArcSec: return "arcsec";
-    case MExpression::TypeArcCsc: return "arccsc";
-    case MExpression::TypeArcCot: return "arccot";
-    case MExpression::TypeLimit: return "lim";
-    case MExpression::TypeComposition: return "o";
-    case MExpression::TypeLagrange: return "deriv f'";
-    case MExpression::TypeLeibniz: return "deriv d/dx";
-    case MExpression::TypeGreatestInt: return "int";
-    case MExpression::TypeFactorial: return "factorial";
-    case MExpression::TypePermutations: return "perm";
-    case MExpression::TypeCombinations: return "comb";
-    case MExpression::TypeNorm: return "norm";
-    default: return "";
+    if (!MExpression::isTypeCode(type))
+        return "";
+    switch (static_cast<MExpressionType>(type)) {
+    case MExpressionType::Sum: return "+";
+    case MExpressionType::Product: return "\xC3\x97";
+    case MExpressionType::Quotient: return "\xC3\xB7";
+    case MExpressionType::Power: return "^";
+    case MExpressionType::Abs: return "abs";
+    case MExpressionType::Root: return "root";
+    case MExpressionType::Log: return "log";
+    case MExpressionType::Sin: return "sin";
+    case MExpressionType::Cos: return "cos";
+    case MExpressionType::Tan: return "tan";
+    case MExpressionType::Sec: return "sec";
+    case MExpressionType::Csc: return "csc";
+    case MExpressionType::Cot: return "cot";
+    case MExpressionType::ArcSin: return "arcsin";
+    case MExpressionType::ArcCos: return "arccos";
+    case MExpressionType::ArcTan: return "arctan";
+    case MExpressionType::ArcSec: return "arcsec";
+    case MExpressionType::ArcCsc: return "arccsc";
+    case MExpressionType::ArcCot: return "arccot";
+    case MExpressionType::Limit: return "lim";
+    case MExpressionType::Composition: return "o";
+    case MExpressionType::Lagrange: return "deriv f'";
+    case MExpressionType::Leibniz: return "deriv d/dx";
+    case MExpressionType::GreatestInt: return "int";
+    case MExpressionType::Factorial: return "factorial";
+    case MExpressionType::Permutations: return "perm";
+    case MExpressionType::Combinations: return "comb";
+    case MExpressionType::Norm: return "norm";
+    case MExpressionType::Term:
+    case MExpressionType::Matrix:
+    case MExpressionType::Summation:
+    case MExpressionType::Evaluation:
+    case MExpressionType::Integral:
+    case MExpressionType::VectorVar:
+    case MExpressionType::Vector2D:
+    case MExpressionType::Vector3D:
+    case MExpressionType::Invalid: return "";
     }
 }
 

@@ -84,6 +84,44 @@ TEST(ExpressionArchive, ImpliedCountsWriteNoCount)
     EXPECT_STREQ(roundTrip(lim).print().data(), "lim(x --> 0 from the left of f)");
 }
 
+TEST(ExpressionArchive, EveryOperatorTypeHasItsRecordShape)
+{
+    // Each operator type with the children its record holds: a count word
+    // only for sums, products, limits, compositions and Lagrange derivatives.
+    struct Case
+    {
+        int type;
+        int children;
+        bool counted;
+    };
+    Case const cases[] = {
+        {10, 2, true},  {11, 3, true},  {12, 2, false}, {13, 2, false}, {15, 1, false},
+        {16, 2, false}, {17, 2, false}, {20, 1, false}, {21, 1, false}, {22, 1, false},
+        {23, 1, false}, {24, 1, false}, {25, 1, false}, {26, 1, false}, {27, 1, false},
+        {28, 1, false}, {29, 3, true},  {30, 2, true},  {32, 2, true},  {33, 3, false},
+        {34, 1, false}, {35, 1, false}, {36, 1, false}, {38, 1, false}, {39, 1, false},
+        {40, 2, false}, {41, 2, false}, {45, 1, false},
+    };
+    char const* const leaves[] = {"x", "2", "y"};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.type);
+        MExpression e(c.type, newLeaf(leaves[0]));
+        QByteArray expected = header(c.type, 850);
+        if (c.counted)
+            expected += le32({c.children});
+        expected += leafRecord(leaves[0]);
+        for (int i = 1; i < c.children; ++i) {
+            e.m_Children.append(newLeaf(leaves[i]));
+            expected += leafRecord(leaves[i]);
+        }
+        QByteArray const bytes = storeBytes(e);
+        EXPECT_EQ(hexOf(bytes), hexOf(expected));
+        MExpression back(5);
+        loadBytes(bytes, back);
+        EXPECT_EQ(hexOf(storeBytes(back)), hexOf(expected));
+    }
+}
+
 TEST(ExpressionArchive, InvalidNodeIsHeaderOnly)
 {
     MExpression bad = MExpression::invalidExp();

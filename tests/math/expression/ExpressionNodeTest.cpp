@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "math/objects/MExpVector.h"
 #include "math/expression/MExpression.h"
@@ -285,6 +288,45 @@ TEST(ExpressionNode, CursorySimplifyFlattensAndCollapses)
     one.cursorySimplify();
     EXPECT_EQ(one.getType(), 14);
     EXPECT_STREQ(one.print().data(), "x");
+}
+
+TEST(ExpressionNode, EveryTypeCodeHasItsNameAndArity)
+{
+    // Code, arity (-1: the record stores the count) and the leaf objects.
+    struct Row
+    {
+        int code;
+        int arity;
+        bool leafObject;
+    };
+    Row const rows[] = {
+        {10, -1, false}, {11, -1, false}, {12, 2, false}, {13, 2, false}, {14, 0, false},
+        {15, 1, false},  {16, 2, false},  {17, 2, false}, {18, 0, true},  {19, 0, true},
+        {20, 1, false},  {21, 1, false},  {22, 1, false}, {23, 1, false}, {24, 1, false},
+        {25, 1, false},  {26, 1, false},  {27, 1, false}, {28, 1, false}, {29, -1, false},
+        {30, -1, false}, {31, 0, true},   {32, -1, false}, {33, 3, false}, {34, 1, false},
+        {35, 1, false},  {36, 1, false},  {37, 0, true},  {38, 1, false}, {39, 1, false},
+        {40, 2, false},  {41, 2, false},  {42, 0, true},  {43, 0, true},  {44, 0, true},
+        {45, 1, false},  {-99, 0, false},
+    };
+    std::set<std::string> names;
+    for (Row const& r : rows) {
+        SCOPED_TRACE(r.code);
+        char const* name = MExpression::typeName(r.code);
+        ASSERT_NE(name, nullptr);
+        EXPECT_GT(std::strlen(name), 0u);
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_EQ(MExpression::typeArity(r.code), r.arity);
+        EXPECT_EQ(MExpression::holdsLeafObject(r.code), r.leafObject);
+    }
+    EXPECT_EQ(MExpression::kTypeCodeCount, 36);
+    for (int code : {-100, -98, 0, 9, 46, 850}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(MExpression::typeName(code), nullptr);
+        EXPECT_FALSE(MExpression::isTypeCode(code));
+        EXPECT_FALSE(MExpression::holdsLeafObject(code));
+    }
+    EXPECT_STREQ(MExpression::typeName(MExpression::TypeGreatestInt), "greatest integer");
 }
 
 TEST(ExpressionNode, ConstantsAreReadOnlyLeaves)

@@ -216,6 +216,11 @@ TEST(Parser, TreeShapes)
     MExpression const detected("integral(3y)");
     ASSERT_EQ(detected.getType(), MExpression::TypeIntegral);
     EXPECT_EQ(detected.m_pIntegral->m_pVariable->print(), CString("y"));
+    // One to four arguments; none or a fifth leave the call invalid.
+    for (char const* text : {"integral(x,0,1)", "integral(x,x,0,1)"})
+        EXPECT_EQ(MExpression(text).getType(), MExpression::TypeIntegral) << text;
+    for (char const* text : {"integral()", "integral(x,x,0,1,2)"})
+        EXPECT_EQ(MExpression(text).getType(), MExpression::TypeInvalid) << text;
 
     MExpression const summation("[sum from [i=1] to [n] of [i^2]]");
     EXPECT_EQ(summation.getType(), MExpression::TypeSummation);

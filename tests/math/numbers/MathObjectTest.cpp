@@ -144,6 +144,61 @@ TEST(MathObject, CopyAssignAndCompareEveryKind)
     EXPECT_FALSE(t1 == t2);
 }
 
+TEST(MathObject, ExpressionQueriesReachEveryPayload)
+{
+    // Each kind answers as its payload does.
+    MExpression const s("sin(x)+40");
+    MEquation const equation(s, MExpression(3));
+    MInequality const inequality(s, MInequality::GreaterThan, MExpression(1));
+    MOrderedPair const pair(MExpression(1), s);
+    MApproximation const approximation(s, MExpression("1.41"));
+    MEquation eq(equation);
+    MInequality in(inequality);
+    MOrderedPair pr(pair);
+    MApproximation ap(approximation);
+    double eqMax = 0, inMax = 0, prMax = 0, apMax = 0;
+    struct Case
+    {
+        MMathObject holder;
+        bool hasSin;
+        bool illegal;
+        int maxFound;
+        double* max;
+    };
+    Case cases[] = {
+        {MMathObject(equation), eq.containsType(MExpression::TypeSin), eq.containsIllegalExpression(),
+         eq.getMaxValue(eqMax) ? 1 : 0, &eqMax},
+        {MMathObject(inequality), in.containsType(MExpression::TypeSin),
+         in.containsIllegalExpression(), in.getMaxValue(inMax) ? 1 : 0, &inMax},
+        {MMathObject(pair), pr.containsExpressionType(MExpression::TypeSin),
+         pr.containsIllegalExpression(), pr.getMaxValue(prMax) ? 1 : 0, &prMax},
+        {MMathObject(approximation), ap.containsType(MExpression::TypeSin),
+         ap.containsIllegalExpression(), ap.getMaxValue(apMax) ? 1 : 0, &apMax},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(text(c.holder));
+        EXPECT_TRUE(c.hasSin);
+        EXPECT_EQ(c.holder.containsExpressionType(MExpression::TypeSin), c.hasSin);
+        EXPECT_FALSE(c.holder.containsExpressionType(MExpression::TypeLog));
+        EXPECT_EQ(c.holder.containsIllegalExpression(), c.illegal);
+        double max = -1;
+        EXPECT_EQ(c.holder.getMaxValue(max), c.maxFound);
+        if (c.maxFound)
+            EXPECT_EQ(max, *c.max);
+        EXPECT_TRUE(c.holder.containsMExpression());
+        EXPECT_TRUE(c.holder.canGetForMathJax(MMathJax::TeX));
+        EXPECT_NE(std::string(c.holder.getForMathJax(MMathJax::TeX).data()), "Internal error 76.");
+    }
+    // Text holds no expression; an illegal expression is found inside a pair.
+    MMathObject words("words");
+    EXPECT_FALSE(words.containsExpressionType(MExpression::TypeTerm));
+    EXPECT_FALSE(words.containsIllegalExpression());
+    double max = -1;
+    EXPECT_EQ(words.getMaxValue(max), 0);
+    MMathObject broken(MOrderedPair(MExpression(1), MExpression::invalidExp()));
+    EXPECT_TRUE(broken.containsIllegalExpression());
+}
+
 TEST(MathObject, ArchiveRecordBytes)
 {
     MMathObject empty;

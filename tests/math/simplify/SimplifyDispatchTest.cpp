@@ -131,6 +131,33 @@ TEST(Dispatcher, NotationNodes)
     EXPECT_TRUE(simplified("perm(5,2)") == e("20"));
 }
 
+TEST(Dispatcher, GreatestIntegerAndCountingNodesSimplifyAndFactorAlike)
+{
+    for (char const* text : {"int(2.5)", "int(int(x))", "int(x+1)", "factorial(4)", "comb(5,2)",
+                             "perm(5,2)", "perm(n,2)", "factorial(x+x)"}) {
+        SCOPED_TRACE(text);
+        MExpression s(text);
+        MSimplificationOptions options;
+        s.simplify(&options);
+        MExpression f(text);
+        f.factor(&options);
+        EXPECT_STREQ(f.print().data(), s.print().data());
+    }
+    // A greatest-integer node whose argument is missing stays as it is.
+    for (bool factoring : {false, true}) {
+        SCOPED_TRACE(factoring);
+        MExpression g(MExpression::TypeGreatestInt, nullptr);
+        g.m_Children.append(nullptr);
+        MSimplificationOptions options;
+        if (factoring)
+            g.factorGreatestInteger(&options);
+        else
+            g.simplifyGreatestInteger(&options);
+        EXPECT_EQ(g.getType(), MExpression::TypeGreatestInt);
+        EXPECT_EQ(g.numChildren(), 1);
+    }
+}
+
 TEST(Dispatcher, Logarithms)
 {
     for (char const* in : {"log(1,5)", "log(-2,5)", "log(3,-1)", "log(0,5)", "log(3,0)"})
