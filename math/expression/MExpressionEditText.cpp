@@ -147,9 +147,10 @@ CString termEditText(MTerm const& t)
     CString const letters = plain ? vars.print() : CString();
     MNumber const coef = t.getCoef();
     // An i among plain letters goes last, as the term syntax reads it: the
-    // product "i*x" would come back as a product node.
+    // product "i*x" would come back as a product node. After a subscript the
+    // i would be read as part of it.
     if (plain && coef.isImaginary() && !letters.IsEmpty() && letters.Find('*') < 0
-        && !coef.isError()) {
+        && !vars.hasVariableWithSubscript() && !coef.isError()) {
         MNumber real = coef;
         real.makeReal();
         return numberEditText(real, 1) + letters + "i";

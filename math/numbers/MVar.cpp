@@ -40,6 +40,18 @@ MExpression* expressionSubscript(MMathObject* s)
         : nullptr;
 }
 
+bool isPlainSubscriptText(CString const& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i) {
+        char const c = text[i];
+        bool const plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+                           || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '"';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
 constexpr int kRecordVersion = 1;
 
 struct SymbolInfo
@@ -156,8 +168,11 @@ CString MVar::getSubscriptShortForm() const
         int value = 0;
         if (e.isInteger(value) && value >= 0)
             return formatString("%i", value);
+        // Only a text the term syntax reads back as the whole subscript: no
+        // operator, bracket or blank, and none of the signs plain text uses
+        // beyond the syntax (|n|, n!).
         CString const text = e.print();
-        if (text.FindOneOf(" +-/^*()[]") < 0)
+        if (!text.IsEmpty() && isPlainSubscriptText(text))
             return CString("_") + text;
         return CString();
     }
@@ -178,19 +193,25 @@ CString MVar::getSubscriptText() const
         return shortForm;
     if (m_pSubscript->getKind() == MMathObject::Text)
         return CString("_\"") + m_pSubscript->print() + "\"";
-    // The editable form of other subscripts comes with the editable text of
-    // holders.
+    if (m_pSubscript->canManualEdit())
+        return CString("_") + m_pSubscript->getManualEditFormat();
     return CString();
 }
 
 bool MVar::canManualEdit() const
 {
-    return true;
+    return !m_pSubscript || m_pSubscript->canManualEdit();
 }
 
 CString MVar::getManualEditFormat() const
 {
     return CString("MVar::getManualEditFormat() not written");
+}
+
+void MVar::substitute(char letter, MExpression const& value, int dropUnit)
+{
+    if (MExpression* e = expressionSubscript(m_pSubscript))
+        e->substitute(letter, value, dropUnit);
 }
 
 bool MVar::eliminateDoubleNegatives()

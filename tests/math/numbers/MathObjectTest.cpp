@@ -382,7 +382,7 @@ TEST(MathObject, VariableSubscripts)
     Case const cases[] = {
         {MVar('x', 3, MMathObject(MExpression(2), 0)), "x_2^3", "2", "2"},
         {MVar('a', 1, MMathObject(MExpression("n"), 0)), "a_n", "_n", "_n"},
-        {MVar('a', 1, MMathObject(MExpression("n+1"), 0)), "a_n + 1", "", ""},
+        {MVar('a', 1, MMathObject(MExpression("n+1"), 0)), "a_n + 1", "", "_[ n + 1 ]"},
         {MVar('v', 1, MMathObject("ab")), "v_ab", "_\"ab\"", "_\"ab\""},
         {MVar('v', 1, MMathObject("a\"b")), "v_a\"b", "", "_\"a\"b\""},
     };
