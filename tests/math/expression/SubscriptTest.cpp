@@ -106,6 +106,13 @@ TEST(Subscripts, EveryLayerOfTheMathText)
     }
 }
 
+TEST(Subscripts, EquationReaderAcceptsThem)
+{
+    MEquation const q("a_[n+1] - a_n = 3");
+    EXPECT_EQ(str(q.print()), "a_[ n + 1 ] - a_n = 3");
+    EXPECT_FALSE(q.containsIllegalExpression());
+}
+
 TEST(Subscripts, VectorVariablesReadTheirSubscripts)
 {
     struct Row

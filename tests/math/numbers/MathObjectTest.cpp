@@ -353,7 +353,8 @@ TEST(MathObject, GraphingExpression)
 TEST(FuzzSeeds, WriteAutoDetectCorpus)
 {
     QByteArray const seeds[] = {"x~=1.5", "[2x+1 < 3]", "(1, 2)", "a=b=c", "1, 2,",
-                                "y = x^2 - 4", "((x)", "\\[x]", "x<>3", "f(1,2)"};
+                                "y = x^2 - 4", "((x)", "\\[x]", "x<>3", "f(1,2)",
+                                "a_[n+1] - a_n = 3", "x_[n+1]"};
     int n = 0;
     for (QByteArray const& s : seeds) {
         QFile f(dvTestOutputDir("corpus-fuzz_auto_detect") + "/seed" + QString::number(n++));
