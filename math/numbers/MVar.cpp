@@ -1,6 +1,7 @@
 #include "math/numbers/MVar.h"
 
 #include <climits>
+#include <utility>
 
 #include <QString>
 
@@ -28,6 +29,12 @@ bool subscriptsEqual(MMathObject const* a, MMathObject const* b)
 {
     if (!a || !b)
         return a == b;
+    // Identical expressions are the same subscript even when their value is
+    // not equal to itself (n/0).
+    if (a->getKind() == MMathObject::Expression && b->getKind() == MMathObject::Expression
+        && static_cast<MExpression const*>(a->getObject())
+               ->treeEqualExact(*static_cast<MExpression const*>(b->getObject())))
+        return true;
     // Comparing caches simplified copies inside the holders; that changes
     // nothing they show.
     return *const_cast<MMathObject*>(a) == *const_cast<MMathObject*>(b);
@@ -227,8 +234,15 @@ bool MVar::containsExpressionType(int type) const
 
 void MVar::simplify(int mode)
 {
-    if (MExpression* e = expressionSubscript(m_pSubscript))
-        e->simplifyExpression(mode, nullptr, 0);
+    MExpression* e = expressionSubscript(m_pSubscript);
+    if (!e)
+        return;
+    // A subscript that does not simplify (n/0) keeps its typed form rather
+    // than turn into an error inside a valid term.
+    MExpression simplified(*e);
+    simplified.simplifyExpression(mode, nullptr, 0);
+    if (simplified.isCompletelyValid())
+        *e = std::move(simplified);
 }
 
 int MVar::numSignificantDigits() const

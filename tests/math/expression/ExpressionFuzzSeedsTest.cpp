@@ -31,6 +31,7 @@ TEST(FuzzSeeds, WriteExpressionCorpus)
         "x_1+2-3x2*x12y+pi2",
         "a_[n+1]-a_n^2+x_\"max\"/y_[k/2]",
         "vector(v_1)+vector(a_[n+1])+vector(a_1,a_2)",
+        "ve_wt(1orc)+vecpor(a_[n/.0])+vector(a_2,a_2)",
     };
     int i = 0;
     for (char const* text : texts) {

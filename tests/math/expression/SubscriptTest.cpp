@@ -106,6 +106,17 @@ TEST(Subscripts, EveryLayerOfTheMathText)
     }
 }
 
+TEST(Subscripts, AnUndefinedSubscriptIsStillItself)
+{
+    // n/0 has no value, so its simplified copies never compare equal; the
+    // variable is still the same as its copy and cancels against itself.
+    MExpression const e("x_[n/0]+vector(a_[n/.0])");
+    EXPECT_TRUE(e.treeEqualExact(MExpression(e)));
+    MExpression difference("3x_[n/0]-x_[n/0]");
+    difference.simplifyExpression(600, nullptr, 0);
+    EXPECT_EQ(str(difference.print()), "2x_[ n / 0 ]");
+}
+
 TEST(Subscripts, EquationReaderAcceptsThem)
 {
     MEquation const q("a_[n+1] - a_n = 3");
