@@ -148,12 +148,17 @@ CString termEditText(MTerm const& t)
     MNumber const coef = t.getCoef();
     // An i among plain letters goes last, as the term syntax reads it: the
     // product "i*x" would come back as a product node. After a subscript the
-    // i would be read as part of it.
-    if (plain && coef.isImaginary() && !letters.IsEmpty() && letters.Find('*') < 0
-        && !vars.hasVariableWithSubscript() && !coef.isError()) {
+    // i would be read as part of it, so there it goes first; before a
+    // symbol's name it would join the name, so there it is a factor.
+    bool const subscripted = vars.hasVariableWithSubscript();
+    if (plain && coef.isImaginary() && !letters.IsEmpty() && !coef.isError()
+        && (subscripted || letters.Find('*') < 0)) {
         MNumber real = coef;
         real.makeReal();
-        return numberEditText(real, 1) + letters + "i";
+        CString const r = numberEditText(real, 1);
+        if (!subscripted)
+            return r + letters + "i";
+        return r + (vars[0].isSpecialVariable() ? "i * " : "i") + letters;
     }
     CString s = numberEditText(coef, !letters.IsEmpty() || !plain);
     if (plain) {

@@ -32,6 +32,7 @@ TEST(FuzzSeeds, WriteExpressionCorpus)
         "a_[n+1]-a_n^2+x_\"max\"/y_[k/2]",
         "vector(v_1)+vector(a_[n+1])+vector(a_1,a_2)",
         "ve_wt(1orc)+vecpor(a_[n/.0])+vector(a_2,a_2)",
+        "lim(x,0,pshinte2sin(x)/x,-0)",
     };
     int i = 0;
     for (char const* text : texts) {

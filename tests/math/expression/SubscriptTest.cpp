@@ -117,6 +117,29 @@ TEST(Subscripts, AnUndefinedSubscriptIsStillItself)
     EXPECT_EQ(str(difference.print()), "2x_[ n / 0 ]");
 }
 
+TEST(Subscripts, AnImaginaryCoefficientStaysOutsideTheSubscript)
+{
+    // Written last, the i would be read as part of the subscript (x_ni).
+    for (char const* text : {"2ix_n", "-ix_[n+1]y", "pshinte2"}) {
+        SCOPED_TRACE(text);
+        MExpression e(text);
+        e.simplifyExpression(600, nullptr, 0);
+        CString const edit = MExpression(e).getManualEditFormat(0, 0);
+        MExpression const back(edit.data());
+        EXPECT_TRUE(back == e) << str(edit);
+        // A "*" after a subscript reads back as a product, written with
+        // blanks; from there the text stays.
+        CString const again = MExpression(back).getManualEditFormat(0, 0);
+        EXPECT_EQ(str(MExpression(again.data()).getManualEditFormat(0, 0)), str(again));
+    }
+    // Read from its editable text, a limit simplifies its parts: the text
+    // must then stay the same.
+    MExpression limit("lim(x,0,pshinte2sin(x)/x,-0)");
+    MExpression const once(limit.getManualEditFormat(0, 0).data());
+    CString const text = MExpression(once).getManualEditFormat(0, 0);
+    EXPECT_EQ(str(MExpression(text.data()).getManualEditFormat(0, 0)), str(text));
+}
+
 TEST(Subscripts, EquationReaderAcceptsThem)
 {
     MEquation const q("a_[n+1] - a_n = 3");
