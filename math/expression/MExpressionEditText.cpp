@@ -394,9 +394,10 @@ CString MExpression::getManualEditFormat(int bracket, int depth)
 
     s.Replace("+ -", "- ");
     // A factor in parentheses follows without a sign, except right after a
-    // bracketed block, where "] (" would read as a new block's argument.
+    // bracketed block, where "] (" would read as a new block's argument, and
+    // after a quoted subscript, where nothing would read as a product.
     for (int at = s.Find("* ("); at >= 0; at = s.Find("* (", at + 1)) {
-        if (at == 1 || (at >= 2 && s[at - 2] == ']'))
+        if (at == 1 || (at >= 2 && (s[at - 2] == ']' || s[at - 2] == '"')))
             continue;
         s.Delete(at, 2);
     }

@@ -33,6 +33,7 @@ TEST(FuzzSeeds, WriteExpressionCorpus)
         "vector(v_1)+vector(a_[n+1])+vector(a_1,a_2)",
         "ve_wt(1orc)+vecpor(a_[n/.0])+vector(a_2,a_2)",
         "lim(x,0,pshinte2sin(x)/x,-0)",
+        "[integral of + -a_[n+1]-^_n2a2] +x_\"mwithax respet[tx c]\"o /",
     };
     int i = 0;
     for (char const* text : texts) {

@@ -67,6 +67,10 @@ TEST(Subscripts, EveryLayerOfTheMathText)
         // A closing bracket at the end belongs to the subscript.
         {"x_[n+1]", MMathObject::Expression, "[ x_[ n + 1 ] ]", "x_{n+1}", "x_(n+1)", 'n', 1,
          "x2"},
+        // After a quoted subscript the product sign stays in the text.
+        {"x_\"a b\"*(y+1)", MMathObject::Expression, "[ x_\"a b\" * (y + 1) ]",
+         "x_\\text{a b}(y+1)", "x_text(a b)(y+1)", 0, 0,
+         nullptr},
         {"(x_1+1)/y_1", MMathObject::Expression, "[ (x1 + 1) / y1 ]", "\\frac{x_1+1}{y_1}",
          "(x_1+1)/y_1", 0, 0, nullptr},
         // Vector variables and vectors of subscripted components (bold is
