@@ -6,6 +6,7 @@
 // a failed parse or an archive exception: never a crash, hang or leak.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -13,23 +14,54 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
+#include "math/expression/MExpression.h"
 #include "math/numbers/MTerm.h"
 
 namespace {
 
-// Arithmetic on what was read; the plain text only for lists of small degree
-// (the text repeats each letter once per power).
+// Whether every power of the term, and of every term inside its subscripts,
+// is small: the plain text repeats each letter once per power.
+bool smallPowers(MTerm const& term)
+{
+    std::vector<MTerm const*> terms{&term};
+    std::vector<MExpression const*> nodes;
+    while (!terms.empty() || !nodes.empty()) {
+        if (!nodes.empty()) {
+            MExpression const* e = nodes.back();
+            nodes.pop_back();
+            if (e->getType() == MExpression::TypeTerm) {
+                terms.push_back(&e->m_Term);
+                continue;
+            }
+            for (MExpression* inner : e->collectExpressionsFromLeafNode())
+                nodes.push_back(inner);
+            for (int i = 0; i < e->numChildren(); ++i) {
+                if (e->m_Children[i])
+                    nodes.push_back(e->m_Children[i]);
+            }
+            continue;
+        }
+        MTerm const* t = terms.back();
+        terms.pop_back();
+        for (int i = 0; i < t->getVarList().count(0, 0); ++i) {
+            long const p = t->getVarList()[i].m_nPower;
+            if (p >= 256 || p <= -256)
+                return false;
+        }
+        for (MExpression* inner : t->collectExpressions())
+            nodes.push_back(inner);
+    }
+    return true;
+}
+
+// Arithmetic on what was read; the plain text only for terms of small
+// powers.
 void exercise(MTerm t)
 {
     MTerm const copy = t;
     t.getSignature();
     t.numSignificantDigits();
-    bool small = true;
-    for (int i = 0; i < t.getVarList().count(0, 0); ++i) {
-        long const p = t.getVarList()[i].m_nPower;
-        small = small && p < 256 && p > -256;
-    }
-    if (small)
+    if (smallPowers(t))
         t.print();
     t.simplify(604);
     MTerm c;

@@ -148,12 +148,18 @@ CString termEditText(MTerm const& t)
     CString const letters = plain ? vars.print() : CString();
     MNumber const coef = t.getCoef();
     // An i among plain letters goes last, as the term syntax reads it: the
-    // product "i*x" would come back as a product node.
-    if (plain && coef.isImaginary() && !letters.IsEmpty() && letters.Find('*') < 0
-        && !coef.isError()) {
+    // product "i*x" would come back as a product node. After a subscript the
+    // i would be read as part of it, so there it goes first; before a
+    // symbol's name it would join the name, so there it is a factor.
+    bool const subscripted = vars.hasVariableWithSubscript();
+    if (plain && coef.isImaginary() && !letters.IsEmpty() && !coef.isError()
+        && (subscripted || letters.Find('*') < 0)) {
         MNumber real = coef;
         real.makeReal();
-        return numberEditText(real, 1) + letters + "i";
+        CString const r = numberEditText(real, 1);
+        if (!subscripted)
+            return r + letters + "i";
+        return r + (vars[0].isSpecialVariable() ? "i * " : "i") + letters;
     }
     CString s = numberEditText(coef, !letters.IsEmpty() || !plain);
     if (plain) {
@@ -404,9 +410,10 @@ CString MExpression::getManualEditFormat(int bracket, int depth)
 
     s.Replace("+ -", "- ");
     // A factor in parentheses follows without a sign, except right after a
-    // bracketed block, where "] (" would read as a new block's argument.
+    // bracketed block, where "] (" would read as a new block's argument, and
+    // after a quoted subscript, where nothing would read as a product.
     for (int at = s.Find("* ("); at >= 0; at = s.Find("* (", at + 1)) {
-        if (at == 1 || (at >= 2 && s[at - 2] == ']'))
+        if (at == 1 || (at >= 2 && (s[at - 2] == ']' || s[at - 2] == '"')))
             continue;
         s.Delete(at, 2);
     }

@@ -60,10 +60,13 @@ void MMathObject::autoDetect(CString text)
         return;
     }
     CString w = text;
-    if (w.GetLength() > 0 && w[0] == '[')
+    // The brackets of a math block come off as a pair: a closing bracket
+    // alone ends a subscript (x_[n+1]).
+    if (w.GetLength() > 0 && w[0] == '[') {
         w = w.Mid(1);
-    if (w.GetLength() > 0 && w[w.GetLength() - 1] == ']')
-        w = w.Left(w.GetLength() - 1);
+        if (w.GetLength() > 0 && w[w.GetLength() - 1] == ']')
+            w = w.Left(w.GetLength() - 1);
+    }
     w.Replace("\r\n", "");
     w.Remove('\n');
     w.Remove('\t');

@@ -8,6 +8,8 @@
 #include "helpers/problems/MathTextScan.h"
 #include "helpers/problems/NumericUtils.h"
 #include "helpers/problems/RandomSource.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
 #include "math/simplify/MSimplificationModes.h"
 
 constinit MTerm const g_TermNum_0(0L);
@@ -39,17 +41,21 @@ constexpr SpecialName kSpecialNames[] = {
     {"box", 31},
 };
 
-// Subscripts are held by the math-object holder, which does not exist yet:
-// a subscript the text asks for cannot be made, and the term text that
-// needs one is refused rather than read without it.
-bool makeExpressionSubscript(CString const&, MVar&)
+// A subscript text that is no valid expression refuses the term: held, it
+// would show as an error inside a tree that counts as valid.
+bool makeExpressionSubscript(CString const& text, MVar& v)
 {
-    return false;
+    MExpression const e(text.data());
+    if (!e.isCompletelyValid())
+        return false;
+    v.setSubscript(new MMathObject(e, 0));
+    return true;
 }
 
-bool makeTextSubscript(CString const&, MVar&)
+bool makeTextSubscript(CString const& text, MVar& v)
 {
-    return false;
+    v.setSubscript(new MMathObject(text));
+    return true;
 }
 
 bool isIntegerKind(MNumber const& n)
@@ -172,7 +178,7 @@ bool MTerm::parseSpecialVariable(char const* text, MVar& v, int& length)
 
 bool MTerm::parseSubscript(CString const& text, int& position, MVar& v)
 {
-    // v holds no subscript to remove: subscripts cannot be made yet.
+    v.setSubscript(nullptr);
     int const last = text.GetLength() - 1;
     int const p = position;
     if (p >= last || isLetter(text[p + 1]))
@@ -458,6 +464,11 @@ bool MTerm::hasVarUnsimplified(char letter) const
 bool MTerm::containsExpressionType(int type) const
 {
     return m_Vars.containsExpressionType(type);
+}
+
+QList<MExpression*> MTerm::collectExpressions() const
+{
+    return m_Vars.collectExpressions();
 }
 
 // ---------------------------------------------------------------------------

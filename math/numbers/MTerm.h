@@ -100,6 +100,8 @@ public:
     bool deleteVar(char letter);
     bool hasVarUnsimplified(char letter) const;
     bool containsExpressionType(int type) const;
+    // The expressions of the variables' subscripts (not owned).
+    QList<MExpression*> collectExpressions() const override;
 
     // Arithmetic and algebra
     void simplify(int mode);

@@ -283,6 +283,10 @@ bool MTerm::pickOffExponent(MExpression& e)
 MExpression MTerm::substitute(char letter, MExpression const& e, int dropUnit) const
 {
     MTerm copy(*this);
+    if (copy.m_Vars.hasVariableWithSubscript()) {
+        copy.m_Vars.substituteIntoSubscripts(letter, e, dropUnit);
+        copy.changed();
+    }
     if (copy.hasVarUnsimplified(letter)) {
         long p = copy.getPower(letter);
         if (p < 2)

@@ -1,6 +1,7 @@
 #include "math/numbers/MVar.h"
 
 #include <climits>
+#include <utility>
 
 #include <QString>
 
@@ -28,6 +29,12 @@ bool subscriptsEqual(MMathObject const* a, MMathObject const* b)
 {
     if (!a || !b)
         return a == b;
+    // Identical expressions are the same subscript even when their value is
+    // not equal to itself (n/0).
+    if (a->getKind() == MMathObject::Expression && b->getKind() == MMathObject::Expression
+        && static_cast<MExpression const*>(a->getObject())
+               ->treeEqualExact(*static_cast<MExpression const*>(b->getObject())))
+        return true;
     // Comparing caches simplified copies inside the holders; that changes
     // nothing they show.
     return *const_cast<MMathObject*>(a) == *const_cast<MMathObject*>(b);
@@ -38,6 +45,18 @@ MExpression* expressionSubscript(MMathObject* s)
     return s && s->getKind() == MMathObject::Expression
         ? static_cast<MExpression*>(s->getObject())
         : nullptr;
+}
+
+bool isPlainSubscriptText(CString const& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i) {
+        char const c = text[i];
+        bool const plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+                           || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '"';
+        if (!plain)
+            return false;
+    }
+    return true;
 }
 
 constexpr int kRecordVersion = 1;
@@ -156,8 +175,11 @@ CString MVar::getSubscriptShortForm() const
         int value = 0;
         if (e.isInteger(value) && value >= 0)
             return formatString("%i", value);
+        // Only a text the term syntax reads back as the whole subscript: no
+        // operator, bracket or blank, and none of the signs plain text uses
+        // beyond the syntax (|n|, n!).
         CString const text = e.print();
-        if (text.FindOneOf(" +-/^*()[]") < 0)
+        if (!text.IsEmpty() && isPlainSubscriptText(text))
             return CString("_") + text;
         return CString();
     }
@@ -178,19 +200,25 @@ CString MVar::getSubscriptText() const
         return shortForm;
     if (m_pSubscript->getKind() == MMathObject::Text)
         return CString("_\"") + m_pSubscript->print() + "\"";
-    // The editable form of other subscripts comes with the editable text of
-    // holders.
+    if (m_pSubscript->canManualEdit())
+        return CString("_") + m_pSubscript->getManualEditFormat();
     return CString();
 }
 
 bool MVar::canManualEdit() const
 {
-    return true;
+    return !m_pSubscript || m_pSubscript->canManualEdit();
 }
 
 CString MVar::getManualEditFormat() const
 {
     return CString("MVar::getManualEditFormat() not written");
+}
+
+void MVar::substitute(char letter, MExpression const& value, int dropUnit)
+{
+    if (MExpression* e = expressionSubscript(m_pSubscript))
+        e->substitute(letter, value, dropUnit);
 }
 
 bool MVar::eliminateDoubleNegatives()
@@ -206,8 +234,15 @@ bool MVar::containsExpressionType(int type) const
 
 void MVar::simplify(int mode)
 {
-    if (MExpression* e = expressionSubscript(m_pSubscript))
-        e->simplifyExpression(mode, nullptr, 0);
+    MExpression* e = expressionSubscript(m_pSubscript);
+    if (!e)
+        return;
+    // A subscript that does not simplify (n/0) keeps its typed form rather
+    // than turn into an error inside a valid term.
+    MExpression simplified(*e);
+    simplified.simplifyExpression(mode, nullptr, 0);
+    if (simplified.isCompletelyValid())
+        *e = std::move(simplified);
 }
 
 int MVar::numSignificantDigits() const

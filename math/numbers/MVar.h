@@ -9,6 +9,7 @@
 
 class CArchive;
 class CString;
+class MExpression;
 class MMathObject;
 class QString;
 
@@ -50,6 +51,8 @@ public:
     bool canManualEdit() const;
     CString getManualEditFormat() const;
 
+    // Puts the value in place of the letter inside an expression subscript.
+    void substitute(char letter, MExpression const& value, int dropUnit);
     bool eliminateDoubleNegatives();
     bool containsExpressionType(int type) const;
     void simplify(int mode);

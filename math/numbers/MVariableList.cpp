@@ -5,6 +5,7 @@
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
 #include "foundation/MException.h"
+#include "math/numbers/MMathObject.h"
 #include "math/simplify/MSimplificationModes.h"
 
 namespace {
@@ -423,6 +424,23 @@ void MVariableList::addNewVarsToList(MVariableList const& other)
             append(v);
         }
     }
+}
+
+void MVariableList::substituteIntoSubscripts(char letter, MExpression const& value, int dropUnit)
+{
+    for (int i = 0; i < m_nCount; ++i)
+        m_pVars[i].substitute(letter, value, dropUnit);
+    m_bSimplified = 0;
+}
+
+QList<MExpression*> MVariableList::collectExpressions() const
+{
+    QList<MExpression*> list;
+    for (int i = 0; i < m_nCount; ++i) {
+        if (m_pVars[i].m_pSubscript)
+            list << m_pVars[i].m_pSubscript->collectExpressions();
+    }
+    return list;
 }
 
 bool MVariableList::containsExpressionType(int type) const

@@ -57,7 +57,12 @@ public:
     bool hasVarUnsimplified(MVar const& v, int& index) const;
     bool hasVariableWithSubscript() const;
     void addNewVarsToList(MVariableList const& other);
+    // Puts the value in place of the letter inside every expression
+    // subscript.
+    void substituteIntoSubscripts(char letter, MExpression const& value, int dropUnit);
     bool containsExpressionType(int type) const;
+    // The expressions of every subscript, in order (not owned).
+    QList<MExpression*> collectExpressions() const override;
     int numSignificantDigits() const;
     int numDecimalPlaces() const;
     // The letters, 0-terminated; out holds count + 1 bytes.

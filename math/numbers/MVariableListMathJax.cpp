@@ -31,17 +31,25 @@ constexpr SymbolMarkup kSymbols[31] = {
     {"square", "\\square"},
 };
 
+// The expression a holder of the expression kind holds.
+MExpression const& subscriptExpression(MMathObject const& holder)
+{
+    return *static_cast<MExpression const*>(holder.getObject());
+}
+
 } // namespace
 
 bool MVar::canGetForMathJax(MMathJax::Type type) const
 {
     if (!m_pSubscript)
         return true;
-    if (m_pSubscript->getKind() == MMathObject::Text)
-        return MMathJax::canBeTextSubscript(type, m_pSubscript->extractString());
+    if (m_pSubscript->getKind() == MMathObject::Text) {
+        // An empty text has no MathJax form (getMathJaxSubscript says ERROR).
+        CString const text = m_pSubscript->extractString();
+        return !text.IsEmpty() && MMathJax::canBeTextSubscript(type, text);
+    }
     if (m_pSubscript->getKind() == MMathObject::Expression) {
-        auto* e = static_cast<MExpression const*>(
-            static_cast<MMathObject const*>(m_pSubscript)->getObject());
+        MExpression const* e = &subscriptExpression(*m_pSubscript);
         // AsciiMath has no form for an integral or a sum in a subscript.
         if (type == MMathJax::AsciiMath && (e->findFunction(37) || e->findFunction(19)))
             return false;
@@ -99,12 +107,23 @@ CString MVar::printToMathJax(MMathJax::Type type) const
 
 bool MVar::canBeSurroundedBySimpleTexParen() const
 {
-    return m_nPower == 1;
+    if (m_nPower != 1)
+        return false;
+    if (!m_pSubscript)
+        return true;
+    // Letters that reach below the line and tall signs make plain
+    // parentheses look too short.
+    if (m_pSubscript->getKind() == MMathObject::Text)
+        return m_pSubscript->extractString().FindOneOf("gjpqyQ()/\\|#") < 0;
+    if (m_pSubscript->getKind() == MMathObject::Expression)
+        return subscriptExpression(*m_pSubscript).canBeSurroundedBySimpleTexParen();
+    return true;
 }
 
 bool MVar::hasShrinkingTeXCommand() const
 {
-    return false;
+    return m_pSubscript && m_pSubscript->getKind() == MMathObject::Expression
+           && subscriptExpression(*m_pSubscript).hasShrinkingTeXCommand();
 }
 
 CString MVariableList::printToMathJax(MMathJax::Type type) const

@@ -98,7 +98,7 @@ TEST(Equality, MissingPlusZero)
 // answers for each pair are reused, or the comparison would take 3^60 steps.
 TEST(Equality, DeepComparisonsFinish)
 {
-    std::string text = "3x3x";
+    std::string text = "3x_";
     for (int i = 0; i < 60; ++i)
         text += "/2";
     MExpression const a(text.c_str());

@@ -28,6 +28,12 @@ TEST(FuzzSeeds, WriteExpressionCorpus)
         "[evaluate [x^2+y] from [[x = 1]] to [[x = 3]]]",
         "x_\"max\"+2.5pi-e^x",
         "((((a/b/c))))^2^3",
+        "x_1+2-3x2*x12y+pi2",
+        "a_[n+1]-a_n^2+x_\"max\"/y_[k/2]",
+        "vector(v_1)+vector(a_[n+1])+vector(a_1,a_2)",
+        "ve_wt(1orc)+vecpor(a_[n/.0])+vector(a_2,a_2)",
+        "lim(x,0,pshinte2sin(x)/x,-0)",
+        "[integral of + -a_[n+1]-^_n2a2] +x_\"mwithax respet[tx c]\"o /",
     };
     int i = 0;
     for (char const* text : texts) {

@@ -25,10 +25,12 @@ void writeSeed(char const* name, QByteArray const& bytes)
 
 TEST(FuzzSeeds, WriteTermCorpus)
 {
-    char const* const texts[] = {"-3.25xy", "2theta", "pix", "x_[n+1]", "x_\"max\"", "3i", "007"};
+    char const* const texts[] = {"-3.25xy", "2theta", "pix",  "x_[n+1]", "x_\"max\"", "3i",
+                                 "007",     "x2",     "3x2",  "x12y",    "pi2x",      "x_1",
+                                 "x_n+1",   "x_[a_[k-1]]y"};
     int i = 0;
     for (char const* text : texts)
-        writeSeed(QByteArray("text").append(char('0' + i++)).constData(), QByteArray(1, 0) + text);
+        writeSeed(QByteArray("text").append(QByteArray::number(i++)).constData(), QByteArray(1, 0) + text);
 
     QByteArray records;
     {
@@ -43,6 +45,8 @@ TEST(FuzzSeeds, WriteTermCorpus)
         ar << (unsigned char)1 << list;
         MTerm u(MNumber(5L, 3L, 0, 1), MVar(1, 2, nullptr));
         ar << (unsigned char)2 << u;
+        MTerm subscripted("2a_[n+1]b_\"max\"c3");
+        ar << (unsigned char)2 << subscripted;
     }
     writeSeed("records", records);
 }

@@ -429,7 +429,8 @@ TEST(MathObject, GraphingExpression)
 TEST(FuzzSeeds, WriteAutoDetectCorpus)
 {
     QByteArray const seeds[] = {"x~=1.5", "[2x+1 < 3]", "(1, 2)", "a=b=c", "1, 2,",
-                                "y = x^2 - 4", "((x)", "\\[x]", "x<>3", "f(1,2)"};
+                                "y = x^2 - 4", "((x)", "\\[x]", "x<>3", "f(1,2)",
+                                "a_[n+1] - a_n = 3", "x_[n+1]"};
     int n = 0;
     for (QByteArray const& s : seeds) {
         QFile f(dvTestOutputDir("corpus-fuzz_auto_detect") + "/seed" + QString::number(n++));
@@ -458,7 +459,7 @@ TEST(MathObject, VariableSubscripts)
     Case const cases[] = {
         {MVar('x', 3, MMathObject(MExpression(2), 0)), "x_2^3", "2", "2"},
         {MVar('a', 1, MMathObject(MExpression("n"), 0)), "a_n", "_n", "_n"},
-        {MVar('a', 1, MMathObject(MExpression("n+1"), 0)), "a_n + 1", "", ""},
+        {MVar('a', 1, MMathObject(MExpression("n+1"), 0)), "a_n + 1", "", "_[ n + 1 ]"},
         {MVar('v', 1, MMathObject("ab")), "v_ab", "_\"ab\"", "_\"ab\""},
         {MVar('v', 1, MMathObject("a\"b")), "v_a\"b", "", "_\"a\"b\""},
     };

@@ -7,6 +7,8 @@
 
 #include "common/MathTestUtil.h"
 #include "foundation/MException.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
 #include "math/numbers/MTerm.h"
 
 namespace {
@@ -112,11 +114,56 @@ TEST(TermParse, MalformedTextFails)
     EXPECT_EQ(dump(over), "int 1 | x");
 }
 
-TEST(TermParse, SubscriptsAreRefusedUntilTheyCanBeHeld)
+TEST(TermParse, ReadsEverySubscriptForm)
 {
-    // These forms carry subscripts (digits, [expression], "text", the rest of
-    // the text); a term without its subscript would be another term.
-    for (char const* text : {"x2", "3x2", "x_[n+1]", "x_\"max\"", "x_n+1", "pi2", "pi2x", "1e5"}) {
+    // Each variable prints as letter, "_" and the subscript's own text; the
+    // term's text writes it back in the term syntax, which reads the same.
+    struct Row
+    {
+        char const* text;
+        char const* parsed;
+        int kind;   // of the first variable's subscript
+        char const* printed;
+    };
+    Row const rows[] = {
+        {"x2", "int 1 | x_2", MMathObject::Expression, "x2"},
+        {"3x2", "int 3 | x_2", MMathObject::Expression, "3x2"},
+        {"x12y", "int 1 | x_12 y", MMathObject::Expression, "x12*y"},
+        {"x1y", "int 1 | x_1 y", MMathObject::Expression, "x1*y"},
+        {"pi2", "int 1 | PI_2", MMathObject::Expression, "PI2"},
+        {"pi2x", "int 1 | PI_2", MMathObject::Expression, "PI2"},   // the x is not read
+        {"1e5", "int 1 | e_5", MMathObject::Expression, "e5"},
+        {"x_1", "int 1 | x_1", MMathObject::Expression, "x1"},
+        {"-x_n", "int -1 | x_n", MMathObject::Expression, "-x_n"},
+        {"x_n+1", "int 1 | x_n + 1", MMathObject::Expression, "x_[ n + 1 ]"},
+        {"x_[n+1]", "int 1 | x_n + 1", MMathObject::Expression, "x_[ n + 1 ]"},
+        {"x_[n-1]y", "int 1 | x_n - 1 y", MMathObject::Expression, "x_[ n - 1 ]*y"},
+        {"x_[-2]", "int 1 | x_-2", MMathObject::Expression, "x_[ -2 ]"},
+        {"x_[a_1]", "int 1 | x_a1", MMathObject::Expression, "x_a1"},
+        {"x_\"max\"", "int 1 | x_max", MMathObject::Text, "x_\"max\""},
+        {"2x_\"a+b\"y", "int 2 | x_a+b y", MMathObject::Text, "2x_\"a+b\"*y"},
+    };
+    for (Row const& r : rows) {
+        MTerm t(99L);
+        ASSERT_TRUE(t.parse(r.text)) << r.text;
+        EXPECT_EQ(dump(t), r.parsed) << r.text;
+        ASSERT_NE(t.getVarList()[0].m_pSubscript, nullptr) << r.text;
+        EXPECT_EQ(t.getVarList()[0].m_pSubscript->getKind(), r.kind) << r.text;
+        EXPECT_STREQ(t.print().data(), r.printed) << r.text;
+        // The printed text reads back as the same term (as a product where
+        // it needs a "*").
+        MExpression const back(t.print().data());
+        EXPECT_TRUE(back == MExpression(t)) << r.text;
+    }
+    // x1 and x are different variables; x1 twice is x1 squared.
+    EXPECT_EQ(dump(simplified(term("x1xx1"))), "int 1 | x_1^2 x");
+    EXPECT_FALSE(term("x1") == term("x"));
+    EXPECT_FALSE(term("x1") == term("x2"));
+    EXPECT_TRUE(term("x1") == term("x_[1]"));
+
+    // Broken forms fail; so does a subscript that is no valid expression,
+    // rather than hide an error inside a valid-looking term.
+    for (char const* text : {"x_[", "x_[n", "x_\"", "x_\"ab", "x_[sin()]", "x_[[]]"}) {
         MTerm t;
         EXPECT_FALSE(t.parse(text)) << text;
     }
@@ -128,11 +175,37 @@ TEST(TermParse, SubscriptsAreRefusedUntilTheyCanBeHeld)
     EXPECT_TRUE(MTerm::parseSubscript(CString("x_"), position, v));
     EXPECT_EQ(position, 0);
     EXPECT_TRUE(MTerm::parseSubscript(CString("x+"), position, v));
-    EXPECT_FALSE(MTerm::parseSubscript(CString("x_["), position, v));
-    EXPECT_FALSE(MTerm::parseSubscript(CString("x_[n"), position, v));
-    EXPECT_FALSE(MTerm::parseSubscript(CString("x_\""), position, v));
-    EXPECT_FALSE(MTerm::parseSubscript(CString("x_\"ab"), position, v));
-    EXPECT_EQ(position, 0);
+    EXPECT_EQ(v.m_pSubscript, nullptr);
+    // Reading over a subscripted variable removes its old subscript first.
+    EXPECT_TRUE(MTerm::parseSubscript(CString("x12+"), position, v));
+    EXPECT_EQ(position, 2);
+    EXPECT_STREQ(v.print().data(), "x_12");
+    position = 0;
+    EXPECT_TRUE(MTerm::parseSubscript(CString("xy"), position, v));
+    EXPECT_EQ(v.m_pSubscript, nullptr);
+    EXPECT_TRUE(MTerm::parseSubscript(CString("x_\"k\"z"), position, v));
+    EXPECT_EQ(position, 4);
+}
+
+TEST(Term, SubstitutionReachesSubscripts)
+{
+    // n = 3 in 2 y x_n: only the subscript holds n. (In x_ny the subscript
+    // would be the whole rest, ny.)
+    MExpression r = term("2yx_n").substitute('n', MExpression(3), 1);
+    r.simplifyExpression(600, nullptr, 0);
+    EXPECT_STREQ(r.print().data(), "2yx3");
+    // x_1 is not the letter x: substituting x leaves it.
+    r = term("xx_1").substitute('x', MExpression(5), 1);
+    r.simplifyExpression(600, nullptr, 0);
+    EXPECT_STREQ(r.print().data(), "5x1");
+    // The subscripts' expressions are what a term is made of.
+    MTerm const t = term("a_[n+1]b_\"k\"c2");
+    QList<MExpression*> const inner = t.collectExpressions();
+    ASSERT_EQ(inner.size(), 2);
+    EXPECT_STREQ(inner[0]->print().data(), "n + 1");
+    EXPECT_STREQ(inner[1]->print().data(), "2");
+    EXPECT_EQ(MExpression(t).digitsInLongestNumber(), 1);
+    EXPECT_EQ(term("x_[12.25]").numDecimalPlaces(), 2);
 }
 
 TEST(TermParse, SpecialNamesAndCaseFreeCompare)

@@ -9,6 +9,9 @@
 
 #include "common/MathTestUtil.h"
 #include "foundation/MException.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/numbers/MTerm.h"
 #include "math/numbers/MVar.h"
 #include "math/numbers/MVariableList.h"
 
@@ -65,6 +68,74 @@ TEST(Var, TextAndSymbols)
     EXPECT_EQ(MVar('x', 1, nullptr).numSignificantDigits(), 0);
     EXPECT_EQ(MVar('x', 1, nullptr).getSubscriptShortForm(), CString());
     EXPECT_TRUE(MVar('x', 1, nullptr).canManualEdit());
+}
+
+TEST(Var, SubscriptTextsAndTexRules)
+{
+    // The first variable of a term text.
+    auto var = [](char const* text) {
+        MTerm t;
+        EXPECT_TRUE(t.parse(text)) << text;
+        return t.getVarList()[0];
+    };
+    struct Row
+    {
+        char const* text;
+        char const* shortForm;
+        char const* subscriptText;   // the term-syntax text of the subscript
+        bool simpleParen;
+        bool shrinking;
+        char const* tex;
+        char const* asciiMath;
+    };
+    Row const rows[] = {
+        {"x3", "3", "3", true, false, "x_3", "x_3"},
+        {"x_n", "_n", "_n", true, false, "x_n", "x_n"},
+        {"x_[n+1]", "", "_[ n + 1 ]", true, false, "x_{n+1}", "x_(n+1)"},
+        {"x_[n/2]", "", "_[ n / 2 ]", false, false, "x_\\frac n2", "x_(n/2)"},
+        // |n| is plain text, not term syntax: the bracket form reads back.
+        {"x_[abs(n)]", "", "_[ abs(n) ]", false, false, "x_{|n|}", "x_(|n|)"},
+        {"x_[integral(t,t,0,1)]", "", "_[ integral(t, 0, 1) ]", false, true,
+         "x_{\\int_0^1t\\,dt}", nullptr},
+        {"x_\"ab\"", "_\"ab\"", "_\"ab\"", true, false, "x_\\text{ab}", "x_text(ab)"},
+        {"x_\"y\"", "_\"y\"", "_\"y\"", false, false, "x_\\text y", "x_text(y)"},
+        {"x_\"a'b\"", "", "_\"a'b\"", true, false, "x_\\text{a'b}", "x_text(a'b)"},
+        {"x_\"\"", "_\"\"", "_\"\"", true, false, nullptr, nullptr},
+    };
+    for (Row const& r : rows) {
+        MVar const v = var(r.text);
+        EXPECT_STREQ(v.getSubscriptShortForm().data(), r.shortForm) << r.text;
+        EXPECT_STREQ(v.getSubscriptText().data(), r.subscriptText) << r.text;
+        EXPECT_TRUE(v.canManualEdit()) << r.text;
+        EXPECT_EQ(v.canBeSurroundedBySimpleTexParen(), r.simpleParen) << r.text;
+        EXPECT_EQ(v.hasShrinkingTeXCommand(), r.shrinking) << r.text;
+        EXPECT_EQ(v.canGetForMathJax(MMathJax::TeX), r.tex != nullptr) << r.text;
+        EXPECT_EQ(v.canGetForMathJax(MMathJax::AsciiMath), r.asciiMath != nullptr) << r.text;
+        if (r.tex)
+            EXPECT_STREQ(v.printToMathJax(MMathJax::TeX).data(), r.tex) << r.text;
+        if (r.asciiMath)
+            EXPECT_STREQ(v.printToMathJax(MMathJax::AsciiMath).data(), r.asciiMath) << r.text;
+    }
+    EXPECT_STREQ(var("x3").print().data(), "x_3");
+    EXPECT_STREQ(MVar(1, 2, MMathObject(MExpression(2), 0)).print().data(), "PI_2^2");
+    // A power other than 1 always needs stretched parentheses.
+    MVar squared = var("x_n");
+    squared.m_nPower = 2;
+    EXPECT_FALSE(squared.canBeSurroundedBySimpleTexParen());
+
+    // A subscript that has no editable text makes the variable uneditable.
+    MVar const blank('x', 1, MMathObject());
+    EXPECT_FALSE(blank.canManualEdit());
+    EXPECT_STREQ(blank.getSubscriptText().data(), "");
+
+    // Substitution reaches expression subscripts only.
+    MVar n = var("a_[2n]");
+    n.substitute('n', MExpression(3), 1);
+    n.simplify(600);
+    EXPECT_STREQ(n.print().data(), "a_6");
+    MVar text = var("a_\"n\"");
+    text.substitute('n', MExpression(3), 1);
+    EXPECT_STREQ(text.print().data(), "a_n");
 }
 
 TEST(Var, IdentityIgnoresPower)
@@ -283,6 +354,26 @@ TEST(VariableList, PlainText)
     EXPECT_EQ(listOf({{'x', -1}}).print(), CString(""));
 }
 
+TEST(VariableList, SubscriptsSubstituteCollectAndPrint)
+{
+    MTerm t;
+    ASSERT_TRUE(t.parse("x_[n]y3x_[2n-3]"));
+    MVariableList list = t.getVarList();
+    list.simplify(604);
+    EXPECT_EQ(dump(list), "x_n y_3 x_2n - 3");
+    QList<MExpression*> const inner = list.collectExpressions();
+    ASSERT_EQ(inner.size(), 3);
+    EXPECT_STREQ(inner[2]->print().data(), "2n - 3");
+
+    // n = 3 makes x_n and x_(2n-3) the same variable: the list must know it
+    // is no longer simplified, and then merges them.
+    list.substituteIntoSubscripts('n', MExpression(3), 1);
+    EXPECT_FALSE(list.isMarkedSimplified());
+    list.simplify(600);
+    EXPECT_EQ(dump(list), "x_3^2 y_3");
+    EXPECT_EQ(list.print(), CString("x3*x3*y3"));
+}
+
 TEST(VariableList, CopyAndMove)
 {
     MVariableList a = listOf({{'x', 1}, {'y', 1}, {'z', 1}});
@@ -319,6 +410,30 @@ TEST(VariableListArchive, RecordIsByteExact)
     EXPECT_FALSE(back.isMarkedSimplified());
     MVariableList empty;
     EXPECT_EQ(storeBytes(empty).toHex(' '), le32({-100, 2, 0}).toHex(' '));
+}
+
+TEST(VariableListArchive, SubscriptsRoundTrip)
+{
+    // x_2: the variable record, then the holder's record of the expression
+    // read from "2" (version 3, kind 108, the expression, no simplified copy,
+    // default size, colour, weight, italic and underline).
+    MExpression two("2");
+    QByteArray const expected = le32({-100, 2, 1}) + le32({1}) + QByteArray(1, 'x')
+                                + le32({1, 1}) + le32({3, 108}) + storeBytes(two)
+                                + le32({0, 0, 0, 400, 0, 0});
+    MTerm t;
+    ASSERT_TRUE(t.parse("x2"));
+    MVariableList list = t.getVarList();
+    EXPECT_EQ(storeBytes(list).toHex(' ').toStdString(), expected.toHex(' ').toStdString());
+
+    ASSERT_TRUE(t.parse("a_[n+1]b_\"max\"c"));
+    list = t.getVarList();
+    QByteArray const bytes = storeBytes(list);
+    MVariableList back = listOf({{'q', 1}});
+    loadBytes(bytes, back);
+    EXPECT_EQ(dump(back), "a_n + 1 b_max c");
+    EXPECT_TRUE(back == list);
+    EXPECT_EQ(storeBytes(back).toHex(' '), bytes.toHex(' '));
 }
 
 TEST(VariableListArchive, VersionOneAndFaults)

@@ -235,8 +235,10 @@ TEST(CompoundInequality, MathJax)
     EXPECT_EQ(str(joined.getForMathJaxInsideMathOnly(MMathJax::TeX)),
               "x\\lt1\\text{ or }x\\ge4");
     EXPECT_EQ(str(joined.getForMathJaxInsideMathOnly(MMathJax::AsciiMath)), "xlt1orx>=4");
+    // "andx" would read as "an" and "dx".
+    MMathJax::initMathJaxData();
     MCompoundInequality both = parsed("x > 1 and x > 4");
-    EXPECT_EQ(str(both.getForMathJaxInsideMathOnly(MMathJax::AsciiMath)), "x>1andx>4");
+    EXPECT_EQ(str(both.getForMathJaxInsideMathOnly(MMathJax::AsciiMath)), "x>1and x>4");
     EXPECT_TRUE(joined.canGetForMathJax(MMathJax::TeX));
     EXPECT_EQ(str(joined.getForMathJax(MMathJax::TeX)), "\\(x\\lt1\\text{ or }x\\ge4\\)");
 
@@ -351,7 +353,8 @@ TEST(CompoundInequality, TypedIntoTheMathObject)
         {"x<>3", MMathObject::Inequality, "x <> 3"},
         {"1 < x <> 3", MMathObject::FancyText, "1 < x <> 3"},
         {"x < 5", MMathObject::Inequality, "x < 5"},
-        {"x < 1 or 5", MMathObject::FancyText, "x < 1 or 5"},
+        // "1 or 5" alone is a term (1 o r_5): the text must fail elsewhere.
+        {"x < 1 or 5!", MMathObject::FancyText, "x < 1 or 5!"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);

@@ -204,6 +204,10 @@ TEST(ExpressionLayout, TwoPassesAgreeAndInkStaysInsideTheBox)
         {"imaginary in parentheses", [] { return withOption("2i*3i", 401); }},
         {"juxtaposed factors", [] { return withOption("2x^3*(x+1)^2", 203); }},
         {"times sign", [] { return withOption("3*4", 202); }},
+        {"subscripts", parsed("x_1+2x_[n+1]-a_n")},
+        {"subscript and power", parsed("3x2^2+x_[n/2]^3")},
+        {"text subscript", parsed("x_\"max\"y")},
+        {"subscripted vector", parsed("vector(v_1)+vector(a_[k+1])")},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -633,6 +637,49 @@ TEST(ExpressionLayout, VariableListSpacingAndBox)
     box.getVarList().PDOutput(&s, b, &bold, 0);
     ASSERT_EQ(sink.count("drawRoundedRect"), 2);
     EXPECT_EQ(sink.calls[0].pen.width() * 2, sink.calls[1].pen.width());
+}
+
+TEST(ExpressionLayout, SubscriptsSitLowerAndSmaller)
+{
+    // x_1 + 2: the letter, its subscript, then the sum's sign and the 2; the
+    // subscript in the subscript size, below the baseline of the letter, and
+    // right after it.
+    RecordingSink sink;
+    DvPainter p(&sink, 4000, 4000);
+    prepareOutputPD(&p, 0, 1.0);
+    CPoint o(0, -2000);
+    MExpression("x_1+2").PDOutput(&p, o, 0);
+    struct Drawn
+    {
+        QString text;
+        QPointF at;   // on the device, y down
+        int pixelSize;
+    };
+    QVector<Drawn> drawn;
+    for (SinkCall const& c : sink.calls) {
+        if (c.op == QLatin1String("drawTextPoint"))
+            drawn.append({c.text, c.transform.map(c.point), c.font.pixelSize()});
+    }
+    ASSERT_GE(drawn.size(), 4);
+    Drawn const& letter = drawn[0];
+    Drawn const& subscript = drawn[1];
+    Drawn const& two = drawn.last();
+    EXPECT_EQ(letter.text, QStringLiteral("x"));
+    EXPECT_EQ(subscript.text, QStringLiteral("1"));
+    EXPECT_EQ(two.text, QStringLiteral("2"));
+    QFont* base = setBaseFont();
+    EXPECT_EQ(subscript.pixelSize, getSubscriptTwipSize(base));
+    EXPECT_LT(subscript.pixelSize, letter.pixelSize);
+    EXPECT_EQ(letter.at.y(), two.at.y());
+    EXPECT_GT(subscript.at.y(), letter.at.y());
+    EXPECT_GT(subscript.at.x(), letter.at.x());
+    EXPECT_LT(subscript.at.x(), drawn[2].at.x());
+
+    // The subscript deepens the line and widens the term.
+    MExpression x("x+2");
+    MExpression x1("x_1+2");
+    EXPECT_GT(measureOn(x1).descent(), measureOn(x).descent());
+    EXPECT_GT(measureOn(x1).width(), measureOn(x).width());
 }
 
 TEST(ExpressionLayout, NumberWidthsAndDegreeMarks)
