@@ -5,6 +5,7 @@
 #include "math/objects/MExpVector.h"
 #include "math/objects/MMatrix.h"
 #include "math/numbers/MSimplificationOptions.h"
+#include "math/simplify/MSimplifySupport.h"
 
 namespace {
 
@@ -300,6 +301,8 @@ void MExpression::factorDivision(MSimplificationOptions* options)
             rationalizeDenominator(kFactorContext, options);
         if (m_nType == TypeQuotient)
             makeDenominatorPositive(options);
+        if (simplify_support::divideDecimalsThrough(*this, kFactorContext, options))
+            return;
     }
     checkForUnitChild();
     collapseSingleChild(*this);

@@ -74,4 +74,8 @@ inline void becomeBuilt(MExpression& e, MExpression* built)
     delete built;
 }
 
+// A quotient of a number whose parts hold a decimal is divided through in
+// decimals (quotient rules); true when the node changed.
+bool divideDecimalsThrough(MExpression& q, int context, MSimplificationOptions* options);
+
 } // namespace simplify_support
