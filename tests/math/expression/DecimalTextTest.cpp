@@ -3,8 +3,11 @@
 // that only blanks separate are refused rather than joined.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 
 #include <QFile>
@@ -98,6 +101,23 @@ TEST(DecimalText, SmallAndLargeDecimalsKeepTheirDigits)
         double const b = readBack(c.positional);
         EXPECT_EQ(a, b) << c.v;
         EXPECT_NEAR(a, std::fabs(c.v), std::fabs(c.v) * 5e-12) << c.v;
+    }
+}
+
+TEST(DecimalText, PlainFormIsTheTwelveDigitPrintfForm)
+{
+    std::mt19937_64 rng(12);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 20000; ++i) {
+        double const v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.12g", v);
+        std::string expected(buffer);
+        std::replace(expected.begin(), expected.end(), ',', '.');
+        ASSERT_EQ(std::string(decimalAbsText(v, false).data()), expected);
+        // The positional form holds the same digits.
+        ASSERT_EQ(readBack(decimalAbsText(v, true).data()), readBack(expected)) << expected;
     }
 }
 
