@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/TestPaths.h"
 #include "foundation/MLogFile.h"
 #include "math/expression/MExpression.h"
 #include "math/numbers/MTerm.h"
@@ -184,4 +185,25 @@ TEST(DecimalText, DigitsSeparatedOnlyByBlanksAreRefused)
     QByteArray const lines = log.readAll();
     EXPECT_TRUE(lines.contains("\"3 1/2\"")) << lines.constData();
     EXPECT_TRUE(lines.contains("separated only by blanks")) << lines.constData();
+}
+
+// Seeds for the expression, factoring and term fuzz targets: decimals,
+// blanks between digits and quotients that must come out in lowest terms.
+TEST(FuzzSeeds, WriteDecimalAndLowestTermsSeeds)
+{
+    auto write = [](char const* corpus, QString const& name, QByteArray const& bytes) {
+        QFile f(dvTestOutputDir(corpus) + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    char const* const texts[] = {"3 1/2", "log(10, 0.001)", "116.8514453125+0.1x",
+                                 "(2/3)(0.6x - 0.9)", "x^(2/3)*x^(1/4)", "(1+4/x)/(1-16/x^2)"};
+    int i = 0;
+    for (char const* text : texts) {
+        QString const name = "decimal" + QString::number(i++);
+        write("corpus-fuzz_expression", name, text);
+        write("corpus-fuzz_factor", name, text);
+    }
+    // Term texts start with an even selector byte.
+    write("corpus-fuzz_term", "decimal", QByteArray(1, 0) + "116.8514453125xy");
 }
