@@ -11,7 +11,7 @@ PACKAGES=(
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     libgl-dev qtkeychain-qt6-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-croscore fonts-texgyre fonts-stix python3-fonttools
+    fonts-croscore fonts-texgyre fonts-stix python3-fonttools python3-sympy
     qpdf poppler-utils libxml2-utils librsvg2-bin
 )
 

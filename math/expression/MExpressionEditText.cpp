@@ -24,49 +24,13 @@
 
 namespace {
 
-// |v| in plain positional digits with the fewest significant digits that
-// read back to v: the parser has no exponent syntax ("1e-07" would read as
-// e - 7).
+// |v| in plain positional digits, as every other text of the number shows
+// it: the parser has no exponent syntax ("1e-07" would read as e - 7).
 CString plainDecimalDigits(double v)
 {
-    v = std::fabs(v);
     if (!std::isfinite(v))
         return CString("0");
-    char buffer[64];
-    int precision = 1;
-    for (; precision < 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, v);
-        if (std::strtod(buffer, nullptr) == v)
-            break;
-    }
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, v);
-    // buffer: d.ddddde±XX
-    std::string mantissa;
-    int exponent = 0;
-    {
-        std::string const s(buffer);
-        size_t const e = s.find('e');
-        for (size_t i = 0; i < e; ++i)
-            if (s[i] != '.')
-                mantissa += s[i];
-        exponent = std::atoi(s.c_str() + e + 1);
-    }
-    while (mantissa.size() > 1 && mantissa.back() == '0')
-        mantissa.pop_back();
-    std::string out;
-    int const digits = static_cast<int>(mantissa.size());
-    if (exponent < 0) {
-        out = "0.";
-        out.append(static_cast<size_t>(-exponent - 1), '0');
-        out += mantissa;
-    } else if (exponent + 1 >= digits) {
-        out = mantissa;
-        out.append(static_cast<size_t>(exponent + 1 - digits), '0');
-    } else {
-        out = mantissa.substr(0, static_cast<size_t>(exponent + 1)) + "."
-            + mantissa.substr(static_cast<size_t>(exponent + 1));
-    }
-    return CString(out.c_str());
+    return decimalAbsText(v, true);
 }
 
 CString longText(long n)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/CString.h"
+#include "foundation/MLogFile.h"
 #include "helpers/problems/MathTextScan.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MEvaluation.h"
@@ -182,12 +183,16 @@ std::size_t functionCallNameLength(char const* text)
 // Each pass reads s and returns the rewritten text; a pass visits every
 // character once.
 
-std::string removeBlanks(std::string const& s)
+// joinedDigits, when given, is set when a removed blank stood between two
+// digits (or decimal points): the syntax gives such blanks no meaning, and
+// joining "3 1/2" into 31/2 would change the number.
+std::string removeBlanks(std::string const& s, bool* joinedDigits = nullptr)
 {
     std::string out;
     out.reserve(s.size());
     bool quoted = false;
     int brackets = 0;
+    bool skipped = false;
     for (char c : s) {
         if (c == '"') {
             quoted = !quoted;
@@ -196,9 +201,15 @@ std::string removeBlanks(std::string const& s)
                 ++brackets;
             else if (c == ']')
                 --brackets;
-            else if (c == ' ' && brackets <= 0)
+            else if (c == ' ' && brackets <= 0) {
+                skipped = true;
                 continue;
+            }
         }
+        auto const inNumber = [](char d) { return isDigit(d) || d == '.'; };
+        if (joinedDigits && skipped && inNumber(c) && !out.empty() && inNumber(out.back()))
+            *joinedDigits = true;
+        skipped = false;
         out += c;
     }
     return out;
@@ -818,6 +829,15 @@ MExpression::MExpression(char const* text)
         return;
     }
     if (!passesIdiotTest(text)) {
+        m_nType = TypeInvalid;
+        m_nStatus = StatusSimplified;
+        return;
+    }
+    bool joinedDigits = false;
+    removeBlanks(text, &joinedDigits);
+    if (joinedDigits) {
+        globalLog().add(MLogLevel_Warning,
+                        "MExpression - digits separated only by blanks are no number: \"%s\"", text);
         m_nType = TypeInvalid;
         m_nStatus = StatusSimplified;
         return;

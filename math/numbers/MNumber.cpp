@@ -1,9 +1,13 @@
 #include "math/numbers/MNumber.h"
 
 #include <bit>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "foundation/CArchive.h"
@@ -53,23 +57,70 @@ bool fitsInt32(long v)
 }
 
 
-// The decimal text of |v| in at most 12 significant digits, without trailing
-// zeros after the point; the exponent part stays whole.
+// Significant digits every text of a decimal shows.
+constexpr int kDecimalDigits = 12;
+
+// |v| rounded to 12 significant digits: the digits without trailing zeros,
+// and the power of ten of the first one (1.5 gives "15" and 0).
+void roundedDigits(double v, std::string& digits, int& exponent)
+{
+    char buffer[64];
+    auto const r = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v),
+                                 std::chars_format::scientific, kDecimalDigits - 1);
+    std::string const s(buffer, r.ptr);
+    std::size_t const e = s.find('e');
+    digits.clear();
+    for (std::size_t i = 0; i < e; ++i) {
+        if (s[i] != '.')
+            digits += s[i];
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    exponent = 0;
+    char const* first = s.c_str() + e + 1;
+    if (*first == '+')
+        ++first;
+    std::from_chars(first, s.c_str() + s.size(), exponent);
+}
+
+std::string positionalText(std::string const& digits, int exponent)
+{
+    int const n = static_cast<int>(digits.size());
+    if (exponent < 0)
+        return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    if (exponent + 1 >= n)
+        return digits + std::string(static_cast<std::size_t>(exponent + 1 - n), '0');
+    return digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "."
+        + digits.substr(static_cast<std::size_t>(exponent + 1));
+}
+
 CString decimalText(double v)
 {
-    CString s;
-    s.Format("%.12g", std::fabs(v));
-    if (s.Find('.') < 0)
-        return s;
-    int const e = s.FindOneOf("eE");
-    CString mantissa = e >= 0 ? s.Left(e) : s;
-    CString const exponent = e >= 0 ? s.Mid(e) : CString();
-    mantissa.TrimRight('0');
-    mantissa.TrimRight('.');
-    return mantissa + exponent;
+    return decimalAbsText(v, false);
 }
 
 } // namespace
+
+CString decimalAbsText(double v, bool positional)
+{
+    if (!std::isfinite(v)) {
+        CString s;
+        s.Format("%.12g", std::fabs(v));
+        return s;
+    }
+    std::string digits;
+    int exponent = 0;
+    roundedDigits(v, digits, exponent);
+    if (positional || (exponent >= -4 && exponent < kDecimalDigits))
+        return CString(positionalText(digits, exponent).c_str());
+    // Exponent notation as printf writes it: a sign and at least two digits.
+    std::string s = digits.substr(0, 1);
+    if (digits.size() > 1)
+        s += "." + digits.substr(1);
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return CString((s + tail).c_str());
+}
 
 // Sets an exact value num/den into n: reduced, denominator positive, an
 // integer when the denominator divides; the error value when the result

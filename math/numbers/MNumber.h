@@ -153,6 +153,13 @@ void cancelGCF(MNumber& a, MNumber& b);
 // base^exponent by repeated squaring with wrapping 64-bit products.
 long powInt(long base, unsigned exponent);
 
+// The one text of a decimal |v| that plain, MathJax, drawn and editable
+// output share: rounded to 12 significant digits, without trailing zeros.
+// The plain form takes exponent notation as "%.12g" does (1e-07); the
+// positional form writes every digit out (0.0000001), as the parser has no
+// exponent syntax. Both read back to the same value.
+CString decimalAbsText(double v, bool positional);
+
 CArchive& operator<<(CArchive& ar, MNumber& n);
 CArchive& operator>>(CArchive& ar, MNumber& n);
 

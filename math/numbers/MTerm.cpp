@@ -1,7 +1,10 @@
 #include "math/numbers/MTerm.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <system_error>
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
@@ -242,22 +245,33 @@ bool MTerm::parse(char const* text)
     if (negative)
         p = 1;
 
-    double value = 0.0;
+    // The digits are read as one decimal, rounded once: adding them up
+    // digit by digit in doubles reads 116.8514453125 as 116.85144531249998.
+    std::string number;
     bool digits = false;
     while (p < length && ::isNumber(s[p])) {
-        value = value * 10.0 + (s[p] - '0');
+        number += s[p];
         digits = true;
         ++p;
     }
     if (p < length && s[p] == '.') {
         ++p;
-        double scale = 1.0;
+        number += '.';
         while (p < length && ::isNumber(s[p])) {
-            scale *= 10.0;
-            value += (s[p] - '0') / scale;
+            number += s[p];
             digits = true;
             ++p;
         }
+    }
+    double value = 0.0;
+    if (digits
+        && std::from_chars(number.data(), number.data() + number.size(), value).ec
+            == std::errc::result_out_of_range) {
+        // Too many digits before the point overflow; a value too small for
+        // a double is 0.
+        std::size_t const point = number.find('.');
+        std::string const whole = number.substr(0, point);
+        value = whole.find_first_not_of('0') != std::string::npos ? HUGE_VAL : 0.0;
     }
     m_Coef = digits ? MNumber(value, 0) : MNumber(1L, 0);
     m_Coef.simplify();

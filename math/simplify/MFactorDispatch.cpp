@@ -323,6 +323,8 @@ void MExpression::factorDivision(MSimplificationOptions* options)
             rationalizeDenominator(kFactorContext, options);
         if (m_nType == TypeQuotient)
             makeDenominatorPositive(options);
+        if (simplify_support::divideDecimalsThrough(*this, kFactorContext, options))
+            return;
     }
     checkForUnitChild();
     collapseSingleChild(*this);

@@ -6,6 +6,7 @@
 #include "math/numbers/MTerm.h"
 #include "helpers/problems/NumericUtils.h"
 
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -34,6 +35,27 @@ void negateChild(MExpression& parent, int i)
     }
     auto* product = new MExpression(MExpression::TypeProduct, newInt(-1), c);
     parent.m_Children.replace(i, product);
+}
+
+// The integer k with base^k = y, when y is a power of the base to a
+// decimal's precision: a logarithm of an exact power stays exact
+// (log(10, 0.001) is -3, not -2.9999999999999996).
+bool exactLogarithm(MNumber const& base, MNumber const& y, long& k)
+{
+    if (base.isImaginary() || y.isImaginary())
+        return false;
+    double const b = base.asDecimal();
+    double const v = y.asDecimal();
+    if (!(b > 0) || !(v > 0) || b == 1 || !std::isfinite(b) || !std::isfinite(v))
+        return false;
+    double const guess = std::round(std::log(v) / std::log(b));
+    if (!(std::fabs(guess) <= 64))
+        return false;
+    double const power = std::pow(b, guess);
+    if (!(std::fabs(power - v) <= 1e-12 * v))
+        return false;
+    k = static_cast<long>(guess);
+    return true;
 }
 
 bool isPower(MExpression const& e)
@@ -113,6 +135,14 @@ void MExpression::checkForDecimalNumbers()
     if (a->m_Term.getCoef().getType() != MNumber::TypeDecimal
         && b->m_Term.getCoef().getType() != MNumber::TypeDecimal)
         return;
+    long k = 0;
+    if (m_nType == TypeLog && a->m_Term.isNumber(0, 0) && b->m_Term.isNumber(0, 0)
+        && exactLogarithm(a->m_Term.getCoef(), b->m_Term.getCoef(), k)) {
+        MExpression exact{MTerm(MNumber(k, 0))};
+        exact.m_nStatus = StatusUnsimplified;
+        *this = std::move(exact);
+        return;
+    }
     double v = 0;
     if (!asDecimal(v, 0, 0)) {
         destroyTree();

@@ -18,6 +18,44 @@ namespace {
 // Most products a product of sums is multiplied out into.
 constexpr long kMaxDistributedTerms = 2000;
 
+// A radicand read as base^p with p an integer: a power node, a term that is
+// one variable to a power, or anything else to the power 1. False when the
+// exponent is no integer.
+bool radicandAsPower(MExpression const& r, MExpression& base, long& p)
+{
+    p = 1;
+    base = r;
+    if (r.m_nType == MExpression::TypePower && r.m_Children.count() == 2) {
+        base = *r.m_Children[0];
+        return r.m_Children[1]->isInteger(p);
+    }
+    MExpression k;
+    if (r.m_nType == MExpression::TypeTerm && base.m_Term.pickOffExponent(k))
+        return k.isInteger(p);
+    return true;
+}
+
+// The exponent that the product of the roots with these indices of base^p
+// and base^q comes to, when they can be combined without changing where the
+// product is defined: an even root of an even power holds an absolute value.
+bool combinedRootExponent(MExpression const& ra, MExpression& na, MExpression const& rb,
+                          MExpression& nb, MExpression& exponent)
+{
+    MExpression baseA;
+    MExpression baseB;
+    long p = 0;
+    long q = 0;
+    if (!radicandAsPower(ra, baseA, p) || !radicandAsPower(rb, baseB, q) || !(baseA == baseB))
+        return false;
+    long m = 0;
+    long n = 0;
+    if (!na.isInteger(m) || !nb.isInteger(n)
+        || (m % 2 == 0 && p % 2 == 0) || (n % 2 == 0 && q % 2 == 0))
+        return false;
+    exponent = (MExpression(p) / na) + (MExpression(q) / nb);
+    return true;
+}
+
 } // namespace
 
 void MExpression::simplifyMultiplication(MSimplificationOptions* options)
@@ -84,12 +122,24 @@ int MExpression::checkMultOfRoot(int context, MSimplificationOptions* options)
                 merged = true;
                 continue;
             }
-            if (*a->m_Children[1] == *b->m_Children[1]) {
-                // Equal radicand: the indices' reciprocals add up.
-                MExpression e = (g_ExpNum_1 / *a->m_Children[0]) + (g_ExpNum_1 / *b->m_Children[0]);
-                e.realSimplifyExpression(600, options);
+            MExpression e;
+            bool const sameRadicand = *a->m_Children[1] == *b->m_Children[1];
+            if (sameRadicand
+                || combinedRootExponent(*a->m_Children[1], *a->m_Children[0], *b->m_Children[1],
+                                        *b->m_Children[0], e)) {
+                // Equal radicands, or powers of one base: the exponents
+                // over the indices add up.
                 MExpression* radicand = a->m_Children.replace(1, nullptr);
                 a->m_Children.removeAllNullChildren();
+                if (sameRadicand) {
+                    e = (g_ExpNum_1 / *a->m_Children[0]) + (g_ExpNum_1 / *b->m_Children[0]);
+                } else {
+                    long p = 1;
+                    MExpression base;
+                    radicandAsPower(*radicand, base, p);
+                    *radicand = base;
+                }
+                e.realSimplifyExpression(600, options);
                 becomeBuilt(*a, newNode(TypePower, radicand, new MExpression(e)));
                 a->m_nStatus = StatusUnsimplified;
                 a->changePowerToRoot(context, options);
@@ -259,10 +309,15 @@ int MExpression::forceFactorsIntoNumerator(int context, MSimplificationOptions* 
 {
     if (m_nType != TypeProduct)
         return 0;
-    while (checkMultOfDiv()) {
-    }
-    if (m_nType != TypeProduct)
+    bool joined = false;
+    while (checkMultOfDiv())
+        joined = true;
+    if (m_nType != TypeProduct) {
+        // The quotients joined into one: it still needs its own rules.
+        if (joined)
+            settle(*this, context, options);
         return 1;
+    }
     int q = -1;
     for (int i = 0; i < m_Children.count(); ++i) {
         MExpression* c = m_Children[i];

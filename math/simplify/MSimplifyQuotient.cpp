@@ -1,6 +1,7 @@
 // Quotient rules: lowest terms by cancelling equal, opposite, power and root
 // factors and monomials; nested quotients flatten; irrational denominators
 // are rationalized and constant denominators made positive.
+#include <cmath>
 #include <vector>
 
 #include "math/expression/MExpression.h"
@@ -96,7 +97,58 @@ void toExponentForm(MExpression& e, MSimplificationOptions* options)
     e.setOutputOption(unit, 0);
 }
 
+// Whether a decimal coefficient stands among the terms of a side, through its
+// sums and products.
+bool holdsDecimal(MExpression const* e)
+{
+    if (isTermLeaf(e))
+        return e->m_Term.getCoef().getType() == MNumber::TypeDecimal;
+    if (!e || (e->m_nType != MExpression::TypeSum && e->m_nType != MExpression::TypeProduct))
+        return false;
+    for (int i = 0; i < e->m_Children.count(); ++i) {
+        if (holdsDecimal(e->m_Children[i]))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+// A decimal never stays inside a quotient of a number: where the numerator
+// holds a decimal or the denominator is a monomial with a decimal
+// coefficient, the numerator is divided by that coefficient in decimals
+// ((1.2x - 1.8)/3 is 0.4x - 0.6), so the result has no fraction and decimal
+// side by side. True when the node changed.
+bool simplify_support::divideDecimalsThrough(MExpression& q, int context,
+                                             MSimplificationOptions* options)
+{
+    if (q.m_nType != MExpression::TypeQuotient || q.m_Children.count() != 2)
+        return false;
+    MExpression* num = q.m_Children[0];
+    MExpression* den = q.m_Children[1];
+    if (!isTermLeaf(den) || den->m_Term.isImaginary())
+        return false;
+    MNumber const c = den->m_Term.getCoef();
+    if (c.isZero() || c.isError() || c.isValueUnsimplified(1))
+        return false;
+    if (c.getType() != MNumber::TypeDecimal && !holdsDecimal(num))
+        return false;
+    MNumber const reciprocal(1.0 / static_cast<double>(c), 0);
+    if (reciprocal.getType() == MNumber::TypeDecimal && !std::isfinite(static_cast<double>(reciprocal)))
+        return false;
+    *num *= MExpression(MTerm(reciprocal));
+    den->m_Term.setCoef(g_Num_1);
+    den->m_nStatus = MExpression::StatusUnsimplified;
+    num->m_nStatus = MExpression::StatusUnsimplified;
+    q.m_nStatus = MExpression::StatusUnsimplified;
+    q.checkForUnitChild();
+    // Multiplied out even when factoring: a decimal factor in front of a
+    // sum is no factored form.
+    q.simplify(options);
+    if (context == kFactorContext)
+        q.factor(options);
+    return true;
+}
 
 void MExpression::simplifyDivision(MSimplificationOptions* options)
 {
@@ -154,6 +206,8 @@ void MExpression::simplifyDivision(MSimplificationOptions* options)
         rationalizeDenominator(kSimplifyContext, options);
     if (m_nType == TypeQuotient)
         makeDenominatorPositive(options);
+    if (divideDecimalsThrough(*this, kSimplifyContext, options))
+        return;
     if (m_nType == TypeQuotient)
         checkForUnitChild();
     collapseSingleChild(*this);

@@ -80,4 +80,8 @@ inline void becomeBuilt(MExpression& e, MExpression* built)
 // changed.
 bool takeSignsOutOfFactors(MExpression& product);
 
+// A quotient of a number whose parts hold a decimal is divided through in
+// decimals (quotient rules); true when the node changed.
+bool divideDecimalsThrough(MExpression& q, int context, MSimplificationOptions* options);
+
 } // namespace simplify_support

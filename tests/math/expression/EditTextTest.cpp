@@ -110,7 +110,8 @@ TEST(EditText, SimplifiedTreesParseBack)
 TEST(EditText, NumbersWriteDigitsTheParserReadsBack)
 {
     // Decimals print with at most 12 digits and an exponent ("1e-07"), which
-    // the parser reads as e - 7; mixed numbers print as "2 1/3".
+    // the parser reads as e - 7: the editable text has the same 12 digits,
+    // written out. Mixed numbers print as "2 1/3".
     struct Case {
         MNumber n;
         char const* text;
@@ -119,7 +120,10 @@ TEST(EditText, NumbersWriteDigitsTheParserReadsBack)
         {MNumber(-2.5e-9, 0), "-0.0000000025"},
         {MNumber(1.5e15, 0), "1500000000000000"},
         {MNumber(3.25, 0), "3.25"},
-        {MNumber(0.1234567890123456, 0), "0.1234567890123456"},
+        {MNumber(0.1234567890123456, 0), "0.123456789012"},
+        {MNumber(0.30000000000000004, 0), "0.3"},
+        {MNumber(1004.9999999999999, 0), "1005"},
+        {MNumber(116.8514453125, 0), "116.851445313"},
         {MNumber(7L, 3L, 1, 0), "(2 + 1/3)"},
         {MNumber(-7L, 3L, 1, 0), "-(2 + 1/3)"},
     };
@@ -133,11 +137,16 @@ TEST(EditText, NumbersWriteDigitsTheParserReadsBack)
             double a = 0, b = 0;
             ASSERT_TRUE(e.asDecimal(a, 'x', 3.0)) << text;
             ASSERT_TRUE(back.asDecimal(b, 'x', 3.0)) << text;
-            EXPECT_NEAR(a, b, std::fabs(a) * 1e-14) << text;
+            EXPECT_NEAR(a, b, std::fabs(a) * 5e-12) << text;
             // The parser has no mixed-number syntax: those come back as
             // quotients of equal value.
-            if (c.n.getType() != MNumber::TypeMixed)
+            if (c.n.getType() == MNumber::TypeMixed)
+                continue;
+            if (a == b)
                 expectRoundTrip(e, text);
+            else
+                EXPECT_EQ(editText(back), text) << "rounded digits read back unchanged";
+            EXPECT_EQ(std::string(e.print().data()), std::string(back.print().data())) << text;
         }
     }
 }
