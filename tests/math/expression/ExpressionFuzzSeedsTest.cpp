@@ -28,6 +28,12 @@ TEST(FuzzSeeds, WriteExpressionCorpus)
         "[evaluate [x^2+y] from [[x = 1]] to [[x = 3]]]",
         "x_\"max\"+2.5pi-e^x",
         "((((a/b/c))))^2^3",
+        // an undefined value (0^0) in an evaluation's limits; letters ending
+        // in a function name before a group
+        "eval(ix2^112^r+prti^xx,-5+^-0,50)",
+        "eval(x^678in2^+(2-2+)2xx,^-D^sin(8) / x2^+x+x^^-D^0)",
+        "sqrt(x)+eval(x^2,3+i(eae)r^^^^^^^^hinting-engine)+hnt",
+        "vector(1,2,3)+vector(a,bvector* (a+X)gnitudotv)",
     };
     int i = 0;
     for (char const* text : texts) {
