@@ -1035,6 +1035,19 @@ bool limitsEqualExact(MMathList const* a, MMathList const* b)
     return x && y && x->treeEqualExact(*y);
 }
 
+// Evaluation limits: single expressions as equal trees; anything else (an
+// equation "x = 1") by the math list's own equality.
+bool evaluationLimitsEqualExact(MMathList const* a, MMathList const* b)
+{
+    if (!a || !b)
+        return !a && !b;
+    MExpression const* x = a->getIfJustOneExpression();
+    MExpression const* y = b->getIfJustOneExpression();
+    if (x && y)
+        return x->treeEqualExact(*y);
+    return !x && !y && *a == *b;
+}
+
 } // namespace
 
 bool MIntegral::operator==(MIntegral const& other) const
@@ -1059,7 +1072,8 @@ bool MEvaluation::treeEqualExact(MEvaluation const& other) const
     if (!isValid() || !other.isValid())
         return !isValid() && !other.isValid();
     return m_nStyle == other.m_nStyle && m_pExpression->treeEqualExact(*other.m_pExpression)
-        && limitsEqualExact(m_pLower, other.m_pLower) && limitsEqualExact(m_pUpper, other.m_pUpper);
+        && evaluationLimitsEqualExact(m_pLower, other.m_pLower)
+        && evaluationLimitsEqualExact(m_pUpper, other.m_pUpper);
 }
 
 unsigned int MIntegral::getSignature() const

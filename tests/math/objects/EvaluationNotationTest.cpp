@@ -194,7 +194,8 @@ TEST(EvaluationNotation, CopiesAreExactlyEqualWithUndefinedLimits)
     for (char const* text : {"eval(ix2^112^r+prti^xx,-5+^-0,50)",
                              "eval(x^678in2^+(2-2+)2xx,^-D^sin(8) / x2^+x+x^^-D^0)",
                              "sqrt(x)+eval(x^2,3+i(eae)r^^^^^^^^hinting-engine)+hnt",
-                             "eval(x^2,0^0)"}) {
+                             "eval(x^2,0^0)",
+                             "[evaluate [x^2+y] from [[x = 1]] to [[x = 3]]]"}) {
         MExpression const original(text);
         ASSERT_TRUE(original.isCompletelyValid()) << text;
         MExpression const copy(original);
