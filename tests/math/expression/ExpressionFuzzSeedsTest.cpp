@@ -34,6 +34,8 @@ TEST(FuzzSeeds, WriteExpressionCorpus)
         "eval(x^678in2^+(2-2+)2xx,^-D^sin(8) / x2^+x+x^^-D^0)",
         "sqrt(x)+eval(x^2,3+i(eae)r^^^^^^^^hinting-engine)+hnt",
         "vector(1,2,3)+vector(a,bvector* (a+X)gnitudotv)",
+        // an invalid part and a large power of a sum
+        "-2^20+(-2)^2+x^^2+(^20+(-2)^2+x^^2+(-227)^22+x-2)^21+x2",
     };
     int i = 0;
     for (char const* text : texts) {

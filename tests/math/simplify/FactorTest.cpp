@@ -891,7 +891,9 @@ TEST(FuzzSeeds, WriteFactorCorpus)
                                  "x^2+5x*y+6y^2", "x^2-4y^2",       "6x^2+11x-10", "2x+4",
                                  "(x^2-1)/(x+1)", "1/(x-1)+2/(x+1)", "x^4/2-1/2",   "abs(-3)+x^2-1",
                                  // integers past 64 bits in a common factor
-                                 "x^+2+45214^+5/2", "^x+2+45212^+5/2", "3x^31.y+6^31+"};
+                                 "x^+2+45214^+5/2", "^x+2+45212^+5/2", "3x^31.y+6^31+",
+                                 // a power of a sum with a letter exponent inside
+                                 "3x(x-^q+)^33/111^323^31^-"};
     int i = 0;
     for (char const* text : texts) {
         QFile f(dvTestOutputDir("corpus-fuzz_factor") + "/seed" + QString::number(i++));
