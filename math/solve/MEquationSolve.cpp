@@ -5,6 +5,8 @@
 #include "math/objects/MInequality.h"
 #include "math/objects/MSolutionSet.h"
 #include "math/expression/MExpressionWalk.h"
+#include "math/numbers/MNumber.h"
+#include "math/numbers/MTerm.h"
 #include "math/solve/MSolveSupport.h"
 
 #include <cfloat>
@@ -13,9 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-#include "math/numbers/MNumber.h"
-#include "math/numbers/MTerm.h"
 
 namespace {
 
