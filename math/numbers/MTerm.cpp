@@ -236,10 +236,24 @@ bool MTerm::parse(char const* text)
     if (negative)
         p = 1;
 
+    // The digits are also gathered as one whole number: scaled by a single
+    // division it gives the double nearest to the decimal, so that a decimal
+    // and its editable text read back alike. Longer digit runs are summed.
     double value = 0.0;
     bool digits = false;
+    constexpr long long kExactLimit = 1LL << 53;
+    long long mantissa = 0;
+    int places = 0;
+    bool exact = true;
+    auto gather = [&](char c) {
+        if (mantissa > (kExactLimit - 9) / 10)
+            exact = false;
+        else
+            mantissa = mantissa * 10 + (c - '0');
+    };
     while (p < length && ::isNumber(s[p])) {
         value = value * 10.0 + (s[p] - '0');
+        gather(s[p]);
         digits = true;
         ++p;
     }
@@ -249,9 +263,17 @@ bool MTerm::parse(char const* text)
         while (p < length && ::isNumber(s[p])) {
             scale *= 10.0;
             value += (s[p] - '0') / scale;
+            gather(s[p]);
+            ++places;
             digits = true;
             ++p;
         }
+    }
+    if (exact && places > 0 && places <= 22) {
+        double tenth = 1.0;
+        for (int k = 0; k < places; ++k)
+            tenth *= 10.0;
+        value = static_cast<double>(mantissa) / tenth;
     }
     m_Coef = digits ? MNumber(value, 0) : MNumber(1L, 0);
     m_Coef.simplify();

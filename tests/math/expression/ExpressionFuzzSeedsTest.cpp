@@ -36,6 +36,8 @@ TEST(FuzzSeeds, WriteExpressionCorpus)
         "vector(1,2,3)+vector(a,bvector* (a+X)gnitudotv)",
         // an invalid part and a large power of a sum
         "-2^20+(-2)^2+x^^2+(^20+(-2)^2+x^^2+(-227)^22+x-2)^21+x2",
+        // a decimal whose editable text must read back to the same value
+        "eval(ix62.122^112e^^r+prti^xx,r-0g+5,50)",
     };
     int i = 0;
     for (char const* text : texts) {
