@@ -48,15 +48,23 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     list.deleteAll();
     e.getDegree(0, 0);
 
-    // A polynomial in x alone keeps its value.
+    // A polynomial in x alone keeps its value. The double sum of the
+    // unfactored text loses as much as its largest term carries (x^42 - x^42
+    // - 62624 at x = -2.5), so the margin grows with the terms' sizes.
     if (e.isPolynomial() && e.countVars(0, 0) == 1 && e.getVar() == 'x'
         && factored.getType() != MExpression::TypeInvalid) {
         for (double x : {-2.5, -0.75, 0.5, 1.25, 3.0}) {
             double a = 0;
             double b = 0;
-            if (e.asDecimal(a, 'x', x) && factored.asDecimal(b, 'x', x)
-                && std::fabs(a) < 1e12
-                && std::fabs(a - b) > 1e-6 * std::fmax(1.0, std::fabs(a)))
+            if (!e.asDecimal(a, 'x', x) || !factored.asDecimal(b, 'x', x))
+                continue;
+            double scale = std::fmax(1.0, std::fabs(a));
+            for (int i = 0; e.getType() == MExpression::TypeSum && i < e.numChildren(); ++i) {
+                double t = 0;
+                if (e.m_Children[i] && e.m_Children[i]->asDecimal(t, 'x', x))
+                    scale = std::fmax(scale, std::fabs(t));
+            }
+            if (scale < 1e12 && std::fabs(a - b) > 1e-6 * scale)
                 std::abort();
         }
     }

@@ -895,7 +895,9 @@ TEST(FuzzSeeds, WriteFactorCorpus)
                                  // a power of a sum with a letter exponent inside
                                  "3x(x-^q+)^33/111^323^31^-", "3x(x-^q+)^66/111",
                                  // a root index far outside the int range
-                                 "44-32-/2^443-32-/2^4^304-32-/2^444-92-/2^2^-31-/2^4^3030/2/2"};
+                                 "44-32-/2^443-32-/2^4^304-32-/2^444-92-/2^2^-31-/2^4^3030/2/2",
+                                 // large powers that cancel
+                                 "x^42/1-^3/4-x^42/1-^3/4-62624"};
     int i = 0;
     for (char const* text : texts) {
         QFile f(dvTestOutputDir("corpus-fuzz_factor") + "/seed" + QString::number(i++));
