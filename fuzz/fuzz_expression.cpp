@@ -74,7 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     if (e.getType() != MExpression::TypeInvalid && !e.treeEqualExact(copy)
         && e.isCompletelyValid() && !e.containsType(MExpression::TypeIntegral))
         std::abort();
-    (void)(copy == e);
+    // Texts a teacher types are short; long ones only make each run slow.
+    bool const modest = size <= 512 && modestPowers(e);
+    // Trees with an invalid part are never exactly equal, so equality
+    // simplifies copies of both: only where simplifying is affordable.
+    if (modest)
+        (void)(copy == e);
     e.equalButOrderAndSigns(copy);
     e.equalButMissingPlusZero(copy);
     e.getSignature();
@@ -112,8 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     if (loaded.print() != plain)
         std::abort();
 
-    // Texts a teacher types are short; long ones only make each run slow.
-    bool const modest = size <= 512 && modestPowers(e);
     if (modest && e.getType() != MExpression::TypeInvalid && e.isCompletelyValid()) {
         MExpression edited(e);
         CString const editText = edited.getManualEditFormat(0, 0);

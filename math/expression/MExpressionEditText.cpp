@@ -24,6 +24,21 @@
 
 namespace {
 
+// The letters right before position end end with a name the reader takes
+// as a function when "(" follows.
+bool endsInFunctionName(CString const& s, int end)
+{
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    int start = end;
+    while (start > 0 && letter(s[start - 1]))
+        --start;
+    for (int i = start; i < end; ++i) {
+        if (MExpression::isNameOfFunction(s.Mid(i, end - i)))
+            return true;
+    }
+    return false;
+}
+
 // |v| in plain positional digits, as every other text of the number shows
 // it: the parser has no exponent syntax ("1e-07" would read as e - 7).
 CString plainDecimalDigits(double v)
@@ -375,9 +390,12 @@ CString MExpression::getManualEditFormat(int bracket, int depth)
     s.Replace("+ -", "- ");
     // A factor in parentheses follows without a sign, except right after a
     // bracketed block, where "] (" would read as a new block's argument, and
-    // after a quoted subscript, where nothing would read as a product.
+    // after a quoted subscript, where nothing would read as a product, and
+    // after letters ending in a function name ("bvector (a)" would read as
+    // b times the call vector(a)).
     for (int at = s.Find("* ("); at >= 0; at = s.Find("* (", at + 1)) {
-        if (at == 1 || (at >= 2 && (s[at - 2] == ']' || s[at - 2] == '"')))
+        if (at == 1
+            || (at >= 2 && (s[at - 2] == ']' || s[at - 2] == '"' || endsInFunctionName(s, at - 1))))
             continue;
         s.Delete(at, 2);
     }

@@ -267,6 +267,11 @@ int MExpression::treeEqualExact(MExpression const& other) const
     if (m_nType == TypeIntegral)
         return leavesMatch(m_pIntegral, other.m_pIntegral,
                            [](MIntegral const& x, MIntegral const& y) { return x.treeEqualExact(y); });
+    // Mathematical equality of the limits fails where a value is undefined
+    // (0^0 in a limit), so a copy compares exactly, part by part.
+    if (m_nType == TypeEvaluation)
+        return leavesMatch(m_pEvaluation, other.m_pEvaluation,
+                           [](MEvaluation const& x, MEvaluation const& y) { return x.treeEqualExact(y); });
     int const leaf = leafEqual(*this, other);
     if (leaf >= 0)
         return leaf;
@@ -1021,6 +1026,19 @@ bool limitsEqualExact(MMathList const* a, MMathList const* b)
     return x && y && x->treeEqualExact(*y);
 }
 
+// Evaluation limits: single expressions as equal trees; anything else (an
+// equation "x = 1") by the math list's own equality.
+bool evaluationLimitsEqualExact(MMathList const* a, MMathList const* b)
+{
+    if (!a || !b)
+        return !a && !b;
+    MExpression const* x = a->getIfJustOneExpression();
+    MExpression const* y = b->getIfJustOneExpression();
+    if (x && y)
+        return x->treeEqualExact(*y);
+    return !x && !y && *a == *b;
+}
+
 } // namespace
 
 bool MIntegral::operator==(MIntegral const& other) const
@@ -1038,6 +1056,15 @@ bool MIntegral::treeEqualExact(MIntegral const& other) const
     return m_pIntegrand->treeEqualExact(*other.m_pIntegrand)
         && m_pVariable->treeEqualExact(*other.m_pVariable)
         && limitsEqualExact(m_pLower, other.m_pLower) && limitsEqualExact(m_pUpper, other.m_pUpper);
+}
+
+bool MEvaluation::treeEqualExact(MEvaluation const& other) const
+{
+    if (!isValid() || !other.isValid())
+        return !isValid() && !other.isValid();
+    return m_nStyle == other.m_nStyle && m_pExpression->treeEqualExact(*other.m_pExpression)
+        && evaluationLimitsEqualExact(m_pLower, other.m_pLower)
+        && evaluationLimitsEqualExact(m_pUpper, other.m_pUpper);
 }
 
 unsigned int MIntegral::getSignature() const

@@ -206,7 +206,7 @@ MExpression MTerm::computeFalseConjugate(int n) const
 {
     auto rootForm = [&]() {
         return root(MExpression(static_cast<long>(n)),
-                    MExpression(*this) ^ MExpression(static_cast<long>(n - 1)));
+                    MExpression(*this) ^ MExpression(static_cast<long>(n) - 1));
     };
     if (m_Coef.getType() != MNumber::TypeInteger || isImaginary() || n < 1)
         return rootForm();

@@ -57,6 +57,9 @@ public:
     // compared.
     bool operator==(MEvaluation const& other) const;
     bool operator!=(MEvaluation const& other) const;
+    // The same tree part by part (a copy is exactly equal even where a value
+    // is undefined); the style is compared.
+    bool treeEqualExact(MEvaluation const& other) const;
     unsigned int getSignature() const;
     bool getMaxValue(double& out);
     void substitute(char, MExpression const&, int) {}

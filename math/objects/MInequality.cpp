@@ -10,6 +10,7 @@
 #include "foundation/MException.h"
 #include "helpers/problems/NumericUtils.h"
 #include "math/objects/MSolutionSet.h"
+#include "math/solve/MSolveSupport.h"
 #include "output/typesetting/TextOutput.h"
 #include "output/typesetting/TypesetFonts.h"
 
@@ -255,8 +256,8 @@ bool MInequality::isEdge(MExpression const& value, MExpression const& variable) 
 
 int MInequality::getSolutionType() const
 {
-    MExpression d = m_Left - m_Right;
-    d.simplifyExpression(600, nullptr, 0);
+    bool exact = false;
+    MExpression const d = solve_support::exactDifference(m_Left, m_Right, 600, exact);
     if (d.getDegree(0, 0) != 0)
         return 0;
     double v = 0.0;

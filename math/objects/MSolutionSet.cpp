@@ -10,6 +10,7 @@
 namespace {
 
 char const kDefaultNoSolution[] = "No solution.";
+char const kNotSolved[] = "Not solved.";
 
 } // namespace
 
@@ -185,7 +186,18 @@ int MSolutionSet::getMultiplicityOfNumber(MExpression const& x, int& multiplicit
 
 bool MSolutionSet::isNoSolution() const
 {
-    return m_nMeaning == Listed && !m_pFirst;
+    return m_nMeaning == Listed && !m_pFirst && !isNotSolved();
+}
+
+bool MSolutionSet::isNotSolved() const
+{
+    return m_nMeaning == Listed && !m_pFirst && m_NoSolutionText == kNotSolved;
+}
+
+void MSolutionSet::markNotSolved()
+{
+    resetAll();
+    m_NoSolutionText = kNotSolved;
 }
 
 bool MSolutionSet::isSolution(MExpression const& x) const
@@ -291,6 +303,9 @@ void MSolutionSet::resetAll()
 {
     destroyList();
     m_nMeaning = Listed;
+    // A set reused after a failed solve starts over as an empty answer.
+    if (m_NoSolutionText == kNotSolved)
+        m_NoSolutionText = kDefaultNoSolution;
 }
 
 // --- set algebra ------------------------------------------------------------
@@ -501,7 +516,7 @@ unsigned int MSolutionSet::getSignature() const
     case AllReals:
         return 314159u;
     case Listed:
-        return getBasicSignature();
+        return isNotSolved() ? 271828u : getBasicSignature();
     case AllRealsExcept:
         return 0u - 3u * getBasicSignature();
     default:
@@ -511,7 +526,8 @@ unsigned int MSolutionSet::getSignature() const
 
 bool MSolutionSet::operator==(MSolutionSet const& other) const
 {
-    if (m_nMeaning != other.m_nMeaning || count() != other.count())
+    if (m_nMeaning != other.m_nMeaning || count() != other.count()
+        || isNotSolved() != other.isNotSolved())
         return false;
     std::vector<MSolutionNode const*> pool;
     for (MSolutionNode* n = other.m_pFirst; n; n = n->m_pNext)

@@ -56,7 +56,11 @@ public:
     int getNumber(int n, MExpression& out, int& multiplicity) const;
     int getMultiplicityOfNumber(MExpression const& x, int& multiplicity) const;
     int getMeaning() const { return m_nMeaning; }
+    // An empty list that says no value solves; false for a set marked not
+    // solved.
     bool isNoSolution() const;
+    // The solver gave up: the set claims nothing and its text says so.
+    bool isNotSolved() const;
     bool isSolution(MExpression const& x) const;
 
     // 0 already listed, 1 the set is all reals, 2 an exception was removed,
@@ -69,6 +73,10 @@ public:
     int useMultiplicities(int on);
     int usesMultiplicities() const { return m_bMultiplicities; }
     void resetAll();
+    // Empties the list and marks the set not solved. A failed solve must not
+    // read as "no solution"; the mark lives in the no-solution text, so
+    // copies, drawings and archives keep it.
+    void markNotSolved();
     CString const& noSolutionText() const { return m_NoSolutionText; }
     void setNoSolutionText(CString const& text) { m_NoSolutionText = text; }
 

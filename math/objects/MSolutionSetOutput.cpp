@@ -114,7 +114,9 @@ CString MSolutionSet::print() const
     };
     switch (m_nMeaning) {
     case Listed:
-        return m_pFirst ? list(true) : CString("NO SOLUTIONS");
+        if (m_pFirst)
+            return list(true);
+        return CString(isNotSolved() ? "NOT SOLVED" : "NO SOLUTIONS");
     case AllRealsExcept:
         return CString(kAllRealsExcept) + list(false);
     case AllReals:

@@ -29,14 +29,13 @@ void MExpression::factor(MSimplificationOptions* options)
     if (m_nStatus == StatusFactored)
         return;
     bool const budgeted = options && options->depthBudget >= 0;
-    if (budgeted) {
-        if (options->depthBudget == 0) {
-            destroyTree();
-            m_nStatus = StatusUnsimplified;
-            return;
-        }
-        --options->depthBudget;
+    if ((budgeted && options->depthBudget == 0) || !simplify_support::enterDispatcher()) {
+        destroyTree();
+        m_nStatus = StatusUnsimplified;
+        return;
     }
+    if (budgeted)
+        --options->depthBudget;
 
     switch (kind()) {
     case MExpressionType::Sum:
@@ -122,6 +121,7 @@ void MExpression::factor(MSimplificationOptions* options)
     else if (isInverseTrigFunction())
         factorInverseTrigFunction(options);
 
+    simplify_support::leaveDispatcher();
     m_nStatus = StatusFactored;
     if (budgeted)
         ++options->depthBudget;

@@ -10,6 +10,7 @@
 #include "math/numbers/MSimplificationOptions.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -270,6 +271,8 @@ void MExpression::factorOutGCF(MSimplificationOptions* options)
     if (isPlainOne(&g))
         return;
 
+    bool const numberGCF = g.m_nType == TypeTerm && g.m_Term.isNumber(0, 0);
+    std::vector<MExpression> parts;
     for (int i = 0; i < m_Children.count(); ++i) {
         MExpression* t = m_Children[i];
         MExpression divided(TypeQuotient, new MExpression(*t), new MExpression(g));
@@ -300,8 +303,16 @@ void MExpression::factorOutGCF(MSimplificationOptions* options)
                 changed = true;
             }
         }
-        *t = std::move(divided);
+        // A number that did not divide (45214^5 / 2 has no exact 64-bit
+        // value) would be multiplied out again and factored without end:
+        // the sum stays as it is.
+        if (numberGCF && divided.m_nType == TypeQuotient && divided.numChildren() == 2
+            && divided.m_Children[1]->treeEqualExact(g))
+            return;
+        parts.push_back(std::move(divided));
     }
+    for (int i = 0; i < m_Children.count(); ++i)
+        *m_Children[i] = std::move(parts[std::size_t(i)]);
 
     m_nStatus = StatusUnsimplified;
     MExpression* sum = new MExpression(std::move(*this));

@@ -44,15 +44,19 @@ void becomeInteger(MExpression& e, long v)
     e.becomeExpression(&value);
 }
 
-// Every outermost simplify call on a thread may make this many simplify
-// calls in all, nested ones included, and nest them this deep. Ordinary
-// expressions need a few hundred calls; a tree built to make the rules
-// repeat themselves becomes invalid instead of holding its thread, and a
-// deep one cannot exhaust the stack.
+// Every outermost simplify or factor call on a thread may make this many
+// dispatcher calls in all, nested ones of either kind included, and nest
+// them this deep. Ordinary expressions need a few hundred calls; a tree
+// built to make the rules repeat themselves becomes invalid instead of
+// holding its thread, and a deep one cannot exhaust the stack. The two
+// dispatchers share the count: factoring rules simplify what they rebuild
+// and simplifying rules factor it, so a cycle through both never reaches
+// the outermost call again.
 constexpr long kMaxSimplifyCalls = 50000;
 constexpr int kMaxSimplifyNesting = 1200;
 thread_local long t_simplifyCalls = 0;
 thread_local int t_simplifyNesting = 0;
+thread_local bool t_gaveUp = false;
 
 } // namespace
 
@@ -61,6 +65,42 @@ long simplifyCallsOfLastRun()
     return t_simplifyCalls;
 }
 
+namespace simplify_support {
+
+bool enterDispatcher()
+{
+    if (t_simplifyNesting == 0)
+        t_simplifyCalls = 0;
+    if (++t_simplifyCalls > kMaxSimplifyCalls || t_simplifyNesting >= kMaxSimplifyNesting) {
+        t_gaveUp = true;
+        return false;
+    }
+    ++t_simplifyNesting;
+    return true;
+}
+
+void leaveDispatcher()
+{
+    --t_simplifyNesting;
+}
+
+bool dispatcherIdle()
+{
+    return t_simplifyNesting == 0;
+}
+
+bool gaveUp()
+{
+    return t_gaveUp;
+}
+
+void clearGaveUp()
+{
+    t_gaveUp = false;
+}
+
+} // namespace simplify_support
+
 // ---------------------------------------------------------------------------
 // Dispatcher
 
@@ -68,22 +108,18 @@ void MExpression::simplify(MSimplificationOptions* options)
 {
     if (m_nStatus == StatusSimplified)
         return;
-    if (t_simplifyNesting == 0)
-        t_simplifyCalls = 0;
-    if (++t_simplifyCalls > kMaxSimplifyCalls || t_simplifyNesting >= kMaxSimplifyNesting) {
+    bool const budgeted = options && options->depthBudget >= 0;
+    if (budgeted && options->depthBudget == 0) {
         destroyTree();
         return;
     }
-    bool const budgeted = options && options->depthBudget >= 0;
-    if (budgeted) {
-        if (options->depthBudget == 0) {
-            destroyTree();
-            return;
-        }
-        --options->depthBudget;
+    if (!simplify_support::enterDispatcher()) {
+        destroyTree();
+        return;
     }
+    if (budgeted)
+        --options->depthBudget;
 
-    ++t_simplifyNesting;
     switch (kind()) {
     case MExpressionType::Sum:
         simplifyAddition(options);
@@ -171,7 +207,7 @@ void MExpression::simplify(MSimplificationOptions* options)
     case MExpressionType::Invalid:
         break;
     }
-    --t_simplifyNesting;
+    simplify_support::leaveDispatcher();
 
     m_nStatus = StatusSimplified;
     if (budgeted)

@@ -3,6 +3,7 @@
 #include "math/expression/MExpression.h"
 #include "math/simplify/MSimplificationModes.h"
 #include "math/numbers/MSimplificationOptions.h"
+#include "math/simplify/MSimplifySupport.h"
 
 namespace {
 
@@ -24,7 +25,17 @@ constexpr int kMaxCustomPasses = 32;
 
 void MExpression::simplifyExpression(int mode, MSimplificationOptions* options, int)
 {
+    if (!simplify_support::dispatcherIdle()) {
+        realSimplifyExpression(mode, options);
+        return;
+    }
+    // A run that used up the dispatchers' calls or depth gives up and
+    // leaves the tree as it was, not half invalid.
+    MExpression const original(*this);
+    simplify_support::clearGaveUp();
     realSimplifyExpression(mode, options);
+    if (simplify_support::gaveUp())
+        *this = original;
 }
 
 void MExpression::realSimplifyExpression(int mode, MSimplificationOptions* options)

@@ -258,7 +258,7 @@ void MExpression::expandPowerOfSum(MSimplificationOptions* options)
         return;
     MNumber c = exponent->m_Term.getCoef();
     long n = 0;
-    if (c.getType() != MNumber::TypeInteger || !c.asLong(n) || n < 2 || n > 12)
+    if (c.getType() != MNumber::TypeInteger || !c.asLong(n) || n < 2 || n > kMaxRepeatedFactors)
         return;
     int const k = sum->m_Children.count();
     if (k < 1)
@@ -267,9 +267,6 @@ void MExpression::expandPowerOfSum(MSimplificationOptions* options)
     if (products <= 0 || products > kMaxMultinomialProducts)
         return;
 
-    static constexpr long kFactorial[13] = {1,       1,        2,         6,        24,
-                                            120,     720,      5040,      40320,    362880,
-                                            3628800, 39916800, 479001600};
 
     // powers[i][j] = t_i^j, each prepared once.
     std::vector<std::vector<MExpression*>> powers(k, std::vector<MExpression*>(n + 1, nullptr));
@@ -292,9 +289,27 @@ void MExpression::expandPowerOfSum(MSimplificationOptions* options)
         std::fill(count.begin(), count.end(), 0);
         for (int v : idx)
             ++count[v];
-        long coef = kFactorial[n];
-        for (int i = 0; i < k; ++i)
-            coef /= kFactorial[count[i]];
+        // n! / (count_0! ... count_k-1!) as a product of binomial
+        // coefficients; past 64 bits the power is left to the repeated
+        // product, which multiplies it out with decimals. The expansion is
+        // used for every exponent, so that like terms of powers such as
+        // y^q and y^q combine at once rather than after 2^n products.
+        long coef = 1;
+        long left = n;
+        for (int i = 0; i < k && coef > 0; ++i) {
+            if (count[i] == 0)
+                continue;
+            long const b = numberCombinations(left, count[i]);
+            if (b <= 0 || __builtin_mul_overflow(coef, b, &coef))
+                coef = 0;
+            left -= count[i];
+        }
+        if (coef <= 0) {
+            for (auto& row : powers)
+                for (MExpression* e : row)
+                    delete e;
+            return;
+        }
         auto* product = new MExpression(TypeProduct, newInt(coef));
         for (int i = 0; i < k; ++i) {
             if (count[i] > 0)

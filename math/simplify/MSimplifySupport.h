@@ -7,6 +7,17 @@
 
 namespace simplify_support {
 
+// Entering the simplify or factor dispatcher: false when the thread's
+// outermost call has used up its calls or its nesting depth; the caller then
+// turns its node invalid. Every true is matched by leaveDispatcher().
+bool enterDispatcher();
+void leaveDispatcher();
+// No dispatcher call is running on this thread.
+bool dispatcherIdle();
+// A refusal of enterDispatcher since the last clearGaveUp().
+bool gaveUp();
+void clearGaveUp();
+
 // Context codes: what a rule does with a sub-tree it rebuilt.
 constexpr int kFactorContext = 800;
 constexpr int kSimplifyContext = 801;

@@ -208,11 +208,14 @@ int MExpression::solveDegree1(MSolutionSet& set)
         return 0;
     MExpression const c = getSumOfTerms(0, 1, 1);
     MExpression b = getSumOfTerms(1, 1, 1);
-    addFinished(set, -c / b);
     b.simplify(nullptr);
     double v = 0;
-    if (b.m_nType == TypeTerm && !b.isImaginary() && b.countVars(0, 0) == 0 && b.asDecimal(v, 0, 0)
-        && v < 0)
+    bool const numeric = !b.isImaginary() && b.countVars(0, 0) == 0 && b.asDecimal(v, 0, 0);
+    // A coefficient that vanished in rounding has no root to offer.
+    if (numeric && v == 0)
+        return 0;
+    addFinished(set, -c / b);
+    if (numeric && b.m_nType == TypeTerm && v < 0)
         return 2;
     return 1;
 }

@@ -1,6 +1,8 @@
 // Absolute-value and radical equations, and isolating one sub-expression
 // that occurs linearly. The candidates these solvers find are checked
 // against the whole equation by the caller.
+#include "helpers/problems/NumericUtils.h"
+#include "math/numbers/MNumber.h"
 #include "math/objects/MEquation.h"
 #include "math/expression/MExpression.h"
 #include "math/objects/MSolutionSet.h"
@@ -27,6 +29,59 @@ bool integerValue(MExpression const& e, long& value)
     return copy.isInteger(value);
 }
 
+// A constant that is exactly zero.
+bool isZeroConstant(MExpression const& e)
+{
+    double v = 0.0;
+    return e.asDecimal(v, 0, 0.0) && v == 0.0;
+}
+
+// w = (num/den) * u exactly, for a nonzero rational constant: the ratio is
+// read at one point and then checked by simplifying w - k * u to 0.
+bool constantRatio(MExpression const& w, MExpression const& u, long& num, long& den)
+{
+    MExpression both = w + u;
+    if (both.countVars(1, 1) != 1)
+        return false;
+    char const letter = both.getVar();
+    double wv = 0.0;
+    double uv = 0.0;
+    double const at = 0.6180339887;
+    if (!w.asDecimal(wv, letter, at) || !u.asDecimal(uv, letter, at) || uv == 0.0 || wv == 0.0)
+        return false;
+    if (!decimalToFraction(wv / uv, num, den) || num == 0 || den == 0)
+        return false;
+    MExpression rest = w - MExpression(MNumber(num, den, 0, 0)) * u;
+    rest.simplifyExpression(601, nullptr, 0);
+    return isZeroConstant(rest);
+}
+
+// Writes every other absolute value whose argument is a constant multiple k
+// of argument as |k| * a. True when one was rewritten.
+bool writeMultiplesWith(MExpression& e, MExpression const& a, MExpression const& argument)
+{
+    bool changed = false;
+    for (int i = 0; i < e.m_Children.count(); ++i) {
+        MExpression* child = e.m_Children[i];
+        if (!child)
+            continue;
+        if (child->getType() == MExpression::TypeAbs && child->numChildren() == 1
+            && !child->treeEqualExact(a)) {
+            long num = 0;
+            long den = 1;
+            if (constantRatio(*child->m_Children[0], argument, num, den)) {
+                *child = MExpression(MNumber(num < 0 ? -num : num, den, 0, 0)) * a;
+                changed = true;
+                continue;
+            }
+        }
+        changed = writeMultiplesWith(*child, a, argument) || changed;
+    }
+    if (changed)
+        e.m_nStatus = MExpression::StatusUnsimplified;
+    return changed;
+}
+
 } // namespace
 
 int MExpression::solveAbs(MSolutionSet& set)
@@ -40,25 +95,54 @@ int MExpression::solveAbs(MSolutionSet& set)
     MExpression const argument = *a.m_Children[0];
     int const multiplicities = set.usesMultiplicities();
 
-    // Both cases must be solved to listed values: a case that fails would
-    // silently drop its solutions, and a case true for all reals holds only
-    // on its side of the fold (|x| = x for x >= 0), which a listed set
-    // cannot say.
+    // |k u| = |k| |u|: the same absolute value written twice must cancel, or
+    // |2x + 8| = |-2x - 8| splits into cases that each hold on a half-line.
+    MExpression work(*this);
+    if (writeMultiplesWith(work, a, argument)) {
+        MExpression reduced(work);
+        reduced.simplifyExpression(601, nullptr, 0);
+        if (!hasVariable(reduced)) {
+            set.resetAll();
+            if (isZeroConstant(reduced))
+                set.setMeaning(MSolutionSet::AllReals);
+            return 1;
+        }
+    }
+
+    // Each case holds only on its side of the fold (argument >= 0, or <= 0).
+    // Listed candidates are checked by the caller; a case true for every
+    // value holds on a whole half-line, which a solution set can say only
+    // when the other case holds everywhere too.
     MSolutionSet result;
-    MExpression positive(*this);
-    positive.substitute(a, argument);
-    if (!solveZero(positive, result, multiplicities, 1)
-        || result.getMeaning() != MSolutionSet::Listed)
+    result.useMultiplicities(multiplicities);
+    int wholeCases = 0;
+    for (int sign : {1, -1}) {
+        MExpression side(work);
+        side.substitute(a, sign > 0 ? argument : -argument);
+        MExpression reduced(side);
+        reduced.simplifyExpression(601, nullptr, 0);
+        if (!hasVariable(reduced)) {
+            if (isZeroConstant(reduced))
+                ++wholeCases;
+            continue;
+        }
+        MSolutionSet cases;
+        if (!solveZero(side, cases, multiplicities, 1))
+            return 0;
+        if (cases.getMeaning() == MSolutionSet::AllReals) {
+            ++wholeCases;
+            continue;
+        }
+        if (cases.getMeaning() != MSolutionSet::Listed)
+            return 0;
+        result += cases;
+    }
+    if (wholeCases == 2) {
+        result.setMeaning(MSolutionSet::AllReals);
+    } else if (wholeCases == 1) {
+        // A half-line (|x| = x holds for x >= 0): not solved.
         return 0;
-
-    MExpression negative(*this);
-    negative.substitute(a, -argument);
-    MSolutionSet cases;
-    if (!solveZero(negative, cases, multiplicities, 1)
-        || cases.getMeaning() != MSolutionSet::Listed)
-        return 0;
-    result += cases;
-
+    }
     set = result;
     return 1;
 }

@@ -15,6 +15,12 @@ void finishSolution(MExpression& s);
 void addFinished(MSolutionSet& set, MExpression s);
 // A variable other than e and pi.
 bool hasVariable(MExpression const& e);
+// left - right simplified in the mode, with every typed decimal taken as the
+// exact fraction it stands for, so that 0.7 and 7/10 cancel exactly.
+// hadDecimals reports that decimals were so replaced (when any cannot be,
+// the plain difference is given and hadDecimals is false).
+MExpression exactDifference(MExpression const& left, MExpression const& right, int mode,
+                            bool& hadDecimals);
 
 // Counts the nested substituting solves (absolute value, radical,
 // exponential, logarithmic, trigonometric) of this thread. Each level

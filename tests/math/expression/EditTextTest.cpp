@@ -83,6 +83,9 @@ TEST(EditText, EveryNodeTypeParsesBack)
         "2.5pi-e^x", "((((a/b/c))))^2^3", "3x^2-2x+1", "(x+1)(x-1)/(2x)", "-2^2+(-2)^2+x^-2",
         "2sin(x)cos(x)+tan(x)^2", "4i-3", "x(-2)", "-(x+1)", "(-x)^2", "2^-1", "0.5^x",
         "x/y/z", "a-(b-c)", "2*3*x", "4.5pi^x", "(2e)^x", "pi^2", "e^x", "sil(x)/x", "3ix^2", "-xi+i",
+        // letters ending in a function name keep the sign before a group
+        "vector(1,2,3)+vector(a,bvector* (a+X)gnitudotv)", "xsin*(x+1)", "2abs*(x-1)",
+        "62.122^112+42.85x",
     };
     for (char const* text : texts) {
         MExpression const e(text);

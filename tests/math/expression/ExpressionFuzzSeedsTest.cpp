@@ -34,6 +34,16 @@ TEST(FuzzSeeds, WriteExpressionCorpus)
         "ve_wt(1orc)+vecpor(a_[n/.0])+vector(a_2,a_2)",
         "lim(x,0,pshinte2sin(x)/x,-0)",
         "[integral of + -a_[n+1]-^_n2a2] +x_\"mwithax respet[tx c]\"o /",
+        // an undefined value (0^0) in an evaluation's limits; letters ending
+        // in a function name before a group
+        "eval(ix2^112^r+prti^xx,-5+^-0,50)",
+        "eval(x^678in2^+(2-2+)2xx,^-D^sin(8) / x2^+x+x^^-D^0)",
+        "sqrt(x)+eval(x^2,3+i(eae)r^^^^^^^^hinting-engine)+hnt",
+        "vector(1,2,3)+vector(a,bvector* (a+X)gnitudotv)",
+        // an invalid part and a large power of a sum
+        "-2^20+(-2)^2+x^^2+(^20+(-2)^2+x^^2+(-227)^22+x-2)^21+x2",
+        // a decimal whose editable text must read back to the same value
+        "eval(ix62.122^112e^^r+prti^xx,r-0g+5,50)",
     };
     int i = 0;
     for (char const* text : texts) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,6 +88,18 @@ TEST(TermParse, ReadsEveryForm)
     EXPECT_EQ(dump(simplified(term("2xx"))), "int 2 | x^2");
     EXPECT_EQ(dump(simplified(term("3i"))), "int 3i");
     EXPECT_EQ(dump(MTerm("4ab")), "int 4 | a b");
+}
+
+// A decimal reads as the double nearest to it, as the C library reads it,
+// so a decimal's editable text reads back to the same value.
+TEST(TermParse, DecimalsReadAsTheNearestDouble)
+{
+    for (char const* text : {"62.122", "42.85", "0.1", "2.675", "62.12200000000001", "1234567.891",
+                             "0.000123", "-44.1"}) {
+        MTerm t(99L);
+        ASSERT_TRUE(t.parse(text)) << text;
+        EXPECT_EQ(t.getCoef().asDecimal(), std::strtod(text, nullptr)) << text;
+    }
 }
 
 TEST(TermParse, MalformedTextFails)

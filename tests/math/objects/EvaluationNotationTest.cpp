@@ -187,6 +187,27 @@ TEST(EvaluationNotation, BuildersAndCopies)
     EXPECT_TRUE(*e.m_pExpression == ex("x^3"));
 }
 
+// A limit whose value is undefined (0^0) is not mathematically equal to
+// itself; a copy is still exactly the same tree.
+TEST(EvaluationNotation, CopiesAreExactlyEqualWithUndefinedLimits)
+{
+    for (char const* text : {"eval(ix2^112^r+prti^xx,-5+^-0,50)",
+                             "eval(x^678in2^+(2-2+)2xx,^-D^sin(8) / x2^+x+x^^-D^0)",
+                             "sqrt(x)+eval(x^2,3+i(eae)r^^^^^^^^hinting-engine)+hnt",
+                             "eval(x^2,0^0)",
+                             "[evaluate [x^2+y] from [[x = 1]] to [[x = 3]]]"}) {
+        MExpression const original(text);
+        ASSERT_TRUE(original.isCompletelyValid()) << text;
+        MExpression const copy(original);
+        EXPECT_TRUE(copy.treeEqualExact(original)) << text;
+    }
+    MExpression const a("eval(x^2,1,2)");
+    EXPECT_FALSE(a.treeEqualExact(MExpression("eval(x^2,1,3)")));
+    EXPECT_FALSE(a.treeEqualExact(MExpression("eval(x^3,1,2)")));
+    // The style is part of the tree.
+    EXPECT_FALSE(eval(ex("f"), ex("3"), 1).treeEqualExact(eval(ex("f"), ex("3"), 2)));
+}
+
 TEST(EvaluationNotation, EqualityIgnoresStyleAndInvalidMatchesAll)
 {
     MEvaluation const at(ex("x^2"), ex("3"), 1);

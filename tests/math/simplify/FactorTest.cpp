@@ -915,6 +915,43 @@ TEST(FactorModes, FactoredSplitAndRecombinedFormsKeepTheValue)
     }
 }
 
+// Integers past 64 bits: 2 is a common factor of 2x^2 and 45214^5, but
+// 45214^5 / 2 has no exact value, and multiplying out the factored form gave
+// the sum back to be factored again without end.
+TEST(FactorModes, BigIntegersEndTheSearchWithTheValueKept)
+{
+    for (char const* input : {"x^+2+45214^+5/2", "^x+2+45212^+5/2", "3x^31.y+6^31+"}) {
+        SCOPED_TRACE(input);
+        for (int budget : {-1, 400}) {
+            MSimplificationOptions options;
+            options.depthBudget = budget;
+            MExpression x(input);
+            x.simplifyExpression(SIQUOTIENTOFPRODUCTS, &options, 0);
+            EXPECT_EQ(options.depthBudget, budget);
+            ASSERT_NE(x.m_nType, MExpression::TypeInvalid);
+            // 0^x is taken as 0 by the simplifier, so the second text's value
+            // is not compared.
+            if (input[0] != '^')
+                EXPECT_TRUE(sameValue(x, e(input)));
+        }
+    }
+}
+
+// A run that would nest the dispatchers past their bound gives up with the
+// tree it was given instead of an invalid one.
+TEST(FactorModes, ExhaustedRunsLeaveTheTreeAsItWas)
+{
+    MExpression deep("x-1");
+    for (int i = 0; i < 1500; ++i)
+        deep = MExpression(MExpression::TypeSin, new MExpression(deep));
+    MExpression const original(deep);
+    for (int mode : {SIQUOTIENTOFPRODUCTS, SIQUOTIENTOFSUMS}) {
+        MExpression x(original);
+        x.simplifyExpression(mode, nullptr, 0);
+        EXPECT_TRUE(x.treeEqualExact(original)) << mode;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Seed corpus of the factoring fuzz target: texts that reach each method.
 
@@ -923,7 +960,15 @@ TEST(FuzzSeeds, WriteFactorCorpus)
     char const* const texts[] = {"x^4-5x^2+4",   "x^3-1;x-1",      "ax+ay+bx+by", "8a^3+b^3",
                                  "x^2+5x*y+6y^2", "x^2-4y^2",       "6x^2+11x-10", "2x+4",
                                  "(x^2-1)/(x+1)", "1/(x-1)+2/(x+1)", "x^4/2-1/2",   "abs(-3)+x^2-1",
-                                 "x^4^4-5-x^4^4"};
+                                 "x^4^4-5-x^4^4",
+                                 // integers past 64 bits in a common factor
+                                 "x^+2+45214^+5/2", "^x+2+45212^+5/2", "3x^31.y+6^31+",
+                                 // a power of a sum with a letter exponent inside
+                                 "3x(x-^q+)^33/111^323^31^-", "3x(x-^q+)^66/111",
+                                 // a root index far outside the int range
+                                 "44-32-/2^443-32-/2^4^304-32-/2^444-92-/2^2^-31-/2^4^3030/2/2",
+                                 // large powers that cancel
+                                 "x^42/1-^3/4-x^42/1-^3/4-62624"};
     int i = 0;
     for (char const* text : texts) {
         QFile f(dvTestOutputDir("corpus-fuzz_factor") + "/seed" + QString::number(i++));

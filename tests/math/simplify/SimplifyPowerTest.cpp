@@ -114,6 +114,29 @@ TEST(PowerRules, ThirteenthPowerIsMultipliedOut)
     EXPECT_TRUE(keepsValue(before, after));
 }
 
+// Powers of a sum whose terms are powers with a letter exponent, also past
+// the twelfth power and also written out as a product of copies, are
+// expanded with their like terms combined: multiplied out one factor at a
+// time, x*y^q and x*y^q stayed apart and doubled with each factor.
+TEST(PowerRules, PowersOfSumsWithSymbolicPowersStaySmall)
+{
+    struct Case
+    {
+        char const* input;
+        int terms;
+    } const cases[] = {{"(x+y^q)^14", 15}, {"(x+2^q)^33", 34}, {"(x-(-1)^q)^20", 21},
+                       {"(x+y^q)(x+y^q)(x+y^q)", 4}};
+    auto const start = std::chrono::steady_clock::now();
+    for (Case const& c : cases) {
+        MExpression const after = simplified(c.input);
+        ASSERT_EQ(after.getType(), MExpression::TypeSum) << c.input;
+        EXPECT_EQ(after.numChildren(), c.terms) << c.input;
+        EXPECT_TRUE(keepsValue(MExpression(c.input), after, {{{'x', 0.5}, {'y', 1.5}, {'q', 2.0}}}))
+            << c.input;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
 // Huge exponents stay powers instead of building millions of factors.
 TEST(PowerRules, HugeExponentsEndQuickly)
 {
