@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "app/MGlobalObject.h"
 #include "math/expression/MExpression.h"
@@ -127,19 +128,23 @@ int getRandFactor(int n, int withOne)
 {
     if (n < 2)
         return 1;
-    int count = 0;
-    for (int d = 2; d <= n; ++d)
-        if (n % d == 0)
-            ++count;
+    // Divisors 2 ... n in ascending order, found in pairs up to the root.
+    std::vector<int> low;
+    std::vector<int> high;
+    for (int d = 1; d <= n / d; ++d) {
+        if (n % d != 0)
+            continue;
+        if (d >= 2)
+            low.push_back(d);
+        if (n / d != d)
+            high.push_back(n / d);
+    }
+    low.insert(low.end(), high.rbegin(), high.rend());
     if (withOne)
-        ++count;
-    if (count < 2)
-        return n;
-    int k = rand() % count;
-    for (int d = 2; d <= n; ++d)
-        if (n % d == 0 && k-- == 0)
-            return d;
-    return 1;
+        low.push_back(1);
+    if (low.size() < 2)
+        return low.front();
+    return low[std::size_t(rand() % int(low.size()))];
 }
 
 int getRelatedNum(int a, int b)

@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include "BuilderTestSupport.h"
 #include "helpers/problems/NumericUtils.h"
 #include "helpers/problems/RandomVariables.h"
@@ -148,4 +151,29 @@ TEST(RandomVariables, ValueCodesTruncateAndWrap)
     // 3000000 * 1000 wraps modulo 2^32.
     EXPECT_EQ(valueCode(3000000.0), int(3000000000u));
     EXPECT_EQ(valueCode(MExpression("x")), 0);
+}
+
+TEST(RandomVariables, PreferenceReadFromTheSettings)
+{
+    // The stored choice, read into the preferences record as at start-up,
+    // from settings in a temporary folder.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    MPreferences const saved = g.m_prefs;
+    {
+        QSettings settings;
+        settings.setValue("Defaults/VariablePreference", 1);
+    }
+    g.m_prefs.load();
+    char c = 0;
+    EXPECT_EQ(drawsOf([&] { c = getRandVariable("abxy"); }), 0);
+    EXPECT_EQ(c, 'x');
+    {
+        QSettings settings;
+        settings.setValue("Defaults/VariablePreference", 0);
+    }
+    g.m_prefs.load();
+    EXPECT_EQ(drawsOf([&] { c = getRandVariable("abxy"); }), 1);
+    g.m_prefs = saved;
 }
