@@ -45,17 +45,32 @@ TEST(RandomMatrices, AlteredCopies)
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 3; ++c)
             *m.getAt(r, c) = MExpression(10 * r + c);
-    // Exchanges keep the entries, only moving them.
-    MMatrix const exchanged = randomlyAlterMatrix(m, 0, 1, 0, 0);
-    double sum = 0, moved = 0;
-    for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= 3; ++c) {
-            double const v = valueOf(*exchanged.getAt(r, c));
-            sum += v;
-            moved += v != 10 * r + c;
+    // Two exchanges (6 / 3), each of four draws, redrawn when both
+    // positions are the same.
+    for (unsigned int seed = 1; seed <= 20; ++seed) {
+        std::vector<int> const s = sequence(seed, 64);
+        int want[3][4] = {};
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 1; c <= 3; ++c)
+                want[r][c] = 10 * r + c;
+        std::size_t k = 0;
+        for (int i = 0; i < 2; ++i) {
+            int r1, c1, r2, c2;
+            do {
+                r1 = s[k++] % 2 + 1;
+                c1 = s[k++] % 3 + 1;
+                r2 = s[k++] % 2 + 1;
+                c2 = s[k++] % 3 + 1;
+            } while (r1 == r2 && c1 == c2);
+            std::swap(want[r1][c1], want[r2][c2]);
         }
-    EXPECT_EQ(sum, 11 + 12 + 13 + 21 + 22 + 23);
-    EXPECT_GE(moved, 2);
+        srand(seed);
+        MMatrix const exchanged = randomlyAlterMatrix(m, 0, 1, 0, 0);
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 1; c <= 3; ++c)
+                EXPECT_EQ(valueOf(*exchanged.getAt(r, c)), want[r][c]) << seed;
+        EXPECT_EQ(rand(), s[k]) << seed;
+    }
     MMatrix const t = randomlyAlterMatrix(m, 0, 0, 1, 0);
     EXPECT_EQ(t.getNumRows(), 3);
     EXPECT_TRUE(*t.getAt(3, 2) == MExpression(23));

@@ -73,7 +73,8 @@ TEST(ValuesToOrder, ExpressionsEqualTheValueAtTheirSolution)
                                                                      coefficient, constant, i % 3 == 0);
                 EXPECT_TRUE(near(valueAt(e, 'x', double(solution)), value))
                     << e.print().data() << " at " << solution;
-                if (kind == 2) {
+                // With solution and value both 0 the coefficient stays as drawn.
+                if (kind == 2 && (value != 0 || solution != 0)) {
                     EXPECT_TRUE(coefficient != 0 && coefficient != 1) << e.print().data();
                     if (i % 3 == 0)
                         EXPECT_EQ(solution, 3);
