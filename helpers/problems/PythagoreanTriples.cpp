@@ -124,7 +124,7 @@ void getRandomRightTriangleSides(MExpression& leg1, MExpression& leg2, MExpressi
         hypotenuse = MExpression(c);
         return;
     }
-    double const s = std::sqrt(double(m));
+    double const s = m > 0 ? std::sqrt(double(m)) : 0.0;
     int L = int(s);
     if (s > L)
         ++L;

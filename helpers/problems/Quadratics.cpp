@@ -155,7 +155,7 @@ bool scrambleQuadraticEquation(MExpression& left, MExpression& right, MExpressio
                 long k = -range;
                 if (range > 0) {
                     do {
-                        k = rand() % (2 * range + 1) - range;
+                        k = rand() % (2 * long(range) + 1) - range;
                     } while (k == 0);
                 }
                 int const t = rand() % 100;

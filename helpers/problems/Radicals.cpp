@@ -74,7 +74,7 @@ MExpression withVariables(long a, MExpression const& u, MExpression const& v,
     return r;
 }
 
-// c never 0 or 1: from 2 to b, or from -b to b.
+// c never 0 or 1: from 2 to b, or from -b to b; 0 when the range holds none.
 long drawCoefficient(int b, int positive)
 {
     return drawInteger(positive ? 2 : -b, b, 1, 1);
@@ -117,6 +117,8 @@ MExpression createRadicalMonomial(MExpression const& u, MExpression const& v,
     coefficientCode = 1;
     if (withCoefficient) {
         long const c = drawCoefficient(b, positiveCoefficient);
+        if (c == 0)
+            return MExpression(0);
         result = MExpression(c) * result;
         coefficientCode = valueCode(double(c));
     }
@@ -178,6 +180,8 @@ MExpression createRadicalMonomialHigherDegree(MExpression const& u, MExpression 
     int coefficientCode = 1;
     if (withCoefficient) {
         long const c = drawCoefficient(b, positiveCoefficient);
+        if (c == 0)
+            return MExpression(0);
         result = MExpression(c) * result;
         coefficientCode = valueCode(double(c));
     }

@@ -152,7 +152,9 @@ int getRelatedNum(int a, int b)
     int const draw = rand();
     if (a >= 2 && draw % 100 < 35)
         return getRandFactor(a, 0);
+    // Products wrap as 32-bit integers rather than overflow.
+    auto times = [a](int m) { return int(std::uint32_t(a) * std::uint32_t(m)); };
     if (rand() % 100 < 55)
-        return b < 3 ? 2 * a : a * (2 + rand() % (b - 1));
+        return b < 3 ? times(2) : times(2 + rand() % (b - 1));
     return b < 2 ? 1 : 1 + rand() % b;
 }

@@ -1,6 +1,7 @@
 #include "helpers/problems/ValuesToOrder.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "helpers/problems/NumericUtils.h"
@@ -12,11 +13,11 @@
 namespace {
 
 // A draw from -r to r, redrawn while 0; -r without a draw when r <= 0.
-int drawNonZeroInRange(int r)
+long drawNonZeroInRange(long r)
 {
     if (r <= 0)
         return -r;
-    int v;
+    long v;
     do {
         v = rand() % (2 * r + 1) - r;
     } while (v == 0);
@@ -89,9 +90,10 @@ double getRandIntDecimal(int low, int high, int nonZero, int percentDecimal, int
         for (int i = 0; i < places; ++i)
             scale *= 10;
     }
-    int const lo = low * scale;
-    int const hi = high * scale;
-    int v = lo;
+    // The scaled bounds are 32-bit integers; the width is taken in 64 bits.
+    long long const lo = static_cast<std::int32_t>(static_cast<long long>(low) * scale);
+    long long const hi = static_cast<std::int32_t>(static_cast<long long>(high) * scale);
+    long long v = lo;
     if (lo < hi) {
         int tries = 0;
         do {
@@ -116,17 +118,17 @@ MExpression createExpressionWithGivenValue(int const& value, MExpression const& 
         return x;
     case 1: {
         if (rand() % 100 < 50) {
-            int const c = drawNonZeroInRange(r);
+            long const c = drawNonZeroInRange(r);
             solution = long(V) - c;
             coefficient = 1;
-            constant = c;
+            constant = int(c);
             return x + MExpression(c);
         }
         constant = 0;
         if (rand() % 100 < 50 || std::abs(V) < 2) {
             int const q = r < 3 ? 2 : 2 + rand() % (r - 1);
             solution = long(q) * V;
-            coefficient = q + 10000;
+            coefficient = int(std::uint32_t(q) + 10000u);
             return x / MExpression(q);
         }
         int const f = getRandFactor(V, 0);
@@ -145,7 +147,7 @@ MExpression createExpressionWithGivenValue(int const& value, MExpression const& 
             else if (t % 100 < 50)
                 k = drawNonZeroInRange(r);
             else
-                k = rand() % (2 * r + 1) - r;
+                k = rand() % (2 * long(r) + 1) - r;
         }
         solution = k;
         long m = k != 0 ? V / k + (rand() % 3 - 1) : drawNonZeroInRange(r);

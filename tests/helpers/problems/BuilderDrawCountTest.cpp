@@ -4,10 +4,12 @@
 
 #include "BuilderTestSupport.h"
 #include "helpers/problems/MatricesAndComplex.h"
+#include "helpers/problems/PythagoreanTriples.h"
 #include "helpers/problems/Quadratics.h"
 #include "helpers/problems/Radicals.h"
 #include "helpers/problems/RandomNumbers.h"
 #include "helpers/problems/RandomPolynomials.h"
+#include "helpers/problems/RandomVariables.h"
 #include "helpers/problems/ValuesToOrder.h"
 #include "math/objects/MMatrix.h"
 
@@ -82,4 +84,31 @@ TEST(BuilderDrawCount, UnfactorableTrinomialReadsItsDecisionsFirst)
         EXPECT_EQ(draws, int(k)) << seed;
         EXPECT_EQ(std::make_tuple(ga, gb, gc), std::make_tuple(a, b, c)) << seed;
     }
+}
+
+TEST(BuilderLimits, ExtremeArgumentsStayDefined)
+{
+    // Requests at the edges of int: no overflow, no division by zero, and the
+    // stated failure value where nothing can be built.
+    MExpression const x("x"), one(1);
+    int const big = 2147483647;
+    for (int i = 0; i < 20; ++i) {
+        double const d = getRandIntDecimal(-big, big, 1, 100, 3);
+        EXPECT_TRUE(std::isfinite(d));
+        long solution = 0;
+        int coefficient = 0, constant = 0;
+        createExpressionWithGivenValue(big, x, big, i % 3, solution, coefficient, constant, 0);
+        MExpression left = x * x, right;
+        scrambleQuadraticEquation(left, right, x, one, one, one, 3, big, 0);
+        getRelatedNum(big, 10);
+        MExpression l1, l2, h;
+        getRandomRightTriangleSides(l1, l2, h, i % 2 ? 0 : -5, 0);
+        EXPECT_TRUE(std::isfinite(valueOf(h)));
+    }
+    int code = 0, coefficientCode = 0;
+    // Largest factor 1: from -1 to 1 only -1 is neither 0 nor 1.
+    createRadicalMonomial(one, one, one, code, coefficientCode, 0, 1, 1, 0, 0, 0, 0);
+    EXPECT_EQ(coefficientCode, -1000);
+    long a = 0, b = 0, c = 0;
+    EXPECT_FALSE(getUnfactorableTrinomialCoefficients(a, b, c, 0, 0, 50, 0, 0, 1));
 }
