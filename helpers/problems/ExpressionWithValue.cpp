@@ -126,6 +126,13 @@ MExpression createBinomialWithValue(MExpression const& variable, MExpression x0,
     MExpression p, q, r, s;
     x0.separateQuotient(p, q);
     target.separateQuotient(r, s);
+    return createBinomialWithValueHelper(variable, p, q, r, s, spread, h, c, positive);
+}
+
+MExpression createBinomialWithValueHelper(MExpression const& variable, MExpression p,
+                                          MExpression q, MExpression r, MExpression s, int spread,
+                                          int& h, int& c, int positive)
+{
     long pv = 0, qv = 1, rv = 0, sv = 1;
     if (!asLong(p, pv) || !asLong(q, qv) || !asLong(r, rv) || !asLong(s, sv))
         return MExpression(0);

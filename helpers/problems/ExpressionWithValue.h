@@ -18,6 +18,11 @@ MExpression createBinomialWithValue(MExpression const& variable, MExpression x0,
                                     int spread, int& h, int& c, int positive);
 MExpression createBinomialWithValue(MExpression const& variable, MExpression x0, MExpression target,
                                     int spread, int positive);
+// The exact form from x0 = p / q and target = r / s (integers): the integer
+// binomial for p and r, divided by s, with the variable scaled by q.
+MExpression createBinomialWithValueHelper(MExpression const& variable, MExpression p,
+                                          MExpression q, MExpression r, MExpression s, int spread,
+                                          int& h, int& c, int positive);
 
 // Parts in the variable that take the given values at x0, drawn up to ten
 // times until they pass a check: a part must hold the variable; with a
