@@ -34,12 +34,10 @@ void MLightBackgroundFrame::updateForLightDarkMode(bool force)
     m_lastDark = dark;
     m_lastLight = light;
 
-    // Start from the inherited palette each time, so that no colour of the
-    // other theme stays behind in the frame's own palette.
-    setPalette(QPalette());
-    if (dark && !light)
-        return;
-    QPalette p = palette();
-    p.setBrush(QPalette::All, QPalette::ColorRole(m_role), dark ? QColor(240, 240, 240) : QColor(Qt::white));
-    setPalette(p);
+    // Only the one role is the frame's own: every other colour, and the
+    // role itself in the dark theme, keeps following the application.
+    QPalette own;
+    if (!dark || light)
+        own.setBrush(QPalette::All, QPalette::ColorRole(m_role), dark ? QColor(240, 240, 240) : QColor(Qt::white));
+    setPalette(own);
 }
