@@ -194,35 +194,203 @@ Case make(char const* name, Body body, QString expected, bool emits = false)
     return Case{name, body, body, std::move(expected), emits};
 }
 
+// Bodies shared by several rows.
+auto saveIntText(QString text)
+{
+    return [text](auto& c) {
+        put(c.num, text);
+        settle(c);
+        int v = 7;
+        DDX_Text(&save, c.num, v);
+        return QString::number(v);
+    };
+}
+
+auto saveDoubleText(QString text)
+{
+    return [text](auto& c) {
+        put(c.num, text);
+        settle(c);
+        double v = 7;
+        DDX_Text(&save, c.num, v);
+        return QString::number(v);
+    };
+}
+
+template<typename T>
+auto loadNumber(T value)
+{
+    return [value](auto& c) {
+        T v = value;
+        DDX_Text(&load, c.num, v);
+        return textOf(c.num);
+    };
+}
+
+auto loadRadio(int index)
+{
+    return [index](auto& c) {
+        check(c.r[0]);
+        settle(c);
+        int v = index;
+        DDX_Radio(&load, c.r[0], v);
+        return radios(c);
+    };
+}
+
 std::vector<Case> cases()
 {
     return {
-        make("int text 12 saves 12", [](auto& c) { put(c.num, "12"); settle(c); int v = 7; DDX_Text(&save, c.num, v); return QString::number(v); }, "12"),
-        make("int text abc saves 0", [](auto& c) { put(c.num, "abc"); settle(c); int v = 7; DDX_Text(&save, c.num, v); return QString::number(v); }, "0"),
-        make("int text past 32 bits saves 0", [](auto& c) { put(c.num, "99999999999"); settle(c); int v = 7; DDX_Text(&save, c.num, v); return QString::number(v); }, "0"),
-        make("int -5 loads as -5", [](auto& c) { int v = -5; DDX_Text(&load, c.num, v); return textOf(c.num); }, "-5", true),
-        make("double 0.1 loads as 0.1", [](auto& c) { double v = 0.1; DDX_Text(&load, c.num, v); return textOf(c.num); }, "0.1", true),
-        make("double 1234567 loads in six digits", [](auto& c) { double v = 1234567.0; DDX_Text(&load, c.num, v); return textOf(c.num); }, "1.23457e+06", true),
-        make("double text 2.5 saves 2.5", [](auto& c) { put(c.num, "2.5"); settle(c); double v = 7; DDX_Text(&save, c.num, v); return QString::number(v); }, "2.5"),
-        make("double text nan saves 0", [](auto& c) { put(c.num, "nan"); settle(c); double v = 7; DDX_Text(&save, c.num, v); return QString::number(v); }, "0"),
-        make("string loads without signal", [](auto& c) { CString v(QString::fromUtf8("Größe")); DDX_Text(&load, c.txt, v); return textOf(c.txt); }, QString::fromUtf8("Größe")),
-        make("string saves as UTF-8", [](auto& c) { put(c.txt, QString::fromUtf8("½ cup")); settle(c); CString v; DDX_Text(&save, c.txt, v); return QString::fromUtf8(static_cast<char const*>(v)); }, QString::fromUtf8("½ cup")),
-        make("plain text loads without signal", [](auto& c) { CString v("a\nb"); DDX_Text(&load, c.plain, v); CString back; DDX_Text(&save, c.plain, back); return back.toUnicode(); }, "a\nb"),
-        make("radio saves the checked index", [](auto& c) { check(c.r[1]); settle(c); int v = 7; DDX_Radio(&save, c.r[0], v); return QString::number(v); }, "1"),
-        make("radio group without a checked one keeps the variable", [](auto& c) { int v = 7; DDX_Radio(&save, c.r[0], v); return QString::number(v); }, "7"),
-        make("radio loads by index", [](auto& c) { int v = 2; DDX_Radio(&load, c.r[0], v); return radios(c); }, "001|00", true),
-        make("radio index outside the group changes nothing", [](auto& c) { check(c.r[0]); settle(c); int v = 3; DDX_Radio(&load, c.r[0], v); int w = -1; DDX_Radio(&load, c.r[0], w); return radios(c); }, "100|00"),
-        make("radio pair after a label is its own group", [](auto& c) { int v = 1; DDX_Radio(&load, c.s[0], v); int pair = 7; DDX_Radio(&save, c.s[1], pair); int run = 7; DDX_Radio(&save, c.r[2], run); return radios(c) + QString(" %1 %2").arg(pair).arg(run); }, "000|01 1 7", true),
-        make("slider load is clamped to its range", [](auto& c) { int v = 7; DDX_Slider(&load, c.slider, v); int back = 0; DDX_Slider(&save, c.slider, back); return QString::number(back); }, "5", true),
-        make("check box bool", [](auto& c) { bool v = true; DDX_Check(&load, c.check, v); bool back = false; DDX_Check(&save, c.check, back); return QString::number(back); }, "1", true),
-        make("check box int", [](auto& c) { int v = 5; DDX_Check(&load, c.check, v); int back = 7; DDX_Check(&save, c.check, back); return QString::number(back); }, "1", true),
-        make("tool button", [](auto& c) { int v = 1; DDX_Check(&load, c.tool, v); bool back = false; DDX_Check(&save, c.tool, back); return QString::number(back); }, "1", true),
-        make("combo index", [](auto& c) { int v = 1; DDX_CBIndex(&load, c.combo, v); int back = 7; DDX_CBIndex(&save, c.combo, back); return QString::number(back); }, "1"),
-        make("combo string", [](auto& c) { CString v("Hard"); DDX_CBString(&load, c.combo, v); CString back; DDX_CBString(&save, c.combo, back); return QString::number(indexOf(c.combo)) + back.toUnicode(); }, "1Hard"),
-        make("combo string matches letter case", [](auto& c) { CString v("hard"); DDX_CBString(&load, c.combo, v); return QString::number(indexOf(c.combo)); }, "-1"),
-        make("spin box", [](auto& c) { int v = 4; DDX_SpinBox(&load, c.spin, v); int back = 0; DDX_SpinBox(&save, c.spin, back); return QString::number(back); }, "4"),
-        make("spin box load is clamped", [](auto& c) { int v = 40; DDX_SpinBox(&load, c.spin, v); return QString::number(valueOf(c.spin)); }, "10"),
-        make("decimal spin box", [](auto& c) { double v = 2.5; DDX_DoubleSpinBox(&load, c.dspin, v); double back = 0; DDX_DoubleSpinBox(&save, c.dspin, back); return QString::number(back); }, "2.5"),
+        make("int text 12 saves 12", saveIntText("12"), "12"),
+        make("int text abc saves 0", saveIntText("abc"), "0"),
+        make("int text past 32 bits saves 0", saveIntText("99999999999"), "0"),
+        make("int -5 loads as -5", loadNumber(-5), "-5", true),
+        make("double 0.1 loads as 0.1", loadNumber(0.1), "0.1", true),
+        make("double 1234567 loads in six digits", loadNumber(1234567.0), "1.23457e+06", true),
+        make("double text 2.5 saves 2.5", saveDoubleText("2.5"), "2.5"),
+        make("double text abc saves 0", saveDoubleText("abc"), "0"),
+        make("double text nan saves 0", saveDoubleText("nan"), "0"),
+        make("string loads without signal",
+             [](auto& c) {
+                 CString v(QString::fromUtf8("Größe"));
+                 DDX_Text(&load, c.txt, v);
+                 return textOf(c.txt);
+             },
+             QString::fromUtf8("Größe")),
+        make("string saves as UTF-8",
+             [](auto& c) {
+                 put(c.txt, QString::fromUtf8("½ cup"));
+                 settle(c);
+                 CString v;
+                 DDX_Text(&save, c.txt, v);
+                 return QString::fromUtf8(static_cast<char const*>(v));
+             },
+             QString::fromUtf8("½ cup")),
+        make("plain text loads without signal",
+             [](auto& c) {
+                 CString v("a\nb");
+                 DDX_Text(&load, c.plain, v);
+                 CString back;
+                 DDX_Text(&save, c.plain, back);
+                 return back.toUnicode();
+             },
+             "a\nb"),
+        make("radio saves the checked index",
+             [](auto& c) {
+                 check(c.r[1]);
+                 settle(c);
+                 int v = 7;
+                 DDX_Radio(&save, c.r[0], v);
+                 return QString::number(v);
+             },
+             "1"),
+        make("radio group without a checked one keeps the variable",
+             [](auto& c) {
+                 int v = 7;
+                 DDX_Radio(&save, c.r[0], v);
+                 return QString::number(v);
+             },
+             "7"),
+        make("radio loads by index", loadRadio(2), "001|00", true),
+        make("radio index past the group changes nothing", loadRadio(3), "100|00"),
+        make("negative radio index changes nothing", loadRadio(-1), "100|00"),
+        make("radio pair after a label is its own group",
+             [](auto& c) {
+                 int v = 1;
+                 DDX_Radio(&load, c.s[0], v);
+                 int pair = 7;
+                 DDX_Radio(&save, c.s[1], pair);
+                 int run = 7;
+                 DDX_Radio(&save, c.r[2], run);
+                 return radios(c) + QString(" %1 %2").arg(pair).arg(run);
+             },
+             "000|01 1 7", true),
+        make("slider load is clamped to its range",
+             [](auto& c) {
+                 int v = 7;
+                 DDX_Slider(&load, c.slider, v);
+                 int back = 0;
+                 DDX_Slider(&save, c.slider, back);
+                 return QString::number(back);
+             },
+             "5", true),
+        make("check box bool",
+             [](auto& c) {
+                 bool v = true;
+                 DDX_Check(&load, c.check, v);
+                 bool back = false;
+                 DDX_Check(&save, c.check, back);
+                 return QString::number(back);
+             },
+             "1", true),
+        make("check box int",
+             [](auto& c) {
+                 int v = 5;
+                 DDX_Check(&load, c.check, v);
+                 int back = 7;
+                 DDX_Check(&save, c.check, back);
+                 return QString::number(back);
+             },
+             "1", true),
+        make("tool button",
+             [](auto& c) {
+                 int v = 1;
+                 DDX_Check(&load, c.tool, v);
+                 bool back = false;
+                 DDX_Check(&save, c.tool, back);
+                 return QString::number(back);
+             },
+             "1", true),
+        make("combo index",
+             [](auto& c) {
+                 int v = 1;
+                 DDX_CBIndex(&load, c.combo, v);
+                 int back = 7;
+                 DDX_CBIndex(&save, c.combo, back);
+                 return QString::number(back);
+             },
+             "1"),
+        make("combo string",
+             [](auto& c) {
+                 CString v("Hard");
+                 DDX_CBString(&load, c.combo, v);
+                 CString back;
+                 DDX_CBString(&save, c.combo, back);
+                 return QString::number(indexOf(c.combo)) + back.toUnicode();
+             },
+             "1Hard"),
+        make("combo string matches letter case",
+             [](auto& c) {
+                 CString v("hard");
+                 DDX_CBString(&load, c.combo, v);
+                 return QString::number(indexOf(c.combo));
+             },
+             "-1"),
+        make("spin box",
+             [](auto& c) {
+                 int v = 4;
+                 DDX_SpinBox(&load, c.spin, v);
+                 int back = 0;
+                 DDX_SpinBox(&save, c.spin, back);
+                 return QString::number(back);
+             },
+             "4"),
+        make("spin box load is clamped",
+             [](auto& c) {
+                 int v = 40;
+                 DDX_SpinBox(&load, c.spin, v);
+                 return QString::number(valueOf(c.spin));
+             },
+             "10"),
+        make("decimal spin box",
+             [](auto& c) {
+                 double v = 2.5;
+                 DDX_DoubleSpinBox(&load, c.dspin, v);
+                 double back = 0;
+                 DDX_DoubleSpinBox(&save, c.dspin, back);
+                 return QString::number(back);
+             },
+             "2.5"),
     };
 }
 

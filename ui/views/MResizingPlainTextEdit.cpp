@@ -40,8 +40,8 @@ void MResizingPlainTextEdit::docSizeChanged()
     // A plain-text layout gives its height in lines.
     double const lines = std::round(document()->documentLayout()->documentSize().height());
     m_visibleLines = std::max(m_minLines, std::min(int(lines), m_maxLines));
-    int const height =
-        int(std::trunc(m_frameOverhead + 2 * document()->documentMargin() + double(m_lineSpacing) * m_visibleLines + 1));
+    double const margins = 2 * document()->documentMargin();
+    int const height = int(std::trunc(m_frameOverhead + margins + double(m_lineSpacing) * m_visibleLines + 1));
     if (height != m_height) {
         m_height = height;
         updateGeometry();
