@@ -22,22 +22,6 @@ private:
     bool m_was;
 };
 
-void exchangeChecked(CDataExchange* pDX, DvWidget* node, bool& value)
-{
-    if (pDX->m_bSaveAndValidate)
-        value = node->isChecked();
-    else
-        node->setChecked(value);
-}
-
-void exchangeChecked(CDataExchange* pDX, DvWidget* node, int& value)
-{
-    if (pDX->m_bSaveAndValidate)
-        value = node->isChecked() ? 1 : 0;
-    else
-        node->setChecked(value != 0);
-}
-
 void exchangeText(CDataExchange* pDX, DvWidget* node, CString& value)
 {
     if (pDX->m_bSaveAndValidate) {
@@ -107,22 +91,22 @@ void DDX_Slider(CDataExchange* pDX, DvSlider* slider, int& value)
 
 void DDX_Check(CDataExchange* pDX, DvCheckBox* box, bool& value)
 {
-    exchangeChecked(pDX, box, value);
+    ddxExchangeChecked(pDX, box, value);
 }
 
 void DDX_Check(CDataExchange* pDX, DvCheckBox* box, int& value)
 {
-    exchangeChecked(pDX, box, value);
+    ddxExchangeChecked(pDX, box, value);
 }
 
 void DDX_Check(CDataExchange* pDX, DvToolButton* button, bool& value)
 {
-    exchangeChecked(pDX, button, value);
+    ddxExchangeChecked(pDX, button, value);
 }
 
 void DDX_Check(CDataExchange* pDX, DvToolButton* button, int& value)
 {
-    exchangeChecked(pDX, button, value);
+    ddxExchangeChecked(pDX, button, value);
 }
 
 void DDX_CBIndex(CDataExchange* pDX, DvComboBox* combo, int& index)

@@ -177,34 +177,22 @@ void DDX_Slider(CDataExchange* pDX, QSlider* slider, int& value)
 
 void DDX_Check(CDataExchange* pDX, QCheckBox* box, bool& value)
 {
-    if (pDX->m_bSaveAndValidate)
-        value = box->isChecked();
-    else
-        box->setChecked(value);
+    ddxExchangeChecked(pDX, box, value);
 }
 
 void DDX_Check(CDataExchange* pDX, QCheckBox* box, int& value)
 {
-    if (pDX->m_bSaveAndValidate)
-        value = box->isChecked() ? 1 : 0;
-    else
-        box->setChecked(value != 0);
+    ddxExchangeChecked(pDX, box, value);
 }
 
 void DDX_Check(CDataExchange* pDX, QToolButton* button, bool& value)
 {
-    if (pDX->m_bSaveAndValidate)
-        value = button->isChecked();
-    else
-        button->setChecked(value);
+    ddxExchangeChecked(pDX, button, value);
 }
 
 void DDX_Check(CDataExchange* pDX, QToolButton* button, int& value)
 {
-    if (pDX->m_bSaveAndValidate)
-        value = button->isChecked() ? 1 : 0;
-    else
-        button->setChecked(value != 0);
+    ddxExchangeChecked(pDX, button, value);
 }
 
 void DDX_CBIndex(CDataExchange* pDX, QComboBox* combo, int& index)

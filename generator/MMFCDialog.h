@@ -78,3 +78,22 @@ void unsignaledSetCurrentIndex(QComboBox* combo, int index);
 int ddxTextToInt(QString const& text);
 double ddxTextToDouble(QString const& text);
 QString ddxDoubleToText(double value);
+
+// Check-state exchange, alike for buttons and form nodes.
+template<typename Button>
+void ddxExchangeChecked(CDataExchange* pDX, Button* button, bool& value)
+{
+    if (pDX->m_bSaveAndValidate)
+        value = button->isChecked();
+    else
+        button->setChecked(value);
+}
+
+template<typename Button>
+void ddxExchangeChecked(CDataExchange* pDX, Button* button, int& value)
+{
+    if (pDX->m_bSaveAndValidate)
+        value = button->isChecked() ? 1 : 0;
+    else
+        button->setChecked(value != 0);
+}

@@ -22,25 +22,13 @@
 #include <QVBoxLayout>
 
 #include "common/QtPrinters.h"
+#include "forms/FormsTestSupport.h"
 #include "forms/DvDialogProjector.h"
 #include "forms/DvForm.h"
 #include "forms/DvFormDump.h"
 #include "ui/views/MColorPickerWidget.h"
 
 namespace {
-
-QJsonObject json(char const* text)
-{
-    QJsonParseError error;
-    QJsonObject const object = QJsonDocument::fromJson(QByteArray(text), &error).object();
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    return object;
-}
-
-QString pretty(QJsonObject const& object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
-}
 
 // Drops the geometry of widget records (which every one must carry) so the
 // rest can be compared exactly.
@@ -73,13 +61,6 @@ W* named(QWidget* parent, char const* name)
     W* w = new W(parent);
     w->setObjectName(name);
     return w;
-}
-
-QIcon redIcon()
-{
-    QPixmap pixmap(128, 128);
-    pixmap.fill(Qt::red);
-    return QIcon(pixmap);
 }
 
 // Names of every record in pre-order.
@@ -173,12 +154,10 @@ TEST(DialogProjector, ControlRecords)
         return w;
     };
     auto* tool = static_cast<QToolButton*>(add(named<QToolButton>(&root, "tool")));
-    tool->setIcon(redIcon());
+    tool->setIcon(plainIcon());
     tool->setCheckable(true);
     auto* check = static_cast<QCheckBox*>(add(named<QCheckBox>(&root, "check")));
-    QPixmap tall(80, 96);
-    tall.fill(Qt::green);
-    check->setIcon(QIcon(tall));
+    check->setIcon(plainIcon(80, 96, Qt::green));
     check->setIconSize(QSize(10, 12));
     auto* e1 = static_cast<QLineEdit*>(add(named<QLineEdit>(&root, "e")));
     e1->setMaxLength(99);
@@ -214,8 +193,7 @@ TEST(DialogProjector, ControlRecords)
     EXPECT_TRUE(t.contains("iconw"));
     EXPECT_FALSE(t.contains("iconh"));
     QJsonObject c = records[1].toObject();
-    QImage const icon = QImage::fromData(QByteArray::fromBase64(c["icon"].toString().toLatin1()), "PNG");
-    EXPECT_EQ(icon.size(), QSize(20, 24));
+    EXPECT_EQ(pngSize(c["icon"].toString()), QSize(20, 24));
     c.remove("icon");
     EXPECT_EQ(c, json(R"J({"kind": "checkbox", "name": "check", "enabled": true, "text": "", "checked": false,
         "iconw": 10, "iconh": 12})J"));
@@ -289,7 +267,7 @@ TEST(DialogProjector, StackedPagesRadioGroupsAndMenus)
         layout->addWidget(w);
     auto* menuButton = named<QPushButton>(&dialog, "menu");
     auto* menu = new QMenu(menuButton);
-    QAction* first = menu->addAction(redIcon(), "Plot");
+    QAction* first = menu->addAction(plainIcon(), "Plot");
     first->setData(QString("plot"));
     menu->addAction("Number")->setData(7);
     menu->addSeparator();
@@ -320,8 +298,7 @@ TEST(DialogProjector, StackedPagesRadioGroupsAndMenus)
     QJsonArray const items = menuRecord["items"].toArray();
     ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]["data"], "plot");
-    QImage const icon = QImage::fromData(QByteArray::fromBase64(items[0]["icon"].toString().toLatin1()), "PNG");
-    EXPECT_EQ(icon.size(), QSize(80, 80));
+    EXPECT_EQ(pngSize(items[0]["icon"].toString()), QSize(80, 80));
     EXPECT_EQ(items[1].toObject(), json(R"J({"text": "Number"})J"));
     EXPECT_EQ(items[2].toObject(), json(R"J({"sep": true})J"));
     EXPECT_EQ(items[3].toObject(), json(R"J({"text": "More", "sub": [{"text": "Inner"}]})J"));

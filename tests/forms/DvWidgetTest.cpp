@@ -4,11 +4,9 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QSpinBox>
@@ -19,6 +17,7 @@
 #include <memory>
 
 #include "common/QtPrinters.h"
+#include "forms/FormsTestSupport.h"
 #include "forms/DvForm.h"
 #include "forms/DvWidget.h"
 #include "ui/views/MColorPickerWidget.h"
@@ -360,28 +359,22 @@ TEST(DvWidget, MixedReadsOfBoundNumbersAndLists)
 
 TEST(DvWidget, IconRenderedAtTwiceItsSize)
 {
-    QPixmap big(64, 64);
-    big.fill(Qt::red);
     DvWidget n(DvWidget::CheckBox, "c");
-    n.setIcon(QIcon(big));
+    n.setIcon(plainIcon(64, 64));
     EXPECT_TRUE(n.hasIcon());
-    QImage const image = QImage::fromData(QByteArray::fromBase64(n.iconPngBase64().toLatin1()), "PNG");
-    EXPECT_EQ(image.size(), QSize(32, 32));
+    EXPECT_EQ(pngSize(n.iconPngBase64()), QSize(32, 32));
 
     n.setIcon(QString());
     EXPECT_FALSE(n.hasIcon());
     n.setIcon(QIcon());
     EXPECT_TRUE(n.iconPngBase64().isEmpty());
 
-    QPixmap tall(40, 48);
-    tall.fill(Qt::blue);
     QToolButton button;
     DvWidget b(DvWidget::ToolButton, "b");
     b.m_widget = &button;
-    b.setIcon(QIcon(tall));
+    b.setIcon(plainIcon(40, 48, Qt::blue));
     b.setIconSize(10, 12);
-    QImage const shown = QImage::fromData(QByteArray::fromBase64(b.iconPngBase64().toLatin1()), "PNG");
-    EXPECT_EQ(shown.size(), QSize(20, 24));
+    EXPECT_EQ(pngSize(b.iconPngBase64()), QSize(20, 24));
 }
 
 TEST(DvWidget, TreeOrderAndNameSearch)

@@ -5,40 +5,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QSlider>
 #include <QVBoxLayout>
 
 #include "common/QtPrinters.h"
+#include "forms/FormsTestSupport.h"
 #include "forms/DvForm.h"
 #include "forms/DvFormDump.h"
 
 namespace {
 
-QJsonObject json(char const* text)
-{
-    QJsonParseError error;
-    QJsonDocument const doc = QJsonDocument::fromJson(QByteArray(text), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    return doc.object();
-}
-
 // Written out and parsed back, as a driver would read it.
 QJsonObject roundTrip(QJsonObject const& object)
 {
     return QJsonDocument::fromJson(QJsonDocument(object).toJson()).object();
-}
-
-QString pretty(QJsonObject const& object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
-}
-
-QIcon redIcon()
-{
-    QPixmap pixmap(128, 128);
-    pixmap.fill(Qt::red);
-    return QIcon(pixmap);
 }
 
 template<typename N = DvWidget>
@@ -114,7 +94,7 @@ TEST(FormDump, KindsKeysAndOmissions)
     add(&form.m_root, DvWidget::WarningIcon, "warn2")->m_toolTip = "Too big";
     DvWidget* toggle = add(&form.m_root, DvWidget::PushButton, "toggle");
     toggle->m_checkable = true;
-    toggle->setIcon(redIcon());
+    toggle->setIcon(plainIcon());
     add(&form.m_root, DvWidget::PushButton, "plain");
     DvWidget* radio = add(&form.m_root, DvWidget::RadioButton, "freeResponse");
     radio->m_groupName = "typeGroup";
@@ -177,7 +157,7 @@ TEST(FormDump, IconKeysByKind)
     DvWidget* push = add(&form.m_root, DvWidget::PushButton, "push");
     add(&form.m_root, DvWidget::CheckBox, "bare");
     for (DvWidget* n : {tool, check, push})
-        n->setIcon(redIcon());
+        n->setIcon(plainIcon());
     tool->m_checkable = true;
     QJsonArray const children = dvDumpForm(form)["children"].toArray();
     QJsonObject const t = children[0].toObject();
@@ -189,8 +169,7 @@ TEST(FormDump, IconKeysByKind)
     QJsonObject const c = children[1].toObject();
     EXPECT_EQ(c["icon"], t["icon"]);
     EXPECT_EQ(c["iconh"], 16);
-    QImage const image = QImage::fromData(QByteArray::fromBase64(c["icon"].toString().toLatin1()), "PNG");
-    EXPECT_EQ(image.size(), QSize(32, 32));
+    EXPECT_EQ(pngSize(c["icon"].toString()), QSize(32, 32));
     for (char const* key : {"icon", "iconw", "iconh"}) {
         EXPECT_FALSE(children[2].toObject().contains(key)) << key;
         EXPECT_FALSE(children[3].toObject().contains(key)) << key;
@@ -209,7 +188,7 @@ TEST(FormDump, MenuEntries)
     DvMenuItem withData;
     withData.text = "Plot";
     withData.data = "plot";
-    withData.icon = redIcon();
+    withData.icon = plainIcon();
     DvMenuItem separator;
     separator.isSeparator = true;
     separator.text = "ignored";
@@ -219,8 +198,7 @@ TEST(FormDump, MenuEntries)
     QJsonArray const items = record["items"].toArray();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]["data"], "plot");
-    QImage const icon = QImage::fromData(QByteArray::fromBase64(items[0]["icon"].toString().toLatin1()), "PNG");
-    EXPECT_EQ(icon.size(), QSize(80, 80));
+    EXPECT_EQ(pngSize(items[0]["icon"].toString()), QSize(80, 80));
     EXPECT_EQ(items[1].toObject(), json(R"({"sep": true})"));
     EXPECT_EQ(items[2].toObject(), json(R"({"text": "More", "sub": [{"text": "Inner"}]})"));
 }
