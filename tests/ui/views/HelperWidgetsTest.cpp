@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -307,6 +308,20 @@ TEST(HelperWidgets, ClickableLabelFixedDialogAndProxyStyle)
     guard.set(MColorScheme::Dark);
     EXPECT_NE(style.baseStyle(), before);
     EXPECT_EQ(style.pixelMetric(QStyle::PM_SmallIconSize), 24);
+}
+
+TEST(HelperWidgets, WaitCursorOverride)
+{
+    EXPECT_EQ(MWaitCursor::cursor().shape(), Qt::WaitCursor);
+    EXPECT_FALSE(MWaitCursor::isWorkaroundActive());
+    MWaitCursor::setOverride();
+    MWaitCursor::setOverride();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr) << "overrides nest";
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(HelperWidgets, DarkableWizardRefreshesLinksOnThemeChanges)
