@@ -223,6 +223,12 @@ TEST(ResizingPlainTextEdit, HeightFollowsLinesWithinLimits)
     EXPECT_EQ(edit.sizeHint().height(), fiveLines);
     EXPECT_EQ(edit.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
 
+    // A child edit measures its frame alike.
+    QWidget parent;
+    MResizingPlainTextEdit child(&parent);
+    child.setMinNumLines(5);
+    EXPECT_EQ(child.sizeHint().height(), fiveLines);
+
     // At its hint the viewport holds the lines and the document margins.
     edit.resize(200, fiveLines);
     edit.show();
