@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 
 #include "common/QtPrinters.h"
 #include "forms/FormsTestSupport.h"
+#include "output/painting/MPrintableWidget.h"
 #include "forms/DvDialogProjector.h"
 #include "forms/DvForm.h"
 #include "forms/DvFormDump.h"
@@ -224,10 +226,14 @@ TEST(DialogProjector, NamesNumberedInPreOrderCountingSkipped)
     auto* inner = named<QWidget>(group, "inner");
     named<QDialogButtonBox>(inner, "dup");
     named<QLabel>(inner, "dup");
+    // Dropped by its class, with everything beneath it.
+    auto* printable = named<MPrintableWidget>(&dialog, "dup");
+    named<QLabel>(printable, "dup");
     named<QCheckBox>(&dialog, "dup");
+    named<QMenuBar>(&dialog, "bar");
     QStringList names;
     collectNames(project(&dialog), names);
-    EXPECT_EQ(names, (QStringList{"", "group", "dup", "inner", "dup#2", "dup#3"}));
+    EXPECT_EQ(names, (QStringList{"", "group", "dup", "inner", "dup#2", "dup#5"}));
 }
 
 TEST(DialogProjector, RootReadsAsShownAndOthersByExplicitHiding)
