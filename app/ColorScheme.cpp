@@ -62,14 +62,15 @@ void applyApplicationColorScheme(MColorScheme scheme)
     if (!app)
         return;
 
+    // Recorded first: listeners of the palette change ask for the scheme.
     if (scheme == MColorScheme::Unknown) {
+        s_forced = MColorScheme::Unknown;
         if (s_platformStyle) {
             if (QStyle* const style = QStyleFactory::create(*s_platformStyle))
                 QApplication::setStyle(style);
             // An empty palette hands every colour back to the platform.
             QApplication::setPalette(QPalette());
         }
-        s_forced = MColorScheme::Unknown;
         return;
     }
 
@@ -77,9 +78,9 @@ void applyApplicationColorScheme(MColorScheme scheme)
         s_platformStyle = app->style()->name();
     QStyle* const fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     QPalette const palette = scheme == MColorScheme::Light ? fusion->standardPalette() : darkPalette();
+    s_forced = scheme;
     QApplication::setStyle(fusion);
     QApplication::setPalette(palette);
-    s_forced = scheme;
 }
 
 MColorScheme applicationColorScheme()

@@ -136,3 +136,34 @@ TEST(GlobalObject, ColourSchemePreference)
         EXPECT_EQ(QApplication::style()->name(), platformStyle) << preference;
     }
 }
+
+namespace {
+
+// Records the scheme that the application reports while its palette change
+// is delivered to the application object.
+class SchemeAtPaletteChange : public QObject
+{
+public:
+    QList<bool> darkSeen;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == qApp && event->type() == QEvent::ApplicationPaletteChange)
+            darkSeen << g.useDarkTheme();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(GlobalObject, PaletteChangeListenersSeeTheNewScheme)
+{
+    SchemeAtPaletteChange listener;
+    qApp->installEventFilter(&listener);
+    g.applyColorSchemePreference(MColorSchemePreference::Dark);
+    g.applyColorSchemePreference(MColorSchemePreference::Light);
+    qApp->removeEventFilter(&listener);
+    g.applyColorSchemePreference(MColorSchemePreference::Type(0));
+    EXPECT_EQ(listener.darkSeen, (QList<bool>{true, false}));
+}
