@@ -309,6 +309,7 @@ TEST(Question, SvgOfTheNumberedQuestion)
 {
     BoxQuestion q;
     QByteArray const svg = q.dvSvgBytesNumbered(10);
-    EXPECT_TRUE(svg.startsWith("<?xml") || svg.contains("<svg")) << svg.left(200).constData();
-    EXPECT_TRUE(svg.contains("<svg"));
+    // Cropped to the drawn box (100 x 50 output units) plus the margin.
+    EXPECT_TRUE(svg.contains("viewBox=\"-10 -10 120 70\"")) << svg.constData();
+    EXPECT_TRUE(svg.contains("<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\""));
 }
