@@ -171,7 +171,8 @@ int MQuestion::setNumChoices(int n)
 {
     if (n < 2 || n > 5)
         return 0;
-    numChoices = std::min(n, maxNumChoices);
+    // A damaged record may hold any bound; the count stays within 2 to 5.
+    numChoices = std::min(n, std::clamp(maxNumChoices, 2, 5));
     sizeValid = 0;
     return numChoices;
 }

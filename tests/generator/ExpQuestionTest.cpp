@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 #include "GeneratorTestSupport.h"
@@ -240,7 +241,8 @@ TEST(ExpQuestion, CopiesAreDeepAndLeaveOmitChoices)
     MExpQuestion bareCopy(bare);
     EXPECT_EQ(bareCopy.alwaysShowWorkShape, 0);
 
-    copy = copy;   // self-assignment keeps everything
+    MExpQuestion& same = copy;
+    copy = same;   // self-assignment keeps everything
     EXPECT_EQ(storeRecord(copy), storeRecord(*source));
     copy = bare;
     EXPECT_EQ(copy.workGraph, nullptr);
@@ -389,4 +391,25 @@ TEST(ExpQuestion, QuestionTextCapturesPreferences)
     EXPECT_EQ(q.preferenceUnits, 1);
     EXPECT_EQ(q.sizeValid, 0);
     EXPECT_TRUE(q.getQuestion() == num(3));
+}
+
+TEST(ExpQuestion, DamagedCountsStayInRange)
+{
+    PreferencesGuard guard;
+    g.m_prefs.m_scramble = 1;
+    // Counts as a damaged document may hold them.
+    for (int bad : {INT_MIN, -3, 0, 9, INT_MAX}) {
+        std::unique_ptr<MExpQuestion> q(makeQuestion(6));
+        q->maxNumChoices = bad;
+        q->numChoices = bad;
+        q->answerIndex = bad;
+        q->scrambleChoices(0);
+        q->hasEquivalentChoices(-1);
+        q->seemsToOnlySupportFreeResponse();
+        int const k = q->setNumChoices(3);
+        EXPECT_GE(k, 2) << bad;
+        EXPECT_LE(k, 3) << bad;
+        EXPECT_GE(q->answerIndex, 0);
+        EXPECT_LT(q->answerIndex, k);
+    }
 }
