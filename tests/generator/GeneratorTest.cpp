@@ -263,6 +263,30 @@ TEST(Generator, ScrambleQuestionsKeepsTheNumbersInOrder)
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(sorted, (QList<int>{1, 2, 3, 4, 10}));
     }
+
+    // A draw that leaves the order as it was still numbers the numbered
+    // questions from the start number.
+    auto keepsOrder = [](unsigned seed) {
+        std::srand(seed);
+        for (int k = 5; k >= 1; --k) {
+            if (std::rand() % k != 0)
+                return false;
+        }
+        return true;
+    };
+    unsigned seed = 1;
+    while (!keepsOrder(seed))
+        ++seed;
+    std::srand(seed);
+    ScriptedGenerator set;
+    set.startNum = 1;
+    MExpQuestion* loose = makeQuestion(10);
+    loose->numbered = 0;
+    set.questionList.AddTail(loose);
+    fill(set, {1, 2, 3, 4});
+    EXPECT_FALSE(set.scrambleQuestions());
+    EXPECT_EQ(ids(set), (QList<int>{10, 1, 2, 3, 4}));
+    EXPECT_EQ(numbers(set).mid(1), (QList<int>{1, 2, 3, 4}));
 }
 
 TEST(Generator, ListEditing)
