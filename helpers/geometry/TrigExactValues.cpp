@@ -1,12 +1,12 @@
 #include "helpers/geometry/TrigExactValues.h"
 
+#include <cmath>
+
+#include "helpers/geometry/TrigHelpers.h"
 #include "helpers/problems/NumericUtils.h"
 #include "math/expression/MExpression.h"
-#include "helpers/geometry/TrigHelpers.h"
 #include "math/numbers/MNumber.h"
 #include "math/numbers/MTerm.h"
-
-#include <cmath>
 
 namespace {
 
