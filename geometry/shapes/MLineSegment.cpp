@@ -14,7 +14,7 @@
 #include "helpers/geometry/GeometryLabels.h"
 #include "math/expression/MExpression.h"
 #include "helpers/problems/NumericUtils.h"
-#include "helpers/geometry/TrigEquation.h"
+#include "helpers/geometry/TrigHelpers.h"
 
 DV_IMPLEMENT_SERIAL(MLineSegment, "MShape", 1)
 

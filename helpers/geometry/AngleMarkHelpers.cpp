@@ -7,7 +7,7 @@
 #include "foundation/CRect.h"
 #include "geometry/elements/MPoint.h"
 #include "helpers/geometry/GeometryHelpers.h"
-#include "helpers/geometry/TrigEquation.h"
+#include "helpers/geometry/TrigHelpers.h"
 
 MVector getAngleBisector(MPoint a, MPoint vertex, MPoint b, int reflex)
 {

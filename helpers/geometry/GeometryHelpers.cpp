@@ -4,7 +4,6 @@
 
 #include "geometry/elements/MPoint.h"
 #include "helpers/problems/NumericUtils.h"
-#include "helpers/geometry/TrigEquation.h"
 #include "helpers/geometry/TrigHelpers.h"
 
 namespace {
@@ -44,6 +43,11 @@ void standardizeArcAngles(double& start, double& end)
     end = standardizeAngle180(end);
     if (end < start)
         end += 360;
+}
+
+bool anglesAreCoterminal(double a, double b)
+{
+    return areEqual(angleDifference(a, b), 0, 4);
 }
 
 double getAngleMeasurement(MPoint const& a, MPoint const& vertex, MPoint const& b)

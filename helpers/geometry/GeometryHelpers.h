@@ -13,6 +13,8 @@ double angleDifference(double a, double b);
 // Both into (-180, 180], then the end made no smaller than the start, so
 // start <= end < start + 360.
 void standardizeArcAngles(double& start, double& end);
+// True when the two angles name the same direction.
+bool anglesAreCoterminal(double a, double b);
 // The angle at the vertex between the rays to a and to b, 0 to 180.
 double getAngleMeasurement(MPoint const& a, MPoint const& vertex, MPoint const& b);
 

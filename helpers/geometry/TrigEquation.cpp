@@ -1,7 +1,9 @@
 #include "helpers/geometry/TrigEquation.h"
 
 #include "helpers/problems/NumericUtils.h"
+#include "helpers/geometry/TrigApproxValues.h"
 #include "helpers/geometry/TrigExactValues.h"
+#include "helpers/geometry/TrigHelpers.h"
 #include "math/expression/MExpression.h"
 #include "math/numbers/MNumber.h"
 #include "math/objects/MSolutionSet.h"
@@ -19,75 +21,6 @@ MExpression piExpression()
 }
 
 } // namespace
-
-double standardizeAngle360(double x)
-{
-    // Angles read from files can be any double: whole turns beyond what the
-    // turn count below can hold come off first.
-    if (std::fabs(x) >= 1e11)
-        x = std::fmod(x, 360.0);
-    if (x >= 360) {
-        long const n = static_cast<int>(x / 360);
-        return x - static_cast<double>(360 * n);
-    }
-    if (x < 0) {
-        double const q = x / 360;
-        if (q == std::trunc(q))
-            return 0;
-        long const n = static_cast<int>(q);
-        return x - static_cast<double>(360 * n - 360);
-    }
-    return x;
-}
-
-bool getApproxInverseTrigRatioValue(int code, double& degrees, double x, bool* invalid)
-{
-    if (invalid)
-        *invalid = false;
-    double r = 0;
-    switch (code) {
-    case 0:
-    case 1:
-        if (x > 1 || x < -1)
-            return false;
-        r = code == 0 ? std::asin(x) : std::acos(x);
-        break;
-    case 3:
-    case 4:
-        if (x > -1 && x < 1)
-            return false;
-        r = code == 3 ? std::asin(1 / x) : std::acos(1 / x);
-        break;
-    case 2:
-        r = std::atan(x);
-        break;
-    case 5:
-        if (areEqual(x, 0, 4))
-            return false;
-        r = std::atan(1 / x);
-        break;
-    default:
-        if (invalid)
-            *invalid = true;
-        return false;
-    }
-    degrees = r * 180 / kPiValue;
-    return true;
-}
-
-bool getApproxInverseTrigRatioValue(int code, double& degrees, MExpression const& value,
-                                    bool* invalid)
-{
-    if (invalid)
-        *invalid = false;
-    double x = 0;
-    if (!value.asDecimal(x, 0, 0)) {
-        if (invalid)
-            *invalid = true;
-        return false;
-    }
-    return getApproxInverseTrigRatioValue(code, degrees, x, invalid);
-}
 
 bool helpSolveTrigEquation(int code, MExpression const& value, MSolutionSet& set, int degrees,
                            int scale, char letter, bool* failed)

@@ -1,22 +1,14 @@
 #include "helpers/geometry/TrigExactValues.h"
 
-#include "helpers/problems/NumericUtils.h"
-#include "math/expression/MExpression.h"
-#include "math/numbers/MTerm.h"
-
 #include <cmath>
 
+#include "helpers/geometry/TrigHelpers.h"
+#include "helpers/problems/NumericUtils.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MNumber.h"
+#include "math/numbers/MTerm.h"
+
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-double reduceDegrees(double g)
-{
-    g = std::fmod(g, 360.0);
-    if (g < 0)
-        g += 360.0;
-    return g;
-}
 
 bool near(double a, double b)
 {
@@ -119,38 +111,13 @@ constexpr InverseRow kInverse[] = {
     {"2", {kNone, kNone, kNone, 30, 60, kNone}},
 };
 
-int quadrant(double g)
-{
-    if (g < 90)
-        return 1;
-    if (g < 180)
-        return 2;
-    if (g < 270)
-        return 3;
-    return 4;
-}
-
-double referenceAngle(double g)
-{
-    switch (quadrant(g)) {
-    case 1:
-        return g;
-    case 2:
-        return 180 - g;
-    case 3:
-        return g - 180;
-    default:
-        return 360 - g;
-    }
-}
-
 } // namespace
 
 bool evaluateExactLesserKnownAngle(int code, double degrees, MExpression& out)
 {
     if (!isInteger(degrees, 400))
         return false;
-    int const a = roundToInt(reduceDegrees(degrees)) % 360;
+    int const a = roundToInt(standardizeAngle360(degrees)) % 360;
     if (code < 0 || code > 5)
         return false;
     for (LesserRow const& row : kLesser) {
@@ -164,7 +131,9 @@ bool evaluateExactLesserKnownAngle(int code, double degrees, MExpression& out)
 
 bool evaluateExactHalfAngleValue(int code, double degrees, MExpression& out)
 {
-    double const b = reduceDegrees(degrees);
+    double const b = standardizeAngle360(degrees);
+    if (!(b >= 0 && b < 360))
+        return false;
     double const e = b - 22.5;
     int const whole = static_cast<int>(e);
     if (e != static_cast<double>(whole) || whole % 45 != 0)
@@ -185,12 +154,12 @@ bool getExactTrigRatioValue(int code, MExpression& out, double angle, int degree
     if (code < 0 || code > 5 || !std::isfinite(angle))
         return false;
     if (!degrees)
-        angle = angle * 180 / kPi;
+        angle = radiansToDegrees(angle);
     if (evaluateExactLesserKnownAngle(code, angle, out))
         return true;
     if (evaluateExactHalfAngleValue(code, angle, out))
         return true;
-    double const g = reduceDegrees(angle);
+    double const g = standardizeAngle360(angle);
     static constexpr double kQuadrants[4] = {0, 90, 180, 270};
     for (int q = 0; q < 4; ++q) {
         if (near(g, kQuadrants[q])) {
@@ -211,7 +180,7 @@ bool getExactTrigRatioValue(int code, MExpression& out, double angle, int degree
             return false;
         value = s / c;
     } else {
-        double const r = referenceAngle(g);
+        double const r = getReferenceAngle(g);
         char const* text = nullptr;
         if (near(r, 30))
             text = code == 0 ? "1/2" : "sqrt(3)/2";
@@ -222,7 +191,7 @@ bool getExactTrigRatioValue(int code, MExpression& out, double angle, int degree
         else
             return false;
         value = MExpression(text);
-        int const q = quadrant(g);
+        int const q = getQuadrant(g);
         bool const negative = code == 0 ? (q == 3 || q == 4) : (q == 2 || q == 3);
         if (negative)
             value = -value;
@@ -263,12 +232,101 @@ bool getExactInverseTrigRatioValue(int code, double& degrees, MExpression const&
 
 MExpression degreesToRadiansExp(double degrees)
 {
-    MExpression pi{MTerm(1, 1, 1L)};
-    MExpression value;
-    if (isInteger(degrees, 400))
-        value = (pi * MExpression(static_cast<long>(std::lround(degrees)))) / MExpression(180L);
-    else
-        value = (pi * MExpression(degrees)) / MExpression(180L);
+    MExpression const pi{MTerm(1, 1, 1L)};
+    MExpression const measure = isInteger(degrees, 400) ? MExpression(roundToLong(degrees))
+                                                        : MExpression(MNumber(degrees, 0));
+    MExpression value = (pi * measure) / MExpression(180L);
     value.simplifyExpression(600, nullptr, 0);
     return value;
+}
+
+MExpression degreesToRadiansExp(MExpression const& degrees)
+{
+    MExpression value = degrees / MExpression(180L) * MExpression(MTerm(1, 1, 1L));
+    value.simplifyExpression(600, nullptr, 0);
+    return value;
+}
+
+MExpression getTrigRatioValue(int code, MExpression const& opposite, MExpression const& adjacent,
+                              MExpression const& hypotenuse)
+{
+    MExpression value;
+    switch (code) {
+    case 0: value = opposite / hypotenuse; break;
+    case 1: value = adjacent / hypotenuse; break;
+    case 2: value = opposite / adjacent; break;
+    case 3: value = hypotenuse / opposite; break;
+    case 4: value = hypotenuse / adjacent; break;
+    case 5: value = adjacent / opposite; break;
+    default: value = MExpression("0 / 0"); break;
+    }
+    value.simplifyExpression(600, nullptr, 0);
+    return value;
+}
+
+bool getTrigRatioOfArcFunction(int code, MExpression& out, int inverseCode,
+                               MExpression const& argument)
+{
+    MExpression n;
+    MExpression d;
+    argument.separateQuotient(n, d);
+    // The triangle is drawn for a positive denominator, so that the sign of
+    // the argument sits on the numerator.
+    double nv = 0;
+    double dv = 0;
+    bool const numeric = n.asDecimal(nv, 0, 0) && d.asDecimal(dv, 0, 0);
+    if (numeric && dv < 0) {
+        n = -n;
+        d = -d;
+        nv = -nv;
+    }
+    auto leg = [](MExpression const& a, MExpression const& b, bool sum) {
+        MExpression const two(2L);
+        MExpression side = sqrt(sum ? (a ^ two) + (b ^ two) : (a ^ two) - (b ^ two));
+        side.simplifyExpression(600, nullptr, 0);
+        return side;
+    };
+    MExpression opposite;
+    MExpression adjacent;
+    MExpression hypotenuse;
+    switch (inverseCode) {
+    case 0:
+        opposite = n;
+        adjacent = leg(d, n, false);
+        hypotenuse = d;
+        break;
+    case 1:
+        opposite = leg(d, n, false);
+        adjacent = n;
+        hypotenuse = d;
+        break;
+    case 2:
+        opposite = n;
+        adjacent = d;
+        hypotenuse = leg(n, d, true);
+        break;
+    case 3:
+    case 4: {
+        // A hypotenuse is a length: a negative argument turns the angle past
+        // the axis instead, which moves its sign onto the other given side,
+        // the opposite side of arccosecant (below the x axis) and the
+        // adjacent side of arcsecant (left of the y axis).
+        MExpression const length = numeric && nv < 0 ? -n : n;
+        MExpression const side = numeric && nv < 0 ? -d : d;
+        MExpression const third = leg(n, d, false);
+        hypotenuse = length;
+        opposite = inverseCode == 3 ? side : third;
+        adjacent = inverseCode == 3 ? third : side;
+        break;
+    }
+    case 5:
+        opposite = d;
+        adjacent = n;
+        hypotenuse = leg(d, n, true);
+        break;
+    default:
+        break;
+    }
+    out = getTrigRatioValue(code, opposite, adjacent, hypotenuse);
+    return true;
 }

@@ -11,7 +11,7 @@
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "helpers/geometry/AngleFormats.h"
 #include "helpers/problems/NumericUtils.h"
-#include "helpers/geometry/TrigEquation.h"
+#include "helpers/geometry/TrigHelpers.h"
 #include "math/expression/MExpression.h"
 #include "math/objects/MVectorVar.h"
 #include "output/painting/DvPainter.h"

@@ -29,9 +29,19 @@ TEST(GeometryHelpers, AngleReductions)
     EXPECT_EQ(s, 40);
     EXPECT_EQ(e, 30 + 360);
 
+    EXPECT_TRUE(anglesAreCoterminal(30, 390));
+    EXPECT_TRUE(anglesAreCoterminal(-90, 270));
+    EXPECT_TRUE(anglesAreCoterminal(0, 360.0 * 1e10));
+    EXPECT_FALSE(anglesAreCoterminal(30, 210));
+    EXPECT_FALSE(anglesAreCoterminal(0, 1e-9));
+
     EXPECT_DOUBLE_EQ(getAngleMeasurement(MPoint(1, 0), MPoint(0, 0), MPoint(0, 1)), 90);
     EXPECT_DOUBLE_EQ(getAngleMeasurement(MPoint(0, 1), MPoint(0, 0), MPoint(1, 0)), 90);
     EXPECT_DOUBLE_EQ(getAngleMeasurement(MPoint(1, 0), MPoint(0, 0), MPoint(-1, 0)), 180);
+    EXPECT_DOUBLE_EQ(getAngleMeasurement(MPoint(-1, 0), MPoint(0, 0), MPoint(1, 0)), 180);
+    // A vertex away from the origin, a reflex turn between the directions.
+    EXPECT_NEAR(getAngleMeasurement(MPoint(4, 3), MPoint(3, 3), MPoint(3, 2)), 90, 1e-12);
+    EXPECT_NEAR(getAngleMeasurement(MPoint(2, 4), MPoint(1, 1), MPoint(2, -2)), 143.13010235415598, 1e-12);
 }
 
 TEST(GeometryHelpers, RotationAndAffineMaps)

@@ -8,6 +8,7 @@
 
 #include "helpers/problems/NumericUtils.h"
 #include "helpers/geometry/TrigEquation.h"
+#include "helpers/geometry/TrigHelpers.h"
 #include "math/objects/MEquation.h"
 #include "math/expression/MExpression.h"
 #include "math/numbers/MNumber.h"
