@@ -138,9 +138,14 @@ CString MGeometryElement::dumpLine(int level, bool asShape) const
         line += "\t *" + m_style.print() + "*";
     else
         line += "\t [" + m_style.print() + "]";
-    // The own record only: the count of what this element adds to a file.
-    int const bytes = int(const_cast<MGeometryElement*>(this)->getSerializeBytes(false, -1).size());
-    line += formatString("   %i bytes", bytes);
+    // The own record only: the count of what this element adds to a file. A
+    // dump describes what it can: an element no record can hold says so.
+    try {
+        int const bytes = int(const_cast<MGeometryElement*>(this)->getSerializeBytes(false, -1).size());
+        line += formatString("   %i bytes", bytes);
+    } catch (MArchiveException const&) {
+        line += "   cannot be saved";
+    }
     line += "\n";
     return line;
 }

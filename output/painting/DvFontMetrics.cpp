@@ -1,5 +1,7 @@
 #include "output/painting/DvFontMetrics.h"
 
+#include <climits>
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -195,7 +197,8 @@ int DvFontMetrics::horizontalAdvance(QString const& text) const
         chain = true;
         prev = c;
     });
-    return int((sum + 32) >> 6);
+    // Clamped: a huge size from a damaged file must not wrap to a negative width.
+    return int(std::clamp<std::int64_t>((sum + 32) >> 6, INT_MIN, INT_MAX));
 }
 
 QList<DvFontMetrics::ShapedGlyph> DvFontMetrics::shape(QString const& text) const

@@ -41,15 +41,16 @@ DvTextMetrics::DvTextMetrics(QFont const& font, bool device)
 
 int DvTextMetrics::horizontalAdvance(QString const& text) const
 {
-    int width = 0;
+    // Summed wide: a huge font size from a damaged file must not overflow.
+    long long width = 0;
     int const size = m_font.pixelSize();
     for (DvTextRun const& run : dvTextRuns(m_font, text)) {
         if (run.face)
             width += DvFontMetrics(run.face, size).horizontalAdvance(run.text);
         else
-            width += int(run.text.toUcs4().size()) * dvMissingGlyphAdvance(size);
+            width += static_cast<long long>(run.text.toUcs4().size()) * dvMissingGlyphAdvance(size);
     }
-    return width;
+    return static_cast<int>(std::clamp<long long>(width, INT_MIN, INT_MAX));
 }
 
 int DvTextMetrics::ascent() const

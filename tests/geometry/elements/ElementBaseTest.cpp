@@ -2,7 +2,13 @@
 
 #include "foundation/MException.h"
 #include "common/GeometryTestSupport.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/elements/MPoint.h"
 #include "geometry/elements/MSimpleLineSegment.h"
+#include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
+#include "math/numbers/MTerm.h"
+#include "math/numbers/MVar.h"
 
 namespace {
 
@@ -186,6 +192,17 @@ TEST(ElementBase, DumpLineNamesClassRoleStyleAndSize)
     MSimpleLineSegment plain;
     CString const unnamed = plain.dumpShapeNamesStr(0);
     EXPECT_TRUE(unnamed.BeginsWith(" (MSimpleLineSegment)\t [10 x Black"));
+}
+
+TEST(ElementBase, DumpOfAnElementNoRecordCanHoldSaysSo)
+{
+    // A power beyond 32 bits has no archive record; the dump must not throw.
+    MVar x('x', 3000000000L, nullptr);
+    MExpression const huge{MTerm(x)};
+    MLabel label(MMathObject(huge, 0), MPoint(0, 0), 0, CString("Big"));
+    CString line;
+    EXPECT_NO_THROW(line = label.dumpShapeNamesStr(0));
+    EXPECT_TRUE(line.Find("cannot be saved") >= 0) << line.data();
 }
 
 TEST(ElementBase, AxisHelpersReflectScaleAndSkew)

@@ -271,3 +271,13 @@ TEST(DvPainter, TextRectPlacement)
     // Centred in a rectangle narrower than the text: starts left of it.
     EXPECT_LT(dvTextRectOrigin(p, QRectF(10, 20, 5, 5), Qt::AlignHCenter, "Hello").x(), 10);
 }
+
+TEST(DvPainter, TextWidthOfAHugeFontStaysInRange)
+{
+    // A damaged file can ask for any size; the sum of advances must not wrap.
+    QFont font(QStringLiteral("dravo-zephra-1"));
+    font.setPixelSize(1 << 20);
+    QString const text(20000, QLatin1Char('W'));
+    int const width = DvTextMetrics(font).horizontalAdvance(text);
+    EXPECT_GT(width, 0);
+}
