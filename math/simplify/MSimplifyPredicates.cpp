@@ -19,6 +19,11 @@
 
 namespace {
 
+// The conjugate of an n-th root holds its radicand to the power n - 1: past
+// this index that power is too large to write out (x to the 387420488th
+// prints as that many letters), and the root is not rationalized.
+constexpr long kMaxConjugateIndex = 256;
+
 using Exp = MExpression;
 
 bool anyNodeMatches(Exp const& root, bool (*test)(Exp const&, int), int arg)
@@ -550,7 +555,8 @@ int MExpression::getConjugate(MExpression& out, MSimplificationOptions* options)
     case TypeRoot: {
         long const g = integerIndex(copy.m_Children.at(0));
         MExpression* radicand = copy.m_Children.at(1);
-        if (g == 0 || !radicand || copy.hasAnExponentWithVariable())
+        if (g == 0 || g > kMaxConjugateIndex || g < -kMaxConjugateIndex || !radicand
+            || copy.hasAnExponentWithVariable())
             return 0;
         if (g != 2) {
             MExpression replacement = radicand->m_nType == TypeTerm

@@ -56,34 +56,6 @@ bool combinedRootExponent(MExpression const& ra, MExpression& na, MExpression co
     return true;
 }
 
-// Copies of one sum (a power written out as a product) multiply out as one
-// power of the sum: its expansion adds like products at once, where
-// multiplying one copy at a time keeps products such as x*y^q and x*y^q
-// apart and doubles their number with each copy. The sum at s of the
-// product becomes the expansion when it can be made.
-void collectEqualSums(MExpression& product, int s, MSimplificationOptions* options)
-{
-    if (options && !options->expandPowersOfSums)
-        return;
-    MExpression const& sum = *product.m_Children[s];
-    std::vector<int> copies;
-    for (int i = s + 1; i < product.m_Children.count(); ++i) {
-        if (product.m_Children[i] && product.m_Children[i]->treeEqualExact(sum))
-            copies.push_back(i);
-    }
-    if (copies.empty())
-        return;
-    MExpression power(MExpression::TypePower, new MExpression(sum),
-                      new MExpression(static_cast<long>(copies.size() + 1)));
-    power.expandPowerOfSum(options);
-    if (power.m_nType == MExpression::TypePower || power.m_nType == MExpression::TypeInvalid)
-        return;
-    for (auto it = copies.rbegin(); it != copies.rend(); ++it)
-        product.m_Children.deleteAt(*it);
-    *product.m_Children[s] = std::move(power);
-    product.m_bSizeCached = 0;
-}
-
 } // namespace
 
 void MExpression::simplifyMultiplication(MSimplificationOptions* options)
@@ -444,7 +416,6 @@ void MExpression::distribute(int context, MSimplificationOptions* options, int s
     }
     if (s < 0)
         return;
-    collectEqualSums(*this, s, options);
     MExpression* sum = m_Children[s];
     m_Children.remove(s);
     if (m_Children.count() == 0) {

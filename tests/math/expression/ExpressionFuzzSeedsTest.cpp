@@ -44,6 +44,8 @@ TEST(FuzzSeeds, WriteExpressionCorpus)
         "-2^20+(-2)^2+x^^2+(^20+(-2)^2+x^^2+(-227)^22+x-2)^21+x2",
         // a decimal whose editable text must read back to the same value
         "eval(ix62.122^112e^^r+prti^xx,r-0g+5,50)",
+        // a root index in the hundreds of millions
+        "-0^1+(-2)^4+xx^-9^-9",
     };
     int i = 0;
     for (char const* text : texts) {

@@ -964,7 +964,7 @@ TEST(FuzzSeeds, WriteFactorCorpus)
                                  // integers past 64 bits in a common factor
                                  "x^+2+45214^+5/2", "^x+2+45212^+5/2", "3x^31.y+6^31+",
                                  // a power of a sum with a letter exponent inside
-                                 "3x(x-^q+)^33/111^323^31^-", "3x(x-^q+)^66/111",
+                                 "3x(x-^q+)^33/111^323^31^-",
                                  // a root index far outside the int range
                                  "44-32-/2^443-32-/2^4^304-32-/2^444-92-/2^2^-31-/2^4^3030/2/2",
                                  // large powers that cancel

@@ -166,3 +166,19 @@ TEST(RootRules, PositiveOnlyRulesAtNegativePoints)
         EXPECT_TRUE(keepsValue(before, after, {{{'x', 1.7}, {'y', 0.9}}})) << c.input;
     }
 }
+
+// Rationalizing an n-th root multiplies by the radicand to the power n - 1;
+// with a huge index that power printed as hundreds of millions of letters.
+TEST(RootRules, HugeIndexesAreNotRationalized)
+{
+    for (char const* input : {"1/root(387420489, x)", "-0^1+(-2)^4+xx^-9^-9"}) {
+        MExpression const after = simplified(input);
+        EXPECT_TRUE(after.isCompletelyValid()) << input;
+        EXPECT_LT(after.print().GetLength(), 200) << input;
+        EXPECT_TRUE(keepsValue(MExpression(input), after)) << input << " -> " << text(after);
+    }
+    // A small index is still rationalized.
+    MExpression const cube = simplified("1/root(3, x)");
+    EXPECT_EQ(cube.getType(), MExpression::TypeQuotient) << text(cube);
+    EXPECT_TRUE(keepsValue(MExpression("1/root(3, x)"), cube));
+}
