@@ -28,10 +28,17 @@ inline Text same(std::string const& s)
     return {s, s};
 }
 
-// Juxtaposition: an implicit product when typed.
+// Juxtaposition: an implicit product when typed, except after an
+// exponent's digits, which would take a following letter into the exponent
+// (x^4y reads x^(4y)).
 inline Text times(Text const& a, Text const& b)
 {
-    return {a.typed + b.typed, a.plain + "*" + b.plain};
+    std::string const& t = a.typed;
+    size_t digits = t.size();
+    while (digits > 0 && t[digits - 1] >= '0' && t[digits - 1] <= '9')
+        --digits;
+    bool const afterExponent = digits < t.size() && digits > 0 && t[digits - 1] == '^';
+    return {t + (afterExponent ? "*" : "") + b.typed, a.plain + "*" + b.plain};
 }
 
 inline Text paren(Text const& a)
@@ -196,9 +203,9 @@ public:
                    + same("*") + times(same(std::to_string(a * c)), same("y^2")) + same("/")
                    + paren(times(same(std::to_string(c)), same("x")));
         default:
-            return same("(x^2+" + std::to_string(a + b) + "x+" + std::to_string(a * b) + ")/(" + ma
-                        + ")/((" + pa + ")/(x^2-" + std::to_string(a * a) + "))")
-                   + Text{"", ""};
+            return same("(x^2+") + times(same(std::to_string(a + b)), same("x"))
+                   + same("+" + std::to_string(a * b) + ")/(" + ma + ")/((" + pa + ")/(x^2-"
+                          + std::to_string(a * a) + "))");
         }
     }
 
