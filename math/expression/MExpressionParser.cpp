@@ -144,21 +144,45 @@ char lower(char c)
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
-// text[0, n) equals the lower-case name, ignoring ASCII case.
-bool sameWord(char const* text, std::size_t n, char const* name)
+// The listed names with their lengths, measured once: the rewriting passes
+// look them up at every letter and digit.
+struct NameLength
 {
-    if (std::strlen(name) != n)
+    char const* name;
+    std::size_t length;
+};
+
+std::vector<NameLength> const& functionNames()
+{
+    static std::vector<NameLength> const names = [] {
+        std::vector<NameLength> out;
+        for (char const* name : kFunctionNames)
+            out.push_back({name, std::strlen(name)});
+        return out;
+    }();
+    return names;
+}
+
+// text[0, n) equals the lower-case name, ignoring ASCII case.
+bool sameWord(char const* text, std::size_t n, NameLength const& name)
+{
+    if (name.length != n)
         return false;
     for (std::size_t i = 0; i < n; ++i) {
-        if (lower(text[i]) != name[i])
+        if (lower(text[i]) != name.name[i])
             return false;
     }
     return true;
 }
 
+bool sameWord(char const* text, std::size_t n, char const* name)
+{
+    return sameWord(text, n, NameLength{name, std::strlen(name)});
+}
+
 bool isFunctionName(char const* text, std::size_t n)
 {
-    for (char const* name : kFunctionNames) {
+    for (NameLength const& name : functionNames()) {
         if (sameWord(text, n, name))
             return true;
     }
@@ -168,10 +192,13 @@ bool isFunctionName(char const* text, std::size_t n)
 // The length of the listed name that text begins with, followed by "(", or 0.
 std::size_t functionCallNameLength(char const* text)
 {
-    for (char const* name : kFunctionNames) {
-        std::size_t const n = std::strlen(name);
+    char const first = lower(text[0]);
+    for (NameLength const& name : functionNames()) {
+        if (name.name[0] != first)
+            continue;
+        std::size_t const n = name.length;
         std::size_t i = 0;
-        while (i < n && text[i] && lower(text[i]) == name[i])
+        while (i < n && text[i] && lower(text[i]) == name.name[i])
             ++i;
         if (i == n && text[n] == '(')
             return n;
@@ -758,18 +785,44 @@ bool MExpression::isNameOfFunction(CString word)
 // ---------------------------------------------------------------------------
 // Rewriting
 
+namespace {
+
+bool has(std::string const& s, char c)
+{
+    return s.find(c) != std::string::npos;
+}
+
+// The rewriting passes after blank removal. A pass only rewrites around its
+// own characters, so a text without them is left as it is, uncopied: most
+// pieces of a split text are a term or a group.
+void rewriteBlankFree(std::string& s)
+{
+    if (s.find("--") != std::string::npos || s.find("++") != std::string::npos)
+        s = foldSigns(s);
+    if (has(s, '+'))
+        s = dropUnaryPlus(s);
+    if (has(s, '^'))
+        s = wrapExponentBases(s);
+    if (has(s, '(')) {
+        s = starAfterDigitBeforeCall(s);
+        if (has(s, ')'))
+            s = starAfterParen(s, true);
+        s = starBeforeParen(s);
+    }
+    if (has(s, ')'))
+        s = starAfterParen(s, false);
+    if (has(s, '-'))
+        s = minusToPlusNegative(s);
+}
+
+} // namespace
+
 void MExpression::preprocess(CString& text)
 {
     std::string s(text.data(), std::size_t(text.GetLength()));
-    s = removeBlanks(s);
-    s = foldSigns(s);
-    s = dropUnaryPlus(s);
-    s = wrapExponentBases(s);
-    s = starAfterDigitBeforeCall(s);
-    s = starAfterParen(s, true);
-    s = starBeforeParen(s);
-    s = starAfterParen(s, false);
-    s = minusToPlusNegative(s);
+    if (has(s, ' '))
+        s = removeBlanks(s);
+    rewriteBlankFree(s);
     text = CString(s.c_str(), int(s.size()));
 }
 
@@ -834,7 +887,9 @@ MExpression::MExpression(char const* text)
         return;
     }
     bool joinedDigits = false;
-    removeBlanks(text, &joinedDigits);
+    std::string s(text);
+    if (has(s, ' '))
+        s = removeBlanks(s, &joinedDigits);
     if (joinedDigits) {
         globalLog().add(MLogLevel_Warning,
                         "MExpression - digits separated only by blanks are no number: \"%s\"", text);
@@ -843,8 +898,8 @@ MExpression::MExpression(char const* text)
         return;
     }
 
-    CString work(text);
-    preprocess(work);
+    rewriteBlankFree(s);
+    CString work(s.c_str(), int(s.size()));
     // A notation or call that fails leaves the node invalid, not half built.
     if (!parse(work, this) && m_nType != TypeInvalid)
         makeInvalid(this);
