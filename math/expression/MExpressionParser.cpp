@@ -207,8 +207,8 @@ std::size_t functionCallNameLength(char const* text)
 }
 
 // Quoted text is taken literally: the rewriting passes copy it unchanged.
-// Each pass reads s and returns the rewritten text; a pass visits every
-// character once.
+// Each pass reads s and writes the rewritten text to out (or returns it); a
+// pass visits every character once.
 
 // joinedDigits, when given, is set when a removed blank stood between two
 // digits (or decimal points): the syntax gives such blanks no meaning, and
@@ -275,9 +275,9 @@ std::string foldSigns(std::string const& s)
 }
 
 // A "+" that begins the text or follows "*", "/" or "^" goes.
-std::string dropUnaryPlus(std::string const& s)
+void dropUnaryPlus(std::string const& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size());
     bool quoted = false;
     for (char c : s) {
@@ -288,14 +288,13 @@ std::string dropUnaryPlus(std::string const& s)
             continue;
         out += c;
     }
-    return out;
 }
 
 // The base of "^" is only what stands right before it: the run of digits and
 // points, or one letter. "3x^2" becomes "3(x)^2", "x+12^2" "x+(12)^2".
-std::string wrapExponentBases(std::string const& s)
+void wrapExponentBases(std::string const& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 2);
     bool quoted = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -317,13 +316,12 @@ std::string wrapExponentBases(std::string const& s)
         }
         out += c;
     }
-    return out;
 }
 
 // "2sin(x)" becomes "2*sin(x)".
-std::string starAfterDigitBeforeCall(std::string const& s)
+void starAfterDigitBeforeCall(std::string const& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     bool quoted = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -340,13 +338,12 @@ std::string starAfterDigitBeforeCall(std::string const& s)
             i += n;
         }
     }
-    return out;
 }
 
 // ")(" becomes ")*(", and ")" before a letter or digit gets "*" after it.
-std::string starAfterParen(std::string const& s, bool beforeParen)
+void starAfterParen(std::string const& s, bool beforeParen, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     bool quoted = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -360,14 +357,13 @@ std::string starAfterParen(std::string const& s, bool beforeParen)
         if (beforeParen ? next == '(' : isLetterOrDigit(next))
             out += '*';
     }
-    return out;
 }
 
 // A letter or digit right before "(" gets "*" after it, except the names of
 // function calls: "x(x+1)" becomes "x*(x+1)", "sin(x)" stays.
-std::string starBeforeParen(std::string const& s)
+void starBeforeParen(std::string const& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     bool quoted = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -386,13 +382,12 @@ std::string starBeforeParen(std::string const& s)
         if (!quoted && isLetterOrDigit(c) && i + 1 < s.size() && s[i + 1] == '(')
             out += '*';
     }
-    return out;
 }
 
 // A minus between two operands becomes the addition of a negative.
-std::string minusToPlusNegative(std::string const& s)
+void minusToPlusNegative(std::string const& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     bool quoted = false;
     for (char c : s) {
@@ -405,7 +400,6 @@ std::string minusToPlusNegative(std::string const& s)
         }
         out += c;
     }
-    return out;
 }
 
 // The index of the ")" that closes each "(", or -1. Text that passed the
@@ -797,22 +791,29 @@ bool has(std::string const& s, char c)
 // pieces of a split text are a term or a group.
 void rewriteBlankFree(std::string& s)
 {
+    // The passes write into one spare buffer that trades places with the
+    // text, so a text costs no allocation per pass.
+    thread_local std::string spare;
+    auto const run = [&s](auto pass) {
+        pass(s, spare);
+        s.swap(spare);
+    };
     if (s.find("--") != std::string::npos || s.find("++") != std::string::npos)
         s = foldSigns(s);
     if (has(s, '+'))
-        s = dropUnaryPlus(s);
+        run(dropUnaryPlus);
     if (has(s, '^'))
-        s = wrapExponentBases(s);
+        run(wrapExponentBases);
     if (has(s, '(')) {
-        s = starAfterDigitBeforeCall(s);
+        run(starAfterDigitBeforeCall);
         if (has(s, ')'))
-            s = starAfterParen(s, true);
-        s = starBeforeParen(s);
+            run([](std::string const& in, std::string& out) { starAfterParen(in, true, out); });
+        run(starBeforeParen);
     }
     if (has(s, ')'))
-        s = starAfterParen(s, false);
+        run([](std::string const& in, std::string& out) { starAfterParen(in, false, out); });
     if (has(s, '-'))
-        s = minusToPlusNegative(s);
+        run(minusToPlusNegative);
 }
 
 } // namespace
@@ -828,7 +829,12 @@ void MExpression::preprocess(CString& text)
 
 void MExpression::finalProcessing(CString& text)
 {
-    std::string s(text.data(), std::size_t(text.GetLength()));
+    // Most pieces neither begin with a group nor hold a minus: nothing to do.
+    int const length = text.GetLength();
+    if ((length < 2 || text.data()[0] != '(')
+        && std::memchr(text.data(), '-', std::size_t(length)) == nullptr)
+        return;
+    std::string s(text.data(), std::size_t(length));
 
     // Parentheses around the whole text go, as many pairs as there are.
     std::vector<int> const match = matchParens(s);
