@@ -340,8 +340,9 @@ void starAfterDigitBeforeCall(std::string const& s, std::string& out)
     }
 }
 
-// ")(" becomes ")*(", and ")" before a letter or digit gets "*" after it.
-void starAfterParen(std::string const& s, bool beforeParen, std::string& out)
+// ")" before a letter or digit gets "*" after it: the star pass for a text
+// without "(".
+void starAfterParen(std::string const& s, std::string& out)
 {
     out.clear();
     out.reserve(s.size() + s.size() / 4);
@@ -354,14 +355,16 @@ void starAfterParen(std::string const& s, bool beforeParen, std::string& out)
         if (quoted || c != ')' || i + 1 >= s.size())
             continue;
         char const next = s[i + 1];
-        if (beforeParen ? next == '(' : isLetterOrDigit(next))
+        if (isLetterOrDigit(next))
             out += '*';
     }
 }
 
-// A letter or digit right before "(" gets "*" after it, except the names of
-// function calls: "x(x+1)" becomes "x*(x+1)", "sin(x)" stays.
-void starBeforeParen(std::string const& s, std::string& out)
+// The three star passes around parentheses in one: ")(" and ")x" get "*"
+// after ")", and a letter or digit before "(" gets "*" unless it ends a
+// function call's name. Each rewrites its own pair of neighbours, which the
+// others leave adjacent, so one pass over the text does all three.
+void starsAroundParens(std::string const& s, std::string& out)
 {
     out.clear();
     out.reserve(s.size() + s.size() / 4);
@@ -379,7 +382,11 @@ void starBeforeParen(std::string const& s, std::string& out)
             }
         }
         out += c;
-        if (!quoted && isLetterOrDigit(c) && i + 1 < s.size() && s[i + 1] == '(')
+        if (quoted || i + 1 >= s.size())
+            continue;
+        char const next = s[i + 1];
+        if (c == ')' ? (next == '(' || isLetterOrDigit(next))
+                     : (next == '(' && isLetterOrDigit(c)))
             out += '*';
     }
 }
@@ -806,12 +813,10 @@ void rewriteBlankFree(std::string& s)
         run(wrapExponentBases);
     if (has(s, '(')) {
         run(starAfterDigitBeforeCall);
-        if (has(s, ')'))
-            run([](std::string const& in, std::string& out) { starAfterParen(in, true, out); });
-        run(starBeforeParen);
+        run(starsAroundParens);
+    } else if (has(s, ')')) {
+        run(starAfterParen);
     }
-    if (has(s, ')'))
-        run([](std::string const& in, std::string& out) { starAfterParen(in, false, out); });
     if (has(s, '-'))
         run(minusToPlusNegative);
 }
