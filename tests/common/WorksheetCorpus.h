@@ -2,7 +2,10 @@
 // text written twice: as a teacher types it (implicit products, root(3,..))
 // and in explicit form for a general algebra library's reader. Shared by
 // the engine benchmark and the parser's recorded-results test, so both see
-// the same texts on every run.
+// the same texts on every run. Several draws share one expression, so their
+// order is the compiler's order of evaluation: builds by one compiler see
+// one set of texts (the recorded table holds its own texts, so the test does
+// not depend on it).
 #pragma once
 
 #include <random>
