@@ -90,9 +90,9 @@ public:
     {
         switch (between(0, 2)) {
         case 0:
-            return "(" + coefficient(4) + "x^" + std::to_string(between(1, 5)) + "y^"
+            return "(" + coefficient(4) + "x^" + std::to_string(between(1, 5)) + "*y^"
                 + std::to_string(between(1, 4)) + ")^" + std::to_string(between(2, 4)) + "/("
-                + coefficient(6) + "x^" + std::to_string(between(1, 6)) + "y)";
+                + coefficient(6) + "x^" + std::to_string(between(1, 6)) + "*y)";
         case 1:
             return "x^(" + coefficient(6) + ")*x^" + std::to_string(between(1, 6)) + "*y^(-"
                 + std::to_string(between(1, 4)) + ")";

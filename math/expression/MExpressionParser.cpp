@@ -144,21 +144,45 @@ char lower(char c)
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
-// text[0, n) equals the lower-case name, ignoring ASCII case.
-bool sameWord(char const* text, std::size_t n, char const* name)
+// The listed names with their lengths, measured once: the rewriting passes
+// look them up at every letter and digit.
+struct NameLength
 {
-    if (std::strlen(name) != n)
+    char const* name;
+    std::size_t length;
+};
+
+std::vector<NameLength> const& functionNames()
+{
+    static std::vector<NameLength> const names = [] {
+        std::vector<NameLength> out;
+        for (char const* name : kFunctionNames)
+            out.push_back({name, std::strlen(name)});
+        return out;
+    }();
+    return names;
+}
+
+// text[0, n) equals the lower-case name, ignoring ASCII case.
+bool sameWord(char const* text, std::size_t n, NameLength const& name)
+{
+    if (name.length != n)
         return false;
     for (std::size_t i = 0; i < n; ++i) {
-        if (lower(text[i]) != name[i])
+        if (lower(text[i]) != name.name[i])
             return false;
     }
     return true;
 }
 
+bool sameWord(char const* text, std::size_t n, char const* name)
+{
+    return sameWord(text, n, NameLength{name, std::strlen(name)});
+}
+
 bool isFunctionName(char const* text, std::size_t n)
 {
-    for (char const* name : kFunctionNames) {
+    for (NameLength const& name : functionNames()) {
         if (sameWord(text, n, name))
             return true;
     }
@@ -168,10 +192,13 @@ bool isFunctionName(char const* text, std::size_t n)
 // The length of the listed name that text begins with, followed by "(", or 0.
 std::size_t functionCallNameLength(char const* text)
 {
-    for (char const* name : kFunctionNames) {
-        std::size_t const n = std::strlen(name);
+    char const first = lower(text[0]);
+    for (NameLength const& name : functionNames()) {
+        if (name.name[0] != first)
+            continue;
+        std::size_t const n = name.length;
         std::size_t i = 0;
-        while (i < n && text[i] && lower(text[i]) == name[i])
+        while (i < n && text[i] && lower(text[i]) == name.name[i])
             ++i;
         if (i == n && text[n] == '(')
             return n;
@@ -180,8 +207,8 @@ std::size_t functionCallNameLength(char const* text)
 }
 
 // Quoted text is taken literally: the rewriting passes copy it unchanged.
-// Each pass reads s and returns the rewritten text; a pass visits every
-// character once.
+// Each pass reads s and writes the rewritten text to out (or returns it); a
+// pass visits every character once.
 
 // joinedDigits, when given, is set when a removed blank stood between two
 // digits (or decimal points): the syntax gives such blanks no meaning, and
@@ -248,9 +275,9 @@ std::string foldSigns(std::string const& s)
 }
 
 // A "+" that begins the text or follows "*", "/" or "^" goes.
-std::string dropUnaryPlus(std::string const& s)
+void dropUnaryPlus(std::string const& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size());
     bool quoted = false;
     for (char c : s) {
@@ -261,14 +288,13 @@ std::string dropUnaryPlus(std::string const& s)
             continue;
         out += c;
     }
-    return out;
 }
 
 // The base of "^" is only what stands right before it: the run of digits and
 // points, or one letter. "3x^2" becomes "3(x)^2", "x+12^2" "x+(12)^2".
-std::string wrapExponentBases(std::string const& s)
+void wrapExponentBases(std::string const& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 2);
     bool quoted = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -290,13 +316,12 @@ std::string wrapExponentBases(std::string const& s)
         }
         out += c;
     }
-    return out;
 }
 
 // "2sin(x)" becomes "2*sin(x)".
-std::string starAfterDigitBeforeCall(std::string const& s)
+void starAfterDigitBeforeCall(std::string const& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     bool quoted = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -313,13 +338,13 @@ std::string starAfterDigitBeforeCall(std::string const& s)
             i += n;
         }
     }
-    return out;
 }
 
-// ")(" becomes ")*(", and ")" before a letter or digit gets "*" after it.
-std::string starAfterParen(std::string const& s, bool beforeParen)
+// ")" before a letter or digit gets "*" after it: the star pass for a text
+// without "(".
+void starAfterParen(std::string const& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     bool quoted = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -330,17 +355,18 @@ std::string starAfterParen(std::string const& s, bool beforeParen)
         if (quoted || c != ')' || i + 1 >= s.size())
             continue;
         char const next = s[i + 1];
-        if (beforeParen ? next == '(' : isLetterOrDigit(next))
+        if (isLetterOrDigit(next))
             out += '*';
     }
-    return out;
 }
 
-// A letter or digit right before "(" gets "*" after it, except the names of
-// function calls: "x(x+1)" becomes "x*(x+1)", "sin(x)" stays.
-std::string starBeforeParen(std::string const& s)
+// The three star passes around parentheses in one: ")(" and ")x" get "*"
+// after ")", and a letter or digit before "(" gets "*" unless it ends a
+// function call's name. Each rewrites its own pair of neighbours, which the
+// others leave adjacent, so one pass over the text does all three.
+void starsAroundParens(std::string const& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     bool quoted = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -356,16 +382,19 @@ std::string starBeforeParen(std::string const& s)
             }
         }
         out += c;
-        if (!quoted && isLetterOrDigit(c) && i + 1 < s.size() && s[i + 1] == '(')
+        if (quoted || i + 1 >= s.size())
+            continue;
+        char const next = s[i + 1];
+        if (c == ')' ? (next == '(' || isLetterOrDigit(next))
+                     : (next == '(' && isLetterOrDigit(c)))
             out += '*';
     }
-    return out;
 }
 
 // A minus between two operands becomes the addition of a negative.
-std::string minusToPlusNegative(std::string const& s)
+void minusToPlusNegative(std::string const& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     bool quoted = false;
     for (char c : s) {
@@ -378,7 +407,6 @@ std::string minusToPlusNegative(std::string const& s)
         }
         out += c;
     }
-    return out;
 }
 
 // The index of the ")" that closes each "(", or -1. Text that passed the
@@ -758,24 +786,60 @@ bool MExpression::isNameOfFunction(CString word)
 // ---------------------------------------------------------------------------
 // Rewriting
 
+namespace {
+
+bool has(std::string const& s, char c)
+{
+    return s.find(c) != std::string::npos;
+}
+
+// The rewriting passes after blank removal. A pass only rewrites around its
+// own characters, so a text without them is left as it is, uncopied: most
+// pieces of a split text are a term or a group.
+void rewriteBlankFree(std::string& s)
+{
+    // The passes write into one spare buffer that trades places with the
+    // text, so a text costs no allocation per pass.
+    thread_local std::string spare;
+    auto const run = [&s](auto pass) {
+        pass(s, spare);
+        s.swap(spare);
+    };
+    if (s.find("--") != std::string::npos || s.find("++") != std::string::npos)
+        s = foldSigns(s);
+    if (has(s, '+'))
+        run(dropUnaryPlus);
+    if (has(s, '^'))
+        run(wrapExponentBases);
+    if (has(s, '(')) {
+        run(starAfterDigitBeforeCall);
+        run(starsAroundParens);
+    } else if (has(s, ')')) {
+        run(starAfterParen);
+    }
+    if (has(s, '-'))
+        run(minusToPlusNegative);
+}
+
+} // namespace
+
 void MExpression::preprocess(CString& text)
 {
     std::string s(text.data(), std::size_t(text.GetLength()));
-    s = removeBlanks(s);
-    s = foldSigns(s);
-    s = dropUnaryPlus(s);
-    s = wrapExponentBases(s);
-    s = starAfterDigitBeforeCall(s);
-    s = starAfterParen(s, true);
-    s = starBeforeParen(s);
-    s = starAfterParen(s, false);
-    s = minusToPlusNegative(s);
+    if (has(s, ' '))
+        s = removeBlanks(s);
+    rewriteBlankFree(s);
     text = CString(s.c_str(), int(s.size()));
 }
 
 void MExpression::finalProcessing(CString& text)
 {
-    std::string s(text.data(), std::size_t(text.GetLength()));
+    // Most pieces neither begin with a group nor hold a minus: nothing to do.
+    int const length = text.GetLength();
+    if ((length < 2 || text.data()[0] != '(')
+        && std::memchr(text.data(), '-', std::size_t(length)) == nullptr)
+        return;
+    std::string s(text.data(), std::size_t(length));
 
     // Parentheses around the whole text go, as many pairs as there are.
     std::vector<int> const match = matchParens(s);
@@ -834,7 +898,9 @@ MExpression::MExpression(char const* text)
         return;
     }
     bool joinedDigits = false;
-    removeBlanks(text, &joinedDigits);
+    std::string s(text);
+    if (has(s, ' '))
+        s = removeBlanks(s, &joinedDigits);
     if (joinedDigits) {
         globalLog().add(MLogLevel_Warning,
                         "MExpression - digits separated only by blanks are no number: \"%s\"", text);
@@ -843,8 +909,8 @@ MExpression::MExpression(char const* text)
         return;
     }
 
-    CString work(text);
-    preprocess(work);
+    rewriteBlankFree(s);
+    CString work(s.c_str(), int(s.size()));
     // A notation or call that fails leaves the node invalid, not half built.
     if (!parse(work, this) && m_nType != TypeInvalid)
         makeInvalid(this);
