@@ -19,7 +19,9 @@ public:
 
     std::uint64_t connect(Function function)
     {
-        std::erase_if(m_listeners, [](Listener const& l) { return !l.function; });
+        // Not while raising: the loop walks the list by index.
+        if (m_raising == 0)
+            std::erase_if(m_listeners, [](Listener const& l) { return !l.function; });
         m_listeners.push_back(Listener{++m_lastId, std::move(function)});
         return m_lastId;
     }
@@ -41,7 +43,14 @@ public:
     {
         if (m_blocked)
             return;
-        // By index: a listener may connect another one while it runs.
+        struct Raising
+        {
+            int& depth;
+            explicit Raising(int& d) : depth(d) { ++depth; }
+            ~Raising() { --depth; }
+        } const raising(m_raising);
+        // By index, on a copy of each function: a listener may connect
+        // others while it runs, which can move the list's storage.
         for (std::size_t i = 0; i < m_listeners.size(); ++i) {
             Function f = m_listeners[i].function;
             if (f)
@@ -70,6 +79,7 @@ private:
     std::vector<Listener> m_listeners;
     std::uint64_t m_lastId = 0;
     bool m_blocked = false;
+    mutable int m_raising = 0;
 };
 
 } // namespace dv

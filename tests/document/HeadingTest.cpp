@@ -332,6 +332,17 @@ TEST_F(HeadingTest, AbsentItemsKeepTheirFieldsAndFutureSchemaIsRefused)
     EXPECT_THROW(h.Serialize(ar), MLoadingFutureVersionException);
 }
 
+TEST_F(HeadingTest, IsCreatableByClassName)
+{
+    CRuntimeClass* record = globalObjectMapLookup("MHeading");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_schema, 1u);
+    EXPECT_EQ(record->GetBaseClassName(), CString("CObject"));
+    CObject* made = record->Create();
+    EXPECT_NE(dynamic_cast<MHeading*>(made), nullptr);
+    delete made;
+}
+
 TEST_F(HeadingTest, EqualityComparesTextsVersionAndSwitches)
 {
     MHeading a;
