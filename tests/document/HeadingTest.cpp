@@ -29,10 +29,13 @@ public:
     {
         texts << text;
         colors << p.pen().color();
+        points << CPoint(int(at.x()), -int(at.y()));
         DvPdfEmitter::drawTextPoint(p, at, text);
     }
     QStringList texts;
     QList<QColor> colors;
+    // Baseline starts in page coordinates.
+    QList<CPoint> points;
 };
 
 // Usable rectangle of g's document with the default preferences: Letter
@@ -225,6 +228,56 @@ TEST_F(HeadingTest, CopyrightLineOnlyInFiles)
         (pdf.colors[i] == QColor(Qt::black) ? visible : hidden) += pdf.texts[i];
     EXPECT_EQ(visible, expected);
     EXPECT_EQ(hidden.size(), expected.size() - 1);
+}
+
+TEST_F(HeadingTest, CopyrightLineSitsBelowTheFirstLine)
+{
+    struct Case
+    {
+        char const* name;
+        char const* subtitle;
+        char const* title;
+        bool version;
+        CPoint firstLetter;
+    };
+    for (Case c : {Case{"subtitle", "Algebra 1", "Slopes", false, {L, T - kBaseAscent - 190}},
+                   Case{"title", "", "Slopes", true, {L, T - kHeadingAscent - 190}},
+                   Case{"nothing", "", "", false, {L, T - 190}}}) {
+        MHeading h;
+        h.subtitle = c.subtitle;
+        h.title = c.title;
+        h.includeVersion = c.version;
+        RecordingPdf pdf;
+        {
+            DvPainter painter(&pdf, 816, 1056);
+            CPoint origin;
+            h.PDOutput(&painter, origin, 0);
+        }
+        int const first = pdf.texts.indexOf(QStringLiteral("C"));
+        ASSERT_GE(first, 0) << c.name;
+        EXPECT_EQ(pdf.points[first], c.firstLetter) << c.name;
+    }
+
+    // Only right-hand lines: the line ends at the right edge, below line A.
+    MHeading h;
+    h.version = 3;
+    h.includeVersion = true;
+    RecordingPdf pdf;
+    {
+        DvPainter painter(&pdf, 816, 1056);
+        CPoint origin;
+        h.PDOutput(&painter, origin, 0);
+    }
+    ASSERT_GT(pdf.texts.size(), 2);
+    QFont small = *setBaseFont();
+    small.setPixelSize(140);
+    DvPainter measurer{DvPainter::MeasureTag()};
+    CPoint at;
+    // Drawn from its last letter leftward, so that letter comes first.
+    EXPECT_EQ(pdf.texts[0], QString("ID: 3"));
+    int const lastWidth = int(appendToPD(&measurer, small, pdf.texts[1], at, 1).width());
+    EXPECT_EQ(pdf.points[1].x + lastWidth, R);
+    EXPECT_EQ(pdf.points[1].y, T - kBaseAscent - 190 - 10);
 }
 
 // Little-endian record bytes, as the archive writes them.
