@@ -33,9 +33,10 @@ void MGlobalObject::init()
     m_prefs.load();
     applyColorSchemePreference(m_prefs.m_colorScheme);
 
-    // As they join the program, these steps go here, in this order: the
-    // document's set-up, the online-service client's set-up, clearing the
-    // document's modified state, then the MathJax and SVG tables.
+    m_doc.init();
+    // The online-service client's set-up joins here, between the document's
+    // set-up and clearing its modified state.
+    m_doc.setModifiedFlag(false);
     MMathJax::initMathJaxData();
     MSvgCleaner::initSvgData();
 

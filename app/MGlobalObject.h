@@ -1,5 +1,6 @@
 // MGlobalObject: the run's long-lived state in one static instance, g, built
-// before main: product information, preferences, log, network access.
+// before main: product information, preferences, the open document, log,
+// network access.
 #pragma once
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include "app/ColorScheme.h"
 #include "app/MPreferences.h"
 #include "app/MProgramInfo.h"
+#include "document/MDocument.h"
 #include "generator/MThreadDataList.h"
 
 class MLogFile;
@@ -62,6 +64,8 @@ public:
     MThreadDataList m_threadData;
     MProgramInfo m_programInfo;
     MPreferences m_prefs;
+    // The one open document; built after the preferences it reads.
+    MDocument m_doc;
     // The same object as globalLog().
     MLogFile& m_log;
     // A child of the application object, which deletes it; null before init.

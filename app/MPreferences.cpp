@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include "app/MGlobalObject.h"
+#include "document/MHeading.h"
 #include "helpers/problems/NumericUtils.h"
 
 namespace {
@@ -234,6 +235,24 @@ int MPreferences::pageSizeToInt(QPageSize::PageSizeId size) const
 QSize MPreferences::getToolbarIconSize() const
 {
     return m_largeToolbarIcons != 0 ? QSize(32, 32) : QSize(16, 16);
+}
+
+MHeading MPreferences::getHeading() const
+{
+    MHeading heading;
+    heading.subtitle = m_subtitle;
+    heading.title = m_title;
+    heading.nameLabel = m_nameLineLabel;
+    heading.dateLabel = m_dateLineLabel;
+    heading.periodLabel = m_periodLineLabel;
+    heading.additionalLabel = m_additionalLineLabel;
+    heading.version = 1;
+    heading.includeName = m_nameLine != 0;
+    heading.includeDate = m_dateLine != 0;
+    heading.includePeriod = m_periodLine != 0;
+    heading.includeAdditional = m_additionalLine != 0;
+    heading.includeVersion = m_version != 0;
+    return heading;
 }
 
 CString MPreferences::toString(MGreatestIntStyle::Type value)

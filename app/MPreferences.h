@@ -11,6 +11,7 @@
 #include "foundation/CRect.h"
 #include "foundation/CString.h"
 
+class MHeading;
 class QSettings;
 class QSize;
 
@@ -65,6 +66,8 @@ public:
     QPageSize::PageSizeId pageSizeFromInt(int code) const;
     int pageSizeToInt(QPageSize::PageSizeId size) const;
     QSize getToolbarIconSize() const;
+    // The heading of a new document: the six texts, version 1, the switches.
+    MHeading getHeading() const;
 
     static CString toString(MGreatestIntStyle::Type value);
     static CString toString(MCombinatoricsStyle::Type value);

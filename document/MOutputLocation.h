@@ -25,3 +25,13 @@ public:
     CSize size;
     int page = 0;   // 0 while not placed
 };
+
+// A page and a rectangle on it.
+class MPagePosition
+{
+public:
+    MPagePosition(int page, CRect const& rect) : page(page), rect(rect) {}
+
+    int page;
+    CRect rect;
+};

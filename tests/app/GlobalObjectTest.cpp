@@ -42,6 +42,9 @@ TEST(GlobalObject, InitRunsTheStartUpSequence)
     {
         QSettings settings;
         settings.setValue(QStringLiteral("Defaults/NumChoices"), 5);
+        settings.setValue(QStringLiteral("Defaults/DefaultPageSize2"), 1003);
+        settings.setValue(QStringLiteral("Defaults/Left"), 1000);
+        settings.setValue(QStringLiteral("Defaults/Title"), QStringLiteral("Quiz 4"));
         settings.setValue(QStringLiteral("Proxy/ProxyChoice"), 0);
     }
     QString const logPath =
@@ -55,6 +58,14 @@ TEST(GlobalObject, InitRunsTheStartUpSequence)
     EXPECT_EQ(g.m_programInfo.m_version, MVersion(3, 7, 0, 0));
     EXPECT_EQ(g.m_prefs.m_numChoices, 5);
     EXPECT_STREQ(g.m_prefs.m_letters.data(), "ABCDE");
+    // The document is set up from the stored preferences, unmodified, with
+    // its page setup already announced.
+    EXPECT_EQ(g.m_doc.pageSizeId, QPageSize::A4);
+    EXPECT_EQ(g.m_doc.margins.left, 1000);
+    EXPECT_EQ(g.m_doc.heading.title, CString("Quiz 4"));
+    EXPECT_EQ(g.m_doc.numColumns, 2);
+    EXPECT_FALSE(g.m_doc.modified);
+    EXPECT_EQ(g.m_doc.lastPageSizeId, QPageSize::A4);
     ASSERT_NE(g.m_networkAccessManager, nullptr);
     EXPECT_EQ(g.m_networkAccessManager->parent(), QCoreApplication::instance());
     EXPECT_EQ(g.m_networkAccessManager->proxy().type(), QNetworkProxy::NoProxy);
