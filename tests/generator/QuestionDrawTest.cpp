@@ -13,9 +13,12 @@
 #include "generator/MQuestionPage.h"
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/graphs/MGraph.h"
+#include "geometry/graphs/MGraphFeature.h"
 #include "geometry/shapes/MShape.h"
 #include "math/expression/MExpression.h"
 #include "math/numbers/MMathObject.h"
+#include "math/objects/MOrderedPair.h"
 #include "output/painting/DvPainter.h"
 #include "output/typesetting/MVerticalList.h"
 #include "output/typesetting/TextOutput.h"
@@ -367,6 +370,39 @@ TEST(QuestionDraw, FreeResponseAnswerPlacement)
         // The pen is back to normal after the answer.
         EXPECT_NE(d.penAfter, kRed);
     }
+}
+
+// An answer that is a graph shows as red features on the work graph only.
+TEST(QuestionDraw, GraphAnswerShowsOnTheWorkGraph)
+{
+    PageGuard page;
+    MGraph work;
+    work.setSize(-4, 6, -3, 7);
+    MGraph answer(work);
+    answer.addFeature(MGraphPoint(MOrderedPair(MExpression(1), MExpression(2)), 0xFF0000, 18, 10));
+    MExpQuestion q;
+    q.setType(MQuestion::FreeResponse);
+    q.setQuestion(text("Graph it"));
+    q.setWorkGraph(work);
+    q.setChoice(0, MMathObject(answer), 1);
+
+    auto redCalls = [&](int show, CSize& size) {
+        q.showAnswer = show;
+        Drawing d;
+        draw(q, d);
+        size = d.size;
+        int red = 0;
+        for (SinkCall const& c : d.sink.calls) {
+            if (c.pen.color() == kRed && c.op.startsWith(QLatin1String("drawText")))
+                ADD_FAILURE() << "answer drawn as text: " << c.text.toStdString();
+            red += c.pen.color() == QColor(255, 0, 0) || c.brush.color() == QColor(255, 0, 0);
+        }
+        return red;
+    };
+    CSize hidden, shown;
+    EXPECT_EQ(redCalls(0, hidden), 0);
+    EXPECT_GT(redCalls(1, shown), 0);
+    EXPECT_EQ(hidden, shown);
 }
 
 TEST(QuestionDraw, ShowingTheAnswerMovesNoWorkShape)
