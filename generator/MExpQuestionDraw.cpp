@@ -32,6 +32,9 @@ constexpr int kGapAbovePicture = 140;
 constexpr int kGapAboveNumberLine = 240;
 constexpr int kMinimumKeyWidth = 2232;
 constexpr int kKeyPadding = 360;
+// A record may hold any space under a question; more than the logical
+// window (100 inches) would only overflow the layout.
+constexpr int kMaxSpaceTrailing = 144000;
 
 QString const kAnswerMark = QStringLiteral("*");
 QString const kNoneOfThese = QStringLiteral("None of these");
@@ -118,6 +121,7 @@ CSize MExpQuestion::DCOutputQuestion(DvPainter* painter, CPoint& point, int meas
         return location.size;
 
     QFont font = *setBaseFont();
+    int const space = std::clamp(spaceTrailing, 0, kMaxSpaceTrailing);
     int const L = point.x;
     int const T = point.y;
     CPoint D = point;
@@ -236,9 +240,9 @@ CSize MExpQuestion::DCOutputQuestion(DvPainter* painter, CPoint& point, int meas
         CPoint m = D;
         MTextSize const As = A.PDOutput(painter, m, 1);
         AnswerPen red(painter);
-        if (As.height() < spaceTrailing) {
+        if (As.height() < space) {
             int const drop = int(H.descent() + As.ascent())
-                             + std::min(g, int(spaceTrailing - As.height()) / 3);
+                             + std::min(g, int(space - As.height()) / 3);
             CPoint at(L + 3 * g, D.y - drop);
             A.PDOutput(painter, at, 0);
         } else {
@@ -281,7 +285,7 @@ CSize MExpQuestion::DCOutputQuestion(DvPainter* painter, CPoint& point, int meas
         }
     }
 
-    D.y -= spaceTrailing;
+    D.y -= space;
 
     CSize const size(std::max(R - L + kRightMargin, W), T - D.y);
     if (!cacheable)

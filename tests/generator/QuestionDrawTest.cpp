@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <climits>
 #include <thread>
 
 #include "common/ExternalTools.h"
@@ -328,6 +329,19 @@ TEST(QuestionDraw, CacheKeepsThePageSize)
     MExpQuestion gridFirst = longQuestion();
     gridFirst.DCOutputQuestion(&painter, at, 1, 1, 1);
     EXPECT_EQ(gridFirst.DCOutputQuestion(&painter, at, 1, 1, 0), expected);
+}
+
+// A damaged record may hold any space under the question.
+TEST(QuestionDraw, SpaceUnderAQuestionIsBounded)
+{
+    MExpQuestion q = multipleChoice({text("1"), text("2"), text("3"), text("4")});
+    auto heightWith = [&](int space) {
+        q.spaceTrailing = space;
+        return measure(q).cy;
+    };
+    EXPECT_EQ(heightWith(INT_MAX), heightWith(144000));
+    EXPECT_EQ(heightWith(-5), heightWith(0));
+    EXPECT_EQ(heightWith(480) - heightWith(0), 480);
 }
 
 TEST(QuestionDraw, FreeResponseAnswerPlacement)
