@@ -4,7 +4,8 @@
 // question record, 1 a question set record, 2 a set reference of a data
 // stream), then the record. A record must read or raise an archive
 // exception; what was read must survive the list and choice operations,
-// copying, and storing and reading back.
+// copying, drawing (measured and drawn sizes agree), and storing and reading
+// back.
 #include <cstddef>
 #include <cstdint>
 
@@ -18,6 +19,7 @@
 #include "foundation/MException.h"
 #include "generator/MExpQuestion.h"
 #include "generator/MGenerator.h"
+#include "output/painting/DvPainter.h"
 
 namespace {
 
@@ -61,6 +63,22 @@ void exercise(MExpQuestion& q)
     MMathList answer;
     copy.getAnswer(answer);
     copy.safeSetType(8);
+
+    DvPainter measure{DvPainter::MeasureTag{}};
+    DvPainter draw(nullptr, 1000, 1000);
+    for (int grid = 0; grid < 2; ++grid) {
+        copy.resetSizeData();
+        CPoint at;
+        CSize const measured = copy.DCOutputQuestion(&measure, at, 1, 1, grid);
+        copy.resetSizeData();
+        if (copy.DCOutputQuestion(&draw, at, 0, 1, grid) != measured)
+            __builtin_trap();
+    }
+    CPoint at;
+    copy.DCOutputQuestion(&draw, at, 0, 0, 0);
+    if (copy.DCOutputAnswer(&measure, at, 1) != copy.DCOutputAnswer(&draw, at, 0))
+        __builtin_trap();
+    copy.removeChoicesToFitPageHeight(14400);
     reload<MExpQuestion>(store(copy));
 }
 

@@ -249,7 +249,8 @@ bool MExpQuestion::useSpecialFreeReponseAnswerForAnswer() const
         && !(workShape && answerShape);
 }
 
-bool MExpQuestion::acceptChoice(int i, MMathList const& choice, int isAnswer, Test test)
+bool MExpQuestion::acceptChoice(int i, MMathList const& choice, int isAnswer, Test test,
+                                bool trimToPage)
 {
     if (i < 0 || i > 4)
         return false;
@@ -280,6 +281,8 @@ bool MExpQuestion::acceptChoice(int i, MMathList const& choice, int isAnswer, Te
     choices[i] = choice;
     if (isAnswer)
         answerIndex = i;
+    if (i == 4 && trimToPage)
+        removeChoicesToFitPageHeight();
     sizeValid = 0;
     return true;
 }
@@ -316,7 +319,7 @@ bool MExpQuestion::setChoice3(int i, MMathList const& choice, int isAnswer)
 
 bool MExpQuestion::setChoice4(int i, MMathList const& choice, int isAnswer)
 {
-    return acceptChoice(i, choice, isAnswer, Test::Equal);
+    return acceptChoice(i, choice, isAnswer, Test::Equal, false);
 }
 
 int MExpQuestion::setNumChoices(int n)

@@ -11,6 +11,7 @@ class MGraph;
 class MLineGraph;
 class MMathObject;
 class MShape;
+class QFont;
 
 class MExpQuestion : public MQuestion
 {
@@ -79,6 +80,27 @@ public:
     bool hasEquivalentChoices(int n) const;
     bool containsIllegalExpression() const;
 
+    // Choice layout (MExpQuestionDraw.cpp). xs and ys hold five baseline
+    // starts; size receives the block's width and height.
+    bool choicesCanUseOneRow(DvPainter* painter, CPoint const& start, int width, int* xs,
+                             int* ys, CSize& size, int force);
+    bool choicesCanSqueeze(DvPainter* painter, CPoint const& start, int width, int* xs, int* ys,
+                           CSize& size, int force);
+    // first choices in row 1, second in row 2, the rest in row 3.
+    bool tryChoicesArrangement(int first, int second, CPoint const& start, int width,
+                               MTextSize const* sizes, int* xs, int* ys, CSize& size, int force);
+    void PDOutputChoicesAtPoints(DvPainter* painter, QFont* font, MTextSize const& markSize,
+                                 CPoint& point, int& right, int const* xs, int const* ys,
+                                 CSize const& size, int countWidth, int measureOnly);
+    // Lowers the number of choices of a question too tall for the open
+    // document's page; the answer always stays.
+    void removeChoicesToFitPageHeight();
+    void removeChoicesToFitPageHeight(int usablePageHeight);
+    bool choicesArentTooWide(int limit);
+    int currentMinimumQuestionWidth() const;
+    // The free-response answer in the answer colour.
+    MMathList getAnsWithRedGraphs() const;
+
     bool canManualEdit() const;
     CString getManualEditFormatQuestion() const;
     CString getManualEditFormatChoice(int i) const;
@@ -100,7 +122,13 @@ public:
 
 private:
     enum class Test { Equal, Signature, Shape, None };
-    bool acceptChoice(int i, MMathList const& choice, int isAnswer, Test test);
+    // trimToPage: setting the fifth choice may lower the choice count.
+    bool acceptChoice(int i, MMathList const& choice, int isAnswer, Test test,
+                      bool trimToPage = true);
+    void measureChoices(DvPainter* painter, QFont const& font, MTextSize* sizes);
+    // Label and choice (or "None of these"); draws unless measureOnly.
+    MTextSize outputChoice(DvPainter* painter, QFont const& font, int i, CPoint at,
+                           int measureOnly);
     void deleteAttachments();
     // Choices taking part in shuffles and checks: never past the fifth.
     int shownChoices() const;
