@@ -1,5 +1,7 @@
 #include "document/MDocument.h"
 
+#include "generator/MQuestionPage.h"
+
 #include <QSizeF>
 
 #include <algorithm>
@@ -60,6 +62,17 @@ void MDocument::init()
     heading = prefs.getHeading();
     numColumns = 2;
     savingForPellam = false;
+    publishPageFacts();
+}
+
+void MDocument::publishPageFacts() const
+{
+    // Only the open document: copies and documents read for merging do not
+    // change what questions measure against.
+    if (this != &g.m_doc)
+        return;
+    MQuestionPage::setUsablePageHeight(getUsablePageSize().cy);
+    MQuestionPage::setNumColumns(numColumns);
 }
 
 void MDocument::setPageSizeId(QPageSize::PageSizeId id)
@@ -68,6 +81,7 @@ void MDocument::setPageSizeId(QPageSize::PageSizeId id)
         return;
     pageSizeId = id;
     recalcPhysicalPageSize();
+    publishPageFacts();
 }
 
 void MDocument::recalcPhysicalPageSize()
@@ -129,12 +143,14 @@ void MDocument::setMargins(CRect const& value)
 {
     if (!(value == margins))
         margins = value;
+    publishPageFacts();
 }
 
 void MDocument::setPageOrientation(QPageLayout::Orientation value)
 {
     if (value != orientation)
         orientation = value;
+    publishPageFacts();
 }
 
 void MDocument::setStartNum(int value)
@@ -173,6 +189,7 @@ bool MDocument::setNumColumns(int n)
         return false;
     numColumns = n;
     resetAllSizeData();
+    publishPageFacts();
     return true;
 }
 

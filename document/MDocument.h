@@ -43,6 +43,8 @@ public:
     // Page geometry, in twips.
     void setPageSizeId(QPageSize::PageSizeId id);
     void recalcPhysicalPageSize();
+    // The open document tells questions its usable height and columns.
+    void publishPageFacts() const;
     CSize getPhysicalPageSize() const;
     CSize getUsablePageSize() const;
     // Page coordinates: y is 0 at the paper's top edge and negative below.

@@ -4,7 +4,9 @@
 
 #include "DocumentTestSupport.h"
 #include "document/MDocument.h"
+#include "app/MGlobalObject.h"
 #include "generator/MExpQuestion.h"
+#include "generator/MQuestionPage.h"
 
 namespace {
 
@@ -226,3 +228,24 @@ TEST_F(DocumentTest, SetHeadingAndVersionReplaceTheHeading)
 }
 
 } // namespace
+
+TEST(OpenDocument, TellsQuestionsItsPageAndColumns)
+{
+    MDocument& open = g.m_doc;
+    open.init();
+    EXPECT_EQ(MQuestionPage::usablePageHeight(), open.getUsablePageSize().cy);
+    EXPECT_EQ(MQuestionPage::numColumns(), 2);
+    open.setPageOrientation(QPageLayout::Landscape);
+    EXPECT_EQ(MQuestionPage::usablePageHeight(), open.getUsablePageSize().cy);
+    open.setNumColumns(1);
+    EXPECT_EQ(MQuestionPage::numColumns(), 1);
+
+    // Another document (a copy, a file read for merging) changes nothing.
+    MDocument other;
+    other.init();
+    other.setNumColumns(1);
+    other.setPageSizeId(QPageSize::Legal);
+    EXPECT_EQ(MQuestionPage::numColumns(), 1);
+    EXPECT_EQ(MQuestionPage::usablePageHeight(), open.getUsablePageSize().cy);
+    open.init();
+}
