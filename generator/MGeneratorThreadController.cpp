@@ -59,8 +59,13 @@ MGeneratorThread::MGeneratorThread(MGeneratorThreadController* controller, int s
 void MGeneratorThread::run()
 {
     std::srand(unsigned(m_seed));
+    QThreadPool* const pool = QThreadPool::globalInstance();
     for (;;) {
+        // A parked worker lends its place in the pool: painting on the GUI
+        // thread hands work to the same pool and waits for it.
+        pool->releaseThread();
         m_wake.acquire();
+        pool->reserveThread();
         if (m_stop)
             return;
         doWork();

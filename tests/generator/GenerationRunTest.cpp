@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -280,4 +281,28 @@ TEST_F(GenerationRunTest, SeededSynchronousRunsRepeatTheirSet)
     ASSERT_EQ(first.size(), 6);
     EXPECT_EQ(run(), first);
     EXPECT_EQ(rec().generatedOffMain, 0);
+}
+
+// Workers parked between questions must not fill the global pool: the GUI
+// thread's painting hands parts of its work to that pool and waits for them.
+TEST_F(GenerationRunTest, ParkedWorkersLeaveRoomInThePool)
+{
+    PoolMaximum pool(2);
+    RunTestGenerator set;
+    MRegenerateThreadController controller(true);
+    RunRecorder recorder(controller);
+    controller.addGenerator(&set, 4);
+    controller.start();
+    ASSERT_TRUE(recorder.waitFinished());
+    ASSERT_EQ(controller.threadCount(), 2);
+    std::atomic<bool> ran{false};
+    QThreadPool::globalInstance()->start([&ran] { ran = true; });
+    QElapsedTimer t;
+    t.start();
+    while (!ran && t.elapsed() < 5000)
+        QThread::msleep(5);
+    EXPECT_TRUE(ran);
+    // Before the test ends the task's capture must not dangle.
+    while (!ran)
+        QThread::msleep(5);
 }
