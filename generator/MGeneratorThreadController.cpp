@@ -29,6 +29,16 @@ MQuestion* generateOne(MGenerator* copy)
     }
 }
 
+// Orders a worker's construction before its run. The pool orders them too,
+// but inside Qt, where a thread checker that was not built into Qt cannot
+// see it.
+std::mutex g_handOver;
+
+void handOver()
+{
+    std::lock_guard<std::mutex> lock(g_handOver);
+}
+
 } // namespace
 
 // MWakeSemaphore
@@ -58,6 +68,7 @@ MGeneratorThread::MGeneratorThread(MGeneratorThreadController* controller, int s
 
 void MGeneratorThread::run()
 {
+    handOver();
     std::srand(unsigned(m_seed));
     QThreadPool* const pool = QThreadPool::globalInstance();
     for (;;) {
@@ -202,6 +213,7 @@ int MGeneratorThreadController::start()
         auto* worker = new MGeneratorThread(this, std::rand());
         m_workers.append(worker);
         markWorking(worker);
+        handOver();
         QThreadPool::globalInstance()->start(worker, 1);
         worker->m_wake.release();
     }
