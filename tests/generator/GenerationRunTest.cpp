@@ -295,14 +295,12 @@ TEST_F(GenerationRunTest, ParkedWorkersLeaveRoomInThePool)
     controller.start();
     ASSERT_TRUE(recorder.waitFinished());
     ASSERT_EQ(controller.threadCount(), 2);
-    std::atomic<bool> ran{false};
-    QThreadPool::globalInstance()->start([&ran] { ran = true; });
+    // Shared, so that a task that runs late writes to live memory.
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    QThreadPool::globalInstance()->start([ran] { *ran = true; });
     QElapsedTimer t;
     t.start();
-    while (!ran && t.elapsed() < 5000)
+    while (!*ran && t.elapsed() < 5000)
         QThread::msleep(5);
-    EXPECT_TRUE(ran);
-    // Before the test ends the task's capture must not dangle.
-    while (!ran)
-        QThread::msleep(5);
+    EXPECT_TRUE(*ran);
 }
