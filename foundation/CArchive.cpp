@@ -66,6 +66,7 @@ CArchive::~CArchive()
     delete m_loadArray;
     delete m_loadKinds;
     delete m_schemaMap;
+    delete m_taken;
 }
 
 void CArchive::Close()
@@ -383,6 +384,7 @@ CObject* CArchive::ReadObject(CRuntimeClass const* requested)
             throw MArchiveInvalidIndex();
         if (m_loadKinds->at(int(tag)) == classEntry)
             throw MArchiveBadIndex();
+        m_lastRefIndex = qsizetype(tag);
         return static_cast<CObject*>(m_loadArray->at(int(tag)));
     }
     if (t_loadDepth >= kMaxLoadDepth)
@@ -416,6 +418,8 @@ CObject* CArchive::ReadObject(CRuntimeClass const* requested)
     }
     m_objectSchema = savedSchema;
     m_lastNewObject = object;
+    m_lastNewIndex = index;
+    m_lastRefIndex = 0;
     return object;
 }
 
@@ -528,8 +532,11 @@ void CArchive::discardLoadedGraph(CObject* root, qsizetype firstIndex)
     }
     for (CObject* o : doomed) {
         auto it = created.constFind(o);
-        if (it != created.constEnd())
+        if (it != created.constEnd()) {
             (*m_loadArray)[it.value()] = nullptr;
+            if (m_taken)
+                m_taken->remove(it.value());
+        }
         if (o == m_lastNewObject)
             m_lastNewObject = nullptr;
         if (auto* list = dynamic_cast<CObList*>(o))
@@ -548,6 +555,21 @@ void CArchive::discardIfNewlyRead(CObject* object)
         --index;
     if (index > 0)
         discardLoadedGraph(object, index);
+}
+
+void CArchive::takeLastRead(CObject* object)
+{
+    if (!object || object != m_lastNewObject)
+        throw MArchiveCorrupt();
+    if (!m_taken)
+        m_taken = new QSet<qsizetype>;
+    m_taken->insert(m_lastNewIndex);
+}
+
+void CArchive::checkShareable(CObject* object) const
+{
+    if (object && object != m_lastNewObject && m_taken && m_taken->contains(m_lastRefIndex))
+        throw MArchiveCorrupt();
 }
 
 QList<CObject*> CArchive::loadedObjects() const

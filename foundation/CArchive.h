@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include "foundation/CObject.h"
 
@@ -102,6 +103,15 @@ public:
     // the objects created after it that it holds in lists.
     void discardIfNewlyRead(CObject* object);
 
+    // Each object a load creates has one owner. A reader that will own (and
+    // delete) the object its last ReadObject returned calls takeLastRead:
+    // only an object that read created can be taken, and a reference back to
+    // one read before raises MArchiveCorrupt. A list, which may share its
+    // elements with other lists, calls checkShareable instead: a reference
+    // back to an object that an owner has taken raises MArchiveCorrupt.
+    void takeLastRead(CObject* object);
+    void checkShareable(CObject* object) const;
+
 private:
     void writeRaw(void const* data, unsigned n);
     void readScalar(void* data, unsigned n);
@@ -122,6 +132,10 @@ private:
     QByteArray* m_array = nullptr;
     long long m_readPos = 0;
     CObject* m_lastNewObject = nullptr;
+    qsizetype m_lastNewIndex = 0;
+    // Load index of the object the last ReadObject referred back to.
+    qsizetype m_lastRefIndex = 0;
+    QSet<qsizetype>* m_taken = nullptr;
 };
 
 CArchive& operator<<(CArchive& ar, CObject const* object);
@@ -146,6 +160,11 @@ CArchive& operator>>(CArchive& ar, dv::Buffer& b);
 template <class T>
 T* dvReadObject(CArchive& ar);
 
+// dvReadObject for a reader that owns what it reads: the object must be new
+// to this archive (see CArchive::takeLastRead).
+template <class T>
+T* dvReadOwnedObject(CArchive& ar);
+
 [[noreturn]] void dvThrowWrongClass();
 
 template <class T>
@@ -158,4 +177,13 @@ T* dvReadObject(CArchive& ar)
         return t;
     ar.discardIfNewlyRead(o);
     dvThrowWrongClass();
+}
+
+template <class T>
+T* dvReadOwnedObject(CArchive& ar)
+{
+    T* t = dvReadObject<T>(ar);
+    if (t)
+        ar.takeLastRead(t);
+    return t;
 }

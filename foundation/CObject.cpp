@@ -126,10 +126,15 @@ void CObList::Serialize(CArchive& ar)
             ar.WriteObject(static_cast<CObject*>(n->item));
         return;
     }
-    // Every element takes at least its two-byte tag.
+    // Every element takes at least its two-byte tag. Elements may be shared
+    // with other lists, never with an object that owns them as its parts:
+    // whoever deletes the list's elements would delete those a second time.
     unsigned const count = ar.ReadCheckedCount(2);
-    for (unsigned i = 0; i < count; ++i)
-        AddTail(ar.ReadObject(nullptr));
+    for (unsigned i = 0; i < count; ++i) {
+        CObject* element = ar.ReadObject(nullptr);
+        ar.checkShareable(element);
+        AddTail(element);
+    }
 }
 
 void deleteObListElements(CObList* list)

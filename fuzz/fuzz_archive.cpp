@@ -18,8 +18,10 @@
 
 namespace {
 
-// Everything a step returned, and what it holds in lists, is ours: each
-// object is deleted once, however often it was referenced.
+// The objects a step created at top level, and what they hold in lists, are
+// ours: each is deleted once, however often it was referenced. A top-level
+// reference back to an earlier object is not ours: that object is either one
+// of ours already or a part that its owner deletes.
 void deleteAll(QList<CObject*> const& tops)
 {
     CObList holder;
@@ -28,13 +30,19 @@ void deleteAll(QList<CObject*> const& tops)
     deleteObListElements(&holder);
 }
 
+void keepIfNew(CArchive& ar, CObject* object, QList<CObject*>& tops)
+{
+    if (ar.lastReadWasNew(object))
+        tops.append(object);
+}
+
 void runSteps(CArchive& ar, QList<CObject*>& tops)
 {
     for (int step = 0; step < 64 && ar.BytesAvailable() > 0; ++step) {
         unsigned char selector = 0;
         ar >> selector;
         switch (selector % 10) {
-        case 0: tops.append(ar.ReadObject(nullptr)); break;
+        case 0: keepIfNew(ar, ar.ReadObject(nullptr), tops); break;
         case 1: { CString s; ar >> s; break; }
         case 2: { MSerializeHelper h; h.load(ar); break; }
         case 3: {
@@ -52,7 +60,7 @@ void runSteps(CArchive& ar, QList<CObject*>& tops)
         }
         case 5: { dv::Buffer* b = nullptr; ar >> b; delete b; break; }
         case 6: { QTransform t; ar >> t; break; }
-        case 7: tops.append(dvReadObject<CObList>(ar)); break;
+        case 7: keepIfNew(ar, dvReadObject<CObList>(ar), tops); break;
         case 8: { unsigned n = ar.ReadCount(); (void)n; break; }
         case 9: {
             long l; double d; float f; wchar_t w; bool b;

@@ -92,8 +92,8 @@ void MGenerator::Serialize(CArchive& ar)
         try {
             unsigned const n = ar.ReadCheckedCount(2);
             for (unsigned i = 0; i < n; ++i) {
-                MQuestion* q = dvReadObject<MQuestion>(ar);
-                if (!q || !ar.lastReadWasNew(q))
+                MQuestion* q = dvReadOwnedObject<MQuestion>(ar);
+                if (!q)
                     dvThrowWrongClass();
                 read.AddTail(q);
             }

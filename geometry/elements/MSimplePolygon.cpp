@@ -212,7 +212,12 @@ void MSimplePolygon::Serialize(CArchive& ar)
             continue;
         // A reference back to a point read before gets a copy of its own, so
         // that each point has one owner.
-        m_points.append(ar.lastReadWasNew(q) ? q : new MPoint(*q));
+        if (ar.lastReadWasNew(q)) {
+            ar.takeLastRead(q);
+            m_points.append(q);
+        } else {
+            m_points.append(new MPoint(*q));
+        }
     }
     unsigned fill = 0;
     ar >> fill;

@@ -67,14 +67,10 @@ void loadList(CArchive& ar, QList<T*>& list)
     // Every entry takes at least its two-byte tag.
     unsigned const n = ar.ReadCheckedCount(2);
     for (unsigned i = 0; i < n; ++i) {
-        T* f = dvReadObject<T>(ar);
-        if (!f)
-            continue;
         // A feature belongs to one list; a reference back to one read before
         // would be owned twice.
-        if (!ar.lastReadWasNew(f))
-            throw MArchiveCorrupt();
-        list.append(f);
+        if (T* f = dvReadOwnedObject<T>(ar))
+            list.append(f);
     }
 }
 

@@ -415,13 +415,9 @@ void MLineGraph::Serialize(CArchive& ar)
     // Every entry takes at least its two-byte tag.
     unsigned const count = ar.ReadCheckedCount(2);
     for (unsigned k = 0; k < count; ++k) {
-        MInterval* i = dvReadObject<MInterval>(ar);
-        if (!i)
-            continue;
         // Each interval belongs to one line; a reference back would be owned
         // twice.
-        if (!ar.lastReadWasNew(i))
-            throw MArchiveCorrupt();
-        m_intervals.append(i);
+        if (MInterval* i = dvReadOwnedObject<MInterval>(ar))
+            m_intervals.append(i);
     }
 }

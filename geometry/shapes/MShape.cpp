@@ -490,15 +490,11 @@ void MShape::Serialize(CArchive& ar)
     // Every entry takes at least its two-byte tag.
     unsigned const n = ar.ReadCheckedCount(2);
     for (unsigned i = 0; i < n; ++i) {
-        MGeometryElement* e = dvReadObject<MGeometryElement>(ar);
-        if (!e)
-            continue;
         // Each element belongs to exactly one list, so a valid record never
         // refers back to an element read before. Copying such references
         // would let a small file nest copies of copies without limit.
-        if (!ar.lastReadWasNew(e))
-            throw MArchiveCorrupt();
-        m_elements.append(e);
+        if (MGeometryElement* e = dvReadOwnedObject<MGeometryElement>(ar))
+            m_elements.append(e);
     }
     if (version >= 2) {
         unsigned mode = 0;

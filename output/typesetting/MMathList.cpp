@@ -457,15 +457,11 @@ void MMathList::Serialize(CArchive& ar)
     // Every entry takes at least its two-byte tag.
     unsigned const n = ar.ReadCheckedCount(2);
     for (unsigned i = 0; i < n; ++i) {
-        MMathObject* object = dvReadObject<MMathObject>(ar);
-        if (!object)
-            continue;
         // Each object belongs to exactly one list, so a valid record never
         // refers back to one read before; copying such references would let
         // a small file nest copies of copies without limit.
-        if (!ar.lastReadWasNew(object))
-            throw MArchiveCorrupt();
-        m_objects.append(object);
+        if (MMathObject* object = dvReadOwnedObject<MMathObject>(ar))
+            m_objects.append(object);
     }
 }
 

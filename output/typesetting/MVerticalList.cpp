@@ -543,14 +543,10 @@ void MVerticalList::Serialize(CArchive& ar)
         throwLoadingFutureVersionException();
     unsigned const n = ar.ReadCheckedCount(2);
     for (unsigned i = 0; i < n; ++i) {
-        MMathList* line = dvReadObject<MMathList>(ar);
-        if (!line)
-            continue;
         // A line belongs to one vertical list: a reference back to one read
         // before only comes from a damaged or crafted file.
-        if (!ar.lastReadWasNew(line))
-            throw MArchiveCorrupt();
-        m_lines.append(line);
+        if (MMathList* line = dvReadOwnedObject<MMathList>(ar))
+            m_lines.append(line);
     }
     if (version >= 2) {
         ar >> m_nSurround;

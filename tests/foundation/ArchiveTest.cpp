@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QBuffer>
 #include <QTransform>
 
@@ -47,11 +49,30 @@ class ReservedItem : public CObject
     DV_DECLARE_SERIAL(ReservedItem)
 };
 
+// Owns one item, as a math list owns its objects.
+class ItemHolder : public CObject
+{
+    DV_DECLARE_SERIAL(ItemHolder)
+public:
+    ItemHolder() = default;
+    explicit ItemHolder(TestItem* owned) : item(owned) {}
+    ~ItemHolder() override { delete item; }
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar.WriteObject(item);
+        else
+            item = dvReadOwnedObject<TestItem>(ar);
+    }
+    TestItem* item = nullptr;
+};
+
 } // namespace
 
 DV_IMPLEMENT_SERIAL(VersionedItem, "CObject", 0x80000003u)
 DV_IMPLEMENT_SERIAL(FailingItem, "CObject", 1)
 DV_IMPLEMENT_SERIAL(ReservedItem, "CObject", 0x0000FFFFu)
+DV_IMPLEMENT_SERIAL(ItemHolder, "CObject", 1)
 extern CRuntimeClass runtimeclassReservedItem;
 
 static CRuntimeClass s_longName("ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCD",
@@ -457,4 +478,72 @@ TEST(Archive, FailedLoadDeletesWhatItCreated)
     }
     EXPECT_EQ(TestItem::s_alive, alive);
     EXPECT_EQ(FailingItem::s_deleted, deleted + 1);
+}
+
+// An object has one owner: a list may share what other lists and top-level
+// reads hold, never an object that another object owns as its part, and an
+// owner takes only objects that its read creates.
+TEST(Archive, OwnedPartsAreNeverShared)
+{
+    int const alive = TestItem::s_alive;
+    ItemHolder holder(new TestItem(6));
+    CObList list;
+    list.AddTail(holder.item);
+
+    QByteArray partInList;
+    QByteArray listThenOwner;
+    {
+        CArchive ar(&partInList, CArchive::store);
+        ar.WriteObject(&holder);
+        ar.WriteObject(&list);
+    }
+    {
+        CArchive ar(&listThenOwner, CArchive::store);
+        ar.WriteObject(&list);
+        ar.WriteObject(&holder);
+    }
+    // Count 1, then a reference to the item (index 4) rather than a record.
+    EXPECT_EQ(hexOf(partInList.right(4)), hexOf(bytesOf({0x01, 0x00, 0x04, 0x00})));
+    EXPECT_EQ(hexOf(listThenOwner.right(2)), hexOf(bytesOf({0x04, 0x00})));
+    {
+        CArchive in(&partInList, CArchive::load);
+        std::unique_ptr<ItemHolder> read(dvReadObject<ItemHolder>(in));
+        ASSERT_TRUE(read && read->item);
+        EXPECT_THROW(in.ReadObject(nullptr), MArchiveCorrupt);
+        EXPECT_EQ(read->item->value, 6);
+    }
+    {
+        CArchive in(&listThenOwner, CArchive::load);
+        std::unique_ptr<CObList> read(dvReadObject<CObList>(in));
+        ASSERT_EQ(read->GetCount(), 1);
+        EXPECT_THROW(in.ReadObject(nullptr), MArchiveCorrupt);
+        clearOwned(*read);
+    }
+    list.RemoveAll();
+
+    // Lists still share elements with each other and with top-level reads.
+    TestItem shared(8);
+    CObList first, second;
+    first.AddTail(&shared);
+    second.AddTail(&shared);
+    QByteArray sharing;
+    {
+        CArchive ar(&sharing, CArchive::store);
+        ar.WriteObject(&shared);
+        ar.WriteObject(&first);
+        ar.WriteObject(&second);
+    }
+    {
+        CArchive in(&sharing, CArchive::load);
+        CObject* top = in.ReadObject(nullptr);
+        std::unique_ptr<CObList> a(dvReadObject<CObList>(in));
+        std::unique_ptr<CObList> b(dvReadObject<CObList>(in));
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->GetHead(), top);
+        EXPECT_EQ(b->GetHead(), top);
+        a->RemoveAll();
+        b->RemoveAll();
+        delete top;
+    }
+    EXPECT_EQ(TestItem::s_alive, alive + 2); // holder's item and shared
 }

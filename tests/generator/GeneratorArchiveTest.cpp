@@ -10,6 +10,7 @@
 #include "foundation/MSerializeHelper.h"
 #include "math/expression/MExpression.h"
 #include "math/numbers/MMathObject.h"
+#include "output/typesetting/MMathList.h"
 
 namespace {
 
@@ -176,7 +177,18 @@ TEST(GeneratorArchive, QuestionListHoldsOnlyQuestions)
     std::unique_ptr<ScriptedGenerator> set = sampleSet();
     EXPECT_THROW(delete loadRecord<ScriptedGenerator>(
                      withOlderRecord(1, *set, {lone.get(), lone.get()})),
-                 MArchiveWrongClass);
+                 MArchiveCorrupt);
+
+    // An element that is an object of another element (here a math list's
+    // object) is refused while reading: refusing it afterwards would delete
+    // it both as an element and through the math list.
+    CObList partShared;
+    MMathList owner(MMathObject("part"));
+    partShared.AddTail(&owner);
+    partShared.AddTail(owner[0]);
+    EXPECT_THROW(delete loadRecord<ScriptedGenerator>(withListObject(&partShared)),
+                 MArchiveCorrupt);
+    partShared.RemoveAll();
 
     // A sound list loads; the mistyped start number is left alone.
     CObList sound;

@@ -163,3 +163,36 @@ TEST(SimplePolygon, ArchiveLayoutAndCopies)
     EXPECT_EQ(*dynamic_cast<MSimplePolygon*>(viaRecord), p);
     delete viaRecord;
 }
+
+TEST(SimplePolygon, PointsReadOnceBelongToThePolygonAlone)
+{
+    // Index 1 is the point class, 2 the first point. A vertex that refers
+    // back to it gets a copy of its own.
+    QByteArray const polygon = RecordBytes()
+                                   .base("P")
+                                   .u32(1)
+                                   .raw(u16(2))
+                                   .raw(u16(0xFFFF))
+                                   .raw(u16(1))
+                                   .raw(u16(6))
+                                   .raw("MPoint")
+                                   .point(1, 2)
+                                   .raw(u16(2))
+                                   .u32(0)
+                                   .bytes();
+    MSimplePolygon back;
+    loadBytes(back, polygon);
+    MPoint v;
+    ASSERT_TRUE(back.getPoint(1, v));
+    EXPECT_EQ(v, MPoint(1, 2));
+
+    // A plain list read after it may not take the polygon's own point.
+    QByteArray bytes = polygon + u16(0xFFFF) + u16(0) + u16(7) + QByteArray("CObList") + u16(1)
+        + u16(2);
+    MSimplePolygon owner;
+    CArchive in(&bytes, CArchive::load);
+    owner.Serialize(in);
+    EXPECT_THROW(in.ReadObject(nullptr), MArchiveCorrupt);
+    ASSERT_TRUE(owner.getPoint(0, v));
+    EXPECT_EQ(v, MPoint(1, 2));
+}

@@ -2,6 +2,7 @@
 // list, signatures, the archive record, queries, text forms and MathJax.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include <QImage>
@@ -296,6 +297,22 @@ TEST(MathList, ArchiveRefusesObjectsReadBefore)
     MMathList list;
     CArchive in(&bytes, CArchive::load);
     EXPECT_THROW(in >> list, MArchiveCorrupt);
+}
+
+// A math list read at top level, then a plain list whose element refers back
+// to the math list's object (index 4): whoever deleted the plain list's
+// elements would delete that object a second time.
+TEST(MathList, PlainListCannotTakeAnObjectOfAMathList)
+{
+    QByteArray bytes = classRecord("MMathList") + le32({1}) + QByteArray("\x01\x00", 2)
+        + classRecord("MMathObject") + textHolderRecord("ab");
+    bytes += QByteArray("\xFF\xFF\x00\x00\x07\x00", 6) + "CObList"
+        + QByteArray("\x01\x00\x04\x00", 4);
+    CArchive in(&bytes, CArchive::load);
+    std::unique_ptr<MMathList> list(dvReadObject<MMathList>(in));
+    ASSERT_TRUE(list);
+    EXPECT_THROW(in.ReadObject(nullptr), MArchiveCorrupt);
+    EXPECT_EQ(str(list->print()), "ab");
 }
 
 TEST(MathList, ArchiveRefusesForeignObjects)
