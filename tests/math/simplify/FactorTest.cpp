@@ -974,6 +974,7 @@ TEST(FuzzSeeds, WriteFactorCorpus)
                                  // multiples of one power
                                  "b^-^-x^x^abb^-^-x^x^ab+x-632b3^-+x-632b3^-1",
                                  "eval(i(2^-)3Bx^Bx^i^xx,r-0g+5,50)",
+                                 "150x^(y^y+50)-3r*x^(y^y+r+5)-15x^(y^y+r+5)",
                                  // factor, recombine and equality nested deeply
                                  "Z^x26^5+52^24"};
     int i = 0;

@@ -15,9 +15,9 @@ namespace {
 std::vector<Point> const& points()
 {
     static std::vector<Point> const p = {
-        {{'x', 2.0}, {'q', 2.0}, {'r', 1.3}, {'a', 0.5}, {'b', 1.5}, {'B', 1.1}, {'Z', 1.2}},
-        {{'x', 0.5}, {'q', 4.0}, {'r', 0.7}, {'a', 2.0}, {'b', 0.8}, {'B', 0.9}, {'Z', 0.6}},
-        {{'x', 1.0}, {'q', 6.0}, {'r', 2.2}, {'a', 1.0}, {'b', 2.5}, {'B', 1.7}, {'Z', 2.1}},
+        {{'x', 2.0}, {'y', 1.2}, {'q', 2.0}, {'r', 1.3}, {'a', 0.5}, {'b', 1.5}, {'B', 1.1}, {'Z', 1.2}},
+        {{'x', 0.5}, {'y', 0.8}, {'q', 4.0}, {'r', 0.7}, {'a', 2.0}, {'b', 0.8}, {'B', 0.9}, {'Z', 0.6}},
+        {{'x', 1.0}, {'y', 1.5}, {'q', 6.0}, {'r', 2.2}, {'a', 1.0}, {'b', 2.5}, {'B', 1.7}, {'Z', 2.1}},
     };
     return p;
 }
@@ -35,6 +35,9 @@ TEST(SimplifyTimeBound, FuzzFoundTextsEndQuicklyAndKeepTheirValue)
         // (its value is imaginary: the like-power rule is checked by value
         // with the sum rules)
         {"eval(i(2^-)3Bx^Bx^i^xx,r-0g+5,50)", false},
+        {"eval(3Bx^Bx^2^xx,r+5,50)", false},
+        // factoring took x^-P * x^P out of the same sum again and again
+        {"150x^(y^y+50)-3r*x^(y^y+r+5)-15x^(y^y+r+5)", true},
         // a power of a sum whose binomial coefficients pass 64 bits on the way
         {"3x(x-^q+)^66/111", true},
         {"b^-^-x^x^abb^-^-x^x^ab+x-632b3^-+x-632b3^-1", true},
