@@ -311,6 +311,13 @@ void MExpression::factorOutGCF(MSimplificationOptions* options)
             return;
         parts.push_back(std::move(divided));
     }
+    // A factor that divides nothing out (x^-a * x^a, whose powers are not
+    // merged here) would be taken out of the same sum again without end.
+    bool same = true;
+    for (int i = 0; same && i < m_Children.count(); ++i)
+        same = parts[std::size_t(i)].treeEqualExact(*m_Children[i]) != 0;
+    if (same)
+        return;
     for (int i = 0; i < m_Children.count(); ++i)
         *m_Children[i] = std::move(parts[std::size_t(i)]);
 

@@ -6,7 +6,9 @@
 #include "math/numbers/MTerm.h"
 #include "helpers/problems/NumericUtils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -21,6 +23,22 @@ constexpr long kMaxRepeatedFactors = 256;
 // Most terms a power of a sum is expanded into; a larger power of a sum
 // stays a power.
 constexpr long kMaxMultinomialProducts = 2000;
+
+// n choose k when it fits in a long, else 0. The step products r * (n - i + 1)
+// are taken in 128 bits: C(66, 33) fits although its last step does not.
+long exactBinomial(long n, long k)
+{
+    if (k < 0 || n < 0 || k > n)
+        return 0;
+    k = std::min(k, n - k);
+    unsigned __int128 r = 1;
+    for (long i = 1; i <= k; ++i) {
+        r = r * static_cast<unsigned __int128>(n - k + i) / static_cast<unsigned __int128>(i);
+        if (r > static_cast<unsigned __int128>(std::numeric_limits<long>::max()))
+            return 0;
+    }
+    return static_cast<long>(r);
+}
 
 // The child becomes its own negative: a term leaf changes the sign of its
 // coefficient, anything else becomes the product -1 times it.
@@ -299,7 +317,7 @@ void MExpression::expandPowerOfSum(MSimplificationOptions* options)
         for (int i = 0; i < k && coef > 0; ++i) {
             if (count[i] == 0)
                 continue;
-            long const b = numberCombinations(left, count[i]);
+            long const b = exactBinomial(left, count[i]);
             if (b <= 0 || __builtin_mul_overflow(coef, b, &coef))
                 coef = 0;
             left -= count[i];

@@ -1,7 +1,13 @@
-// Sum rules: flattening, like terms and like function terms, sums of
-// matrices and vectors, zero addends, and sums brought over one denominator.
+// Sum rules: flattening, like terms and multiples of one function or power,
+// sums of matrices and vectors, zero addends, and sums brought over one
+// denominator.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "math/objects/MExpVector.h"
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionWalk.h"
 #include "math/objects/MMatrix.h"
 #include "math/simplify/MSimplifySupport.h"
 
@@ -147,42 +153,149 @@ MExpVectorBase* MExpression::getVector() const
     return nullptr;
 }
 
+namespace {
+
+// An addend that may be a number times a factor shared with another addend:
+// term leaves are added by addLikeChildren, quotients over one denominator.
+bool mayShareFactor(MExpression const* e)
+{
+    return e && e->getType() != MExpression::TypeQuotient && !isTermLeaf(e);
+}
+
+// A hash of an addend's form without the numbers of its term leaves, blind
+// to the order of sums and products and to unit factors at the top: forms
+// equal up to order hash alike. Terms hash by their degree only, which
+// merging equal letters does not change.
+unsigned int formKey(MExpression const& addend)
+{
+    // The top product or quotient chain, whose unit factors drop out.
+    std::vector<MExpression const*> top{&addend};
+    for (std::size_t k = 0; k < top.size(); ++k) {
+        MExpression const* t = top[k];
+        if (t->getType() != MExpression::TypeProduct && t->getType() != MExpression::TypeQuotient)
+            continue;
+        for (int i = 0; i < t->numChildren(); ++i) {
+            if (t->m_Children[i])
+                top.push_back(t->m_Children[i]);
+        }
+    }
+    auto const atTop = [&](MExpression const& n) {
+        return std::find(top.begin(), top.end(), &n) != top.end();
+    };
+    return foldExpression<unsigned int>(
+        addend, [](MExpression const&) { return true; },
+        [&](MExpression const& n, unsigned int const* values, int count) -> unsigned int {
+            int const type = n.getType();
+            if (type == MExpression::TypeTerm) {
+                MTerm const& t = n.m_Term;
+                long const degree = t.getVarList().getDegree(0);
+                bool const imaginary = t.getCoef().isImaginary();
+                if (degree == 0 && !imaginary && atTop(n) && &n != &addend)
+                    return 0;
+                return unsigned(degree) * 4u + (imaginary ? 2u : 0u) + 1u;
+            }
+            unsigned int h = 0;
+            if (type == MExpression::TypeSum || type == MExpression::TypeProduct) {
+                for (int i = 0; i < count; ++i)
+                    h += values[i];
+                // A top product stands for its one factor left by units.
+                if (type == MExpression::TypeProduct && atTop(n))
+                    return h;
+            } else {
+                for (int i = 0; i < count; ++i)
+                    h = h * 31u + values[i];
+            }
+            return h * 2654435761u + unsigned(type) * 97u;
+        });
+}
+
+} // namespace
+
 int MExpression::addLikeFunctions()
 {
-    if (m_nType != TypeSum || m_Children.count() < 2 || !hasAnyFunction())
+    if (m_nType != TypeSum || m_Children.count() < 2)
+        return 0;
+    int candidates = 0;
+    for (int i = 0; i < m_Children.count() && candidates < 2; ++i)
+        candidates += mayShareFactor(m_Children[i]) ? 1 : 0;
+    if (candidates < 2)
         return 0;
     int changed = 0;
     int n = m_Children.count();
+    // Each addend's form without its numeric coefficients, and whether it
+    // holds a function, found once: a rebuilt addend keeps what it had.
+    std::vector<std::unique_ptr<MExpression>> bare(n);
+    std::vector<signed char> functions(n, -1);
+    // Only forms of equal signature are compared: comparing every pair of a
+    // long sum costs too much, and a pair missed only stays two addends.
+    std::vector<unsigned int> keys(n, 0);
+    std::vector<bool> keyed(n, false);
+    auto keyOf = [&](int i) {
+        if (!keyed[i]) {
+            keys[i] = formKey(*m_Children[i]);
+            keyed[i] = true;
+        }
+        return keys[i];
+    };
+    auto hasFunction = [&](int i) {
+        if (functions[i] < 0)
+            functions[i] = m_Children[i]->hasAnyFunction() ? 1 : 0;
+        return functions[i] == 1;
+    };
+    auto bareOf = [&](int i) -> MExpression const& {
+        if (!bare[i]) {
+            bare[i] = std::make_unique<MExpression>(*m_Children[i]);
+            MExpression& b = *bare[i];
+            b.eliminateAllTopLevelCoefficients();
+            // Compared by form, -P leaves 1 * P where P leaves P.
+            if (!hasFunction(i)) {
+                while (b.m_nType == TypeProduct && b.m_Children.count() > 1 && b.checkForUnitChild()) {
+                }
+                collapseSingleChild(b);
+            }
+            b.m_nStatus = StatusUnsimplified;
+        }
+        return *bare[i];
+    };
+    auto dropChild = [&](int i) {
+        m_Children.deleteAt(i);
+        bare.erase(bare.begin() + i);
+        functions.erase(functions.begin() + i);
+        keys.erase(keys.begin() + i);
+        keyed.erase(keyed.begin() + i);
+        --n;
+    };
     for (int e = 0; e < n - 1;) {
         MExpression* g = m_Children[e];
-        if (!g || g->m_nType == TypeQuotient || !g->hasAnyFunction()) {
+        if (!mayShareFactor(g)) {
             ++e;
             continue;
         }
+        bool const gFunctions = hasFunction(e);
         bool rebuilt = false;
         bool gRemoved = false;
         for (int i = e + 1; i < n;) {
             MExpression* h = m_Children[i];
-            if (!h || h->m_nType == TypeQuotient || !h->hasAnyFunction()
-                || haveInequalFunctions(g, h)) {
+            if (!mayShareFactor(h) || hasFunction(i) != gFunctions) {
                 ++i;
                 continue;
             }
-            MExpression gBare(*g);
-            MExpression hBare(*h);
-            gBare.eliminateAllTopLevelCoefficients();
-            hBare.eliminateAllTopLevelCoefficients();
-            gBare.m_nStatus = StatusUnsimplified;
-            hBare.m_nStatus = StatusUnsimplified;
-            if (!(gBare == hBare)) {
+            // Multiples of the same functions compare as mathematics does;
+            // other factors (powers, products of them) compare by form only,
+            // which costs no simplification for each pair of a long sum.
+            bool const like = gFunctions
+                                  ? !haveInequalFunctions(g, h) && bareOf(e) == bareOf(i)
+                                  : keyOf(e) == keyOf(i)
+                                        && bareOf(e).equalButDifferentOrder(bareOf(i)) != 0;
+            if (!like) {
                 ++i;
                 continue;
             }
             // The two differ only in their numeric coefficients, so their
-            // coefficient-free form is a common factor; it must still hold a
-            // function and leave plain numbers on division.
-            MExpression const& c = gBare;
-            if (!c.hasAnyFunction()) {
+            // coefficient-free form is a common factor; it must leave plain
+            // real numbers on division.
+            MExpression const& c = bareOf(e);
+            if (gFunctions && !c.hasAnyFunction()) {
                 ++i;
                 continue;
             }
@@ -201,9 +314,8 @@ int MExpression::addLikeFunctions()
             changed = 1;
             if (isZeroLeaf(&s)) {
                 // Both addends cancel; h comes after g, so remove it first.
-                m_Children.deleteAt(i);
-                m_Children.deleteAt(e);
-                n -= 2;
+                dropChild(i);
+                dropChild(e);
                 gRemoved = true;
                 if (n == 0) {
                     *this = MExpression(0L);
@@ -215,8 +327,7 @@ int MExpression::addLikeFunctions()
             MExpression* product = newNode(TypeProduct, new MExpression(s), new MExpression(c));
             delete m_Children.replace(e, product);
             g = product;
-            m_Children.deleteAt(i);
-            --n;
+            dropChild(i);
             rebuilt = true;
         }
         if (gRemoved)

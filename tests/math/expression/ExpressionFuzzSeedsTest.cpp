@@ -46,6 +46,12 @@ TEST(FuzzSeeds, WriteExpressionCorpus)
         "eval(ix62.122^112e^^r+prti^xx,r-0g+5,50)",
         // a root index in the hundreds of millions
         "-0^1+(-2)^4+xx^-9^-9",
+        // multiples of one power that the sum rules must add
+        "eval(i(2^-)3Bx^Bx^i^xx,r-0g+5,50)",
+        "b^-^-x^x^abb^-^-x^x^ab+x-632b3^-+x-632b3^-1",
+        // a power of a sum with binomials past 64 bits on the way
+        "3x(x-^q+)^66/111",
+        "Z^x26^5+52^24",
     };
     int i = 0;
     for (char const* text : texts) {

@@ -968,7 +968,15 @@ TEST(FuzzSeeds, WriteFactorCorpus)
                                  // a root index far outside the int range
                                  "44-32-/2^443-32-/2^4^304-32-/2^444-92-/2^2^-31-/2^4^3030/2/2",
                                  // large powers that cancel
-                                 "x^42/1-^3/4-x^42/1-^3/4-62624"};
+                                 "x^42/1-^3/4-x^42/1-^3/4-62624",
+                                 // binomial coefficients past 64 bits on the way
+                                 "3x(x-^q+)^66/111",
+                                 // multiples of one power
+                                 "b^-^-x^x^abb^-^-x^x^ab+x-632b3^-+x-632b3^-1",
+                                 "eval(i(2^-)3Bx^Bx^i^xx,r-0g+5,50)",
+                                 "150x^(y^y+50)-3r*x^(y^y+r+5)-15x^(y^y+r+5)",
+                                 // factor, recombine and equality nested deeply
+                                 "Z^x26^5+52^24"};
     int i = 0;
     for (char const* text : texts) {
         QFile f(dvTestOutputDir("corpus-fuzz_factor") + "/seed" + QString::number(i++));

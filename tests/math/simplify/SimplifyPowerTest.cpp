@@ -114,17 +114,22 @@ TEST(PowerRules, ThirteenthPowerIsMultipliedOut)
     EXPECT_TRUE(keepsValue(before, after));
 }
 
-// Past the twelfth power, powers of a sum whose terms are powers with a
-// letter exponent are expanded with their like terms combined: multiplied
-// out one factor at a time, x*y^q and x*y^q stayed apart and doubled with
-// each factor.
+// Powers of a sum whose terms are powers with a letter exponent, also past
+// the twelfth power and also written out as a product of copies, are
+// expanded with their like terms combined: x*y^q and x*y^q left apart
+// doubled with each factor.
 TEST(PowerRules, PowersOfSumsWithSymbolicPowersStaySmall)
 {
     struct Case
     {
         char const* input;
         int terms;
-    } const cases[] = {{"(x+y^q)^14", 15}, {"(x+2^q)^33", 34}, {"(x-(-1)^q)^20", 21}};
+    } const cases[] = {{"(x+y^q)^14", 15},
+                       {"(x+2^q)^33", 34},
+                       {"(x-(-1)^q)^20", 21},
+                       {"(x+y^q)(x+y^q)(x+y^q)", 4},
+                       // C(66, 33) fits in 64 bits; its last step does not
+                       {"(x+y^q)^66", 67}};
     auto const start = std::chrono::steady_clock::now();
     for (Case const& c : cases) {
         MExpression const after = simplified(c.input);

@@ -191,6 +191,24 @@ TEST(SimplifySum, LikeFunctionTerms)
     });
 }
 
+// Multiples of one power, or of one product holding a power, add like
+// terms: left apart, factoring them took common factors out without end.
+TEST(SimplifySum, LikePowerMultiples)
+{
+    checkCases({
+        {"3x^y+15x^y", "18 ((x) ^ y)"},
+        {"x^y-3x^y", "-2 ((x) ^ y)"},
+        {"2x^y-2x^y", "0"},
+        {"3x^y+z+5x^y", "(8 ((x) ^ y)) + z"},
+        {"3x^(xx+5)+15x^(xx+5)", "18 ((x) ^ (xx + 5))"},
+        {"3(x+1)^y-(x+1)^y", "2 ((x + 1) ^ y)"},
+        {"3a*x^y+2x^y*a", "5a ((x) ^ y)"},
+        {"x^y+y^x", "((x) ^ y) + ((y) ^ x)"},
+        {"x^y+x*x^y", "((x) ^ y) + (x ((x) ^ y))"},
+        {"2x^y+3x^z", "(2 ((x) ^ y)) + (3 ((x) ^ z))"},
+    });
+}
+
 TEST(SimplifySum, MatricesAndVectorsOfEqualShapeAdd)
 {
     struct Row
