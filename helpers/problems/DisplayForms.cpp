@@ -59,10 +59,7 @@ MMathList formatApproximatingAsNecessary(MExpression e, int scale, int asPercent
         return MMathList(MMathObject("Expression not numeric"));
     if (asPercent)
         v *= 100;
-    double i = 0;
-    double const f = std::modf(v, &i);
-    double const steps = v < 0 ? std::ceil(f * scale - 0.500001) : std::floor(f * scale + 0.500001);
-    double const r = i + steps / scale;
+    double const r = round(v, scale);
     MMathList list;
     if (areEqual(r, v) || std::fabs(r - v) < DBL_MIN)
         list.append(MMathObject(MEquation(e, MExpression(MNumber(v, 0)))));

@@ -6,6 +6,7 @@
 
 #include "foundation/CString.h"
 #include "foundation/MLogFile.h"
+#include "helpers/problems/NumericUtils.h"
 #include "helpers/problems/RandomSource.h"
 #include "helpers/problems/TextFormat.h"
 #include "math/expression/MExpression.h"
@@ -166,15 +167,9 @@ int draw(int a, int b)
     return getRand(a, b, 1);
 }
 
-// The nearest integer by the shared 0.500001 rule, halves away from zero.
-double nearestInteger(double x)
-{
-    return x >= 0 ? std::floor(x + 0.500001) : std::ceil(x - 0.500001);
-}
-
 bool isWhole(double x)
 {
-    return nearestInteger(x) == x;
+    return round(x, 1) == x;
 }
 
 // One of three step sizes by a percent draw and a further one.
@@ -333,13 +328,13 @@ void getRandomSaleItem(CString& item, double& price, int kind, int limit, int ce
             price = drawOne();
         }
     } else if (kind == 3) {
-        price = std::floor(price + 0.500001);
+        price = round(price, 1);
         for (int tries = 0; !(price > 0 && price <= limit); ++tries) {
             if (tries >= kMaxRedraws) {
                 logBoundOnce(logged, "a whole sale price under its limit");
                 break;
             }
-            price = std::floor(drawOne() + 0.500001);
+            price = round(drawOne(), 1);
         }
     }
 }

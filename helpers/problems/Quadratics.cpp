@@ -22,20 +22,11 @@
 
 namespace {
 
-// Three places, half away from zero as the rounding of fractions elsewhere.
-double roundToThousandths(double v, int scale)
-{
-    double i = 0;
-    double const f = std::modf(v, &i);
-    double const r = v < 0 ? std::ceil(f * scale - 0.500001) : std::floor(f * scale + 0.500001);
-    return i + r / scale;
-}
-
 void toDecimal(MExpression& s)
 {
     double v = 0;
     if (s.asDecimal(v, 0, 0))
-        s = MExpression(MNumber(roundToThousandths(v, 1000), 0));
+        s = MExpression(MNumber(round(v, 1000), 0));
 }
 
 void shuffleSlots(int (&order)[3])
