@@ -19,6 +19,16 @@ namespace {
 // The maker's help site; each topic is a fragment of its root page.
 QString const kHelpRoot = QStringLiteral("https://help.dravosoftware.com/");
 
+QPalette::ColorRole accentRole()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    return QPalette::Accent;
+#else
+    // Qt 6.4 has no accent role; the highlight stands in for it.
+    return QPalette::Highlight;
+#endif
+}
+
 } // namespace
 
 CString getPathToLogDirectory()
@@ -101,12 +111,7 @@ void updateToolButtonToggledColor(QWidget* widget)
     QPalette palette = QApplication::palette("QPushButton");
     QColor color = palette.color(QPalette::Button);
     color = g.useDarkTheme() ? color.lighter(150) : color.darker(114);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    QPalette::ColorRole const accent = QPalette::Accent;
-#else
-    // Qt 6.4 has no accent role; the highlight stands in for it.
-    QPalette::ColorRole const accent = QPalette::Highlight;
-#endif
+    QPalette::ColorRole const accent = accentRole();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setBrush(group, accent, QBrush(color));
     for (QToolButton* button : buttons)
@@ -137,11 +142,7 @@ QPalette crazyPalette()
         QPalette::ColorRole role;
         Qt::GlobalColor color;
     };
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    QPalette::ColorRole const accent = QPalette::Accent;
-#else
-    QPalette::ColorRole const accent = QPalette::Highlight;
-#endif
+    QPalette::ColorRole const accent = accentRole();
     Entry const entries[] = {
         {QPalette::Window, Qt::yellow},
         {QPalette::Base, Qt::red},
