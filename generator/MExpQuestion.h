@@ -38,7 +38,8 @@ public:
     CSize DCOutputAnswer(DvPainter* painter, CPoint& point, int measureOnly) override;
 
     void setDefaultValues();
-    // Every choice the placeholder 0, the answer at 0.
+    // Every choice becomes the number 0, the mark of a choice that holds no
+    // answer, and the answer index 0.
     void resetChoices();
 
     MMathList getQuestion() const { return question; }
@@ -135,7 +136,8 @@ private:
     int answerObjectIndex(int kind) const;
 };
 
-// True for a choice that is still the placeholder resetChoices puts there.
+// True for a choice that holds the 0 resetChoices writes: no answer was
+// given for it.
 bool isPlaceholderChoice(MMathList const& choice);
 
 extern CRuntimeClass runtimeclassMExpQuestion;

@@ -195,7 +195,7 @@ TEST(ExpQuestion, EquivalentChoicesCompareByValue)
     EXPECT_TRUE(q->hasEquivalentChoices(1));
     EXPECT_FALSE(q->hasEquivalentChoices(0));
 
-    // A placeholder counts as 0.
+    // A choice that holds no answer compares as the number 0.
     MExpQuestion p;
     p.setChoice(0, num(0), 1);
     p.setChoice(1, num(1), 0);
