@@ -243,6 +243,8 @@ MQuestion* OptionsTestGenerator::generate()
     // spacing follow the options.
     description = CString(QStringLiteral("Options Test %1").arg(serial));
     m_nSpaceTrailing += 10;
+    if (rewritesDirections)
+        directions = CString(QStringLiteral("Answer question %1.").arg(serial));
     auto* q = new MExpQuestion;
     q->setType(d->m_nType == 0 ? MQuestion::FreeResponse : MQuestion::MultipleChoice);
     q->setID(79, serial, d->m_nType, d->m_nSize, d->m_nStyle, d->m_bScramble, 0);

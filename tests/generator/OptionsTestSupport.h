@@ -72,6 +72,8 @@ public:
     int p_bScramble = 0;
 
     int nullAfter = -1;
+    // generate() also rewrites the directions, as some types do.
+    bool rewritesDirections = false;
     std::atomic<int> calls{0};
     // Called in generate() before the question is made.
     std::function<void()> onGenerate;
