@@ -7,7 +7,7 @@
 
 #include "math/expression/MExpression.h"
 #include "output/painting/MPrintable.h"
-#include "output/painting/MPrintableWidget.h"
+#include "ui/views/MPrintableWidget.h"
 #include "services/MPellamImage.h"
 
 void MPrintable::showInNewWindow(int zoom, bool modal, CString const& title)
@@ -17,9 +17,9 @@ void MPrintable::showInNewWindow(int zoom, bool modal, CString const& title)
         return;
     auto* group = new MPrintableWidgetGroup(nullptr);
     MPrintableWidget* widget = group->getPrintableWidget();
-    widget->setDragEnabled(true);
-    widget->setWheelZoomEnabled(true);
-    widget->setBoundingBoxToggleEnabled(true);
+    widget->enableUserDrag(true);
+    widget->enableUserZoom(true);
+    widget->enableUserBoundingBox(true);
     widget->setZoom(zoom);
     widget->setObject(this);
     group->resize(group->sizeHint());

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "output/painting/MPrintable.h"
-#include "output/painting/MPrintableWidget.h"
+#include "ui/views/MPrintableWidget.h"
 #include "output/typesetting/MTextSize.h"
 
 struct ModalWindowSeen

@@ -24,7 +24,7 @@
 
 #include "common/QtPrinters.h"
 #include "forms/FormsTestSupport.h"
-#include "output/painting/MPrintableWidget.h"
+#include "ui/views/MPrintableWidget.h"
 #include "forms/DvDialogProjector.h"
 #include "forms/DvForm.h"
 #include "forms/DvFormDump.h"

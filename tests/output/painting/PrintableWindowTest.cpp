@@ -18,7 +18,7 @@
 #include "math/expression/MExpression.h"
 #include "math/objects/MOrderedPair.h"
 #include "output/painting/MPrintable.h"
-#include "output/painting/MPrintableWidget.h"
+#include "ui/views/MPrintableWidget.h"
 
 TEST(PrintableWindow, ModalPreviewShowsTheObjectAndCloses)
 {
