@@ -56,6 +56,16 @@ private:
     bool& m_flag;
 };
 
+// Dialogs, their widgets and their samples belong to the GUI thread; a set
+// copied for a generation run must be copied there too. Checked before the
+// dialog's widget base is built.
+QWidget* onGuiThread(QWidget* parent)
+{
+    Q_ASSERT_X(QThread::currentThread() == qApp->thread(), "MQueryOptions",
+               "options dialogs are made on the GUI thread only");
+    return parent;
+}
+
 QString directionsTint()
 {
     return QString::fromLatin1(g.useDarkTheme() ? "#0069B4" : "#FFFAE0");
@@ -64,14 +74,10 @@ QString directionsTint()
 } // namespace
 
 MQueryOptions::MQueryOptions(QWidget* parent)
-    : MMFCDialog(parent)
+    : MMFCDialog(onGuiThread(parent))
     , m_systemWatcher(this, nullptr)
     , m_strAddContinueCaption(tr("Add && Continue"))
 {
-    // Dialogs, their widgets and their samples belong to the GUI thread; a
-    // set copied for a generation run must be copied there too.
-    Q_ASSERT_X(QThread::currentThread() == qApp->thread(), "MQueryOptions",
-               "options dialogs are made on the GUI thread only");
     connect(&m_systemWatcher, &MSystemWatcher::paletteChanged, this, &MQueryOptions::retintDirections);
 }
 

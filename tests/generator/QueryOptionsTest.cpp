@@ -23,6 +23,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <thread>
 
 #include "app/ColorScheme.h"
 #include "common/TestPaths.h"
@@ -147,6 +148,9 @@ TEST(QueryOptions, ConstructionNamesCaptionsAndBinding)
 
 TEST(QueryOptions, NumberOfSamples)
 {
+    QWidget parent;
+    parent.setGeometry(20, 20, 760, 560);
+    parent.show();
     struct Case
     {
         int asked;
@@ -154,7 +158,7 @@ TEST(QueryOptions, NumberOfSamples)
     };
     for (Case c : {Case{1, 1}, {3, 3}, {7, 4}, {-1, 4}, {0, 0}}) {
         SetWithDialog s;
-        s.set->replaceDialog(new OptionsTestDialog(nullptr, c.asked));
+        s.set->replaceDialog(new OptionsTestDialog(&parent, c.asked));
         OptionsTestDialog* d = s.dialog();
         EXPECT_EQ(d->numExamples(), c.widgets) << c.asked;
         EXPECT_EQ(d->m_pPreview->questionWidgets().size(), c.widgets) << c.asked;
@@ -165,12 +169,26 @@ TEST(QueryOptions, NumberOfSamples)
         for (int i = 0; i < 4; ++i)
             made += d->example(i) ? 1 : 0;
         EXPECT_EQ(made, c.widgets) << c.asked;
-        if (c.widgets == 0) {
-            // Nothing to show: only the size hint can make the dialog grow.
-            EXPECT_EQ(d->size(), before.expandedTo(d->sizeHint()).boundedTo(d->size()));
-        }
+        // Without samples only the size hint can make the dialog grow;
+        // samples taller than the preview make it taller.
+        if (c.widgets == 0)
+            EXPECT_EQ(d->size(), before.expandedTo(d->sizeHint()));
+        if (c.widgets == 4)
+            EXPECT_GT(d->height(), before.height());
         d->hide();
     }
+}
+
+// Only the GUI thread makes options dialogs.
+TEST(QueryOptionsDeathTest, MadeOffTheGuiThreadAsserts)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            std::thread maker([] { MQueryOptions dialog(nullptr); });
+            maker.join();
+        },
+        "GUI thread");
 }
 
 TEST(QueryOptions, QuantityEnablesOkAndAddContinue)
