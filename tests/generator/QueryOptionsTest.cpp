@@ -460,6 +460,29 @@ TEST(QueryOptions, ShortScreenMovesTheOptionsIntoAScrollArea)
     d->hide();
 }
 
+// A preview that alone is taller than the screen gives up height, down to
+// no less than 100.
+TEST(QueryOptions, ShortScreenShrinksATallPreview)
+{
+    for (int previewHeight : {800, 2000}) {
+        SetWithDialog s;
+        s.set->replaceDialog(new OptionsTestDialog(nullptr, 4, 900));
+        OptionsTestDialog* d = s.dialog();
+        auto* preview = s.child<QScrollArea>("preview");
+        preview->setMinimumHeight(previewHeight);
+        d->m_nQuantity = 3;
+        d->show();
+        QRect const avail = QGuiApplication::primaryScreen()->availableGeometry();
+        int const frameHeight = d->frameGeometry().height() - d->geometry().height();
+        ASSERT_NE(d->m_pOptionsScrollArea, nullptr);
+        EXPECT_LT(preview->minimumHeight(), previewHeight);
+        EXPECT_GE(preview->minimumHeight(), 100);
+        if (preview->minimumHeight() > 100)
+            EXPECT_EQ(d->height(), avail.height() - frameHeight) << previewHeight;
+        d->hide();
+    }
+}
+
 TEST(QueryOptions, FirstShowingIsCentredOnTheParentWithinTheScreen)
 {
     QWidget parent;
