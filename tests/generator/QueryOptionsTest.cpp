@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -445,6 +446,15 @@ TEST(QueryOptions, ShortScreenMovesTheOptionsIntoAScrollArea)
     {
         wheelDown(combo);
         EXPECT_NE(combo->currentIndex(), index);
+    }
+
+    // Tabbing to a control out of sight scrolls it into view; a click does not.
+    auto* notes = s.child<QPlainTextEdit>("notes");
+    for (auto [reason, scrolls] : {std::pair{Qt::MouseFocusReason, false}, std::pair{Qt::TabFocusReason, true}}) {
+        bar->setValue(bar->maximum());
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(notes, &in);
+        EXPECT_EQ(bar->value() != bar->maximum(), scrolls) << reason;
     }
 
     // Later showings keep the first size, also one the user chose.
