@@ -363,6 +363,9 @@ TEST(QueryOptions, ARequestWhileSamplingRerunsAfterwards)
     d->updateExamples();
     s.set->onGenerate = nullptr;
     EXPECT_EQ(s.set->calls, 8);
+    // The rerun's four questions, made after the first four ended.
+    int const last = OptionsTestGenerator::nextSerial() - 1;
+    EXPECT_EQ(serials(d), QList<int>({last - 3, last - 2, last - 1, last}));
     for (int i = 0; i < 4; ++i) {
         ASSERT_NE(d->example(i), nullptr);
         EXPECT_EQ(d->example(i)->questionNum, i + 1);
