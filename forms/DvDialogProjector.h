@@ -5,6 +5,9 @@
 
 #include <QJsonObject>
 
+class DvForm;
+class DvFormHost;
+class QString;
 class QWidget;
 
 class DvDialogProjector
@@ -15,4 +18,15 @@ public:
     // The root must be a widget. Repeated object names are numbered in
     // pre-order: "name", "name#1", "name#2", ...
     static QJsonObject dumpDialog(QWidget* root);
+
+    // One outside request {"name", "action", "value"}: "click", "menu" or
+    // (any other action) setting a value. Each returns false and writes a
+    // message into error when it did nothing; error is untouched otherwise.
+    // On the live widgets below root, found by the projection's names; quiet
+    // sets values the way a program does, without a user's notifications.
+    static bool applyValue(QWidget* root, QJsonObject const& request, bool quiet, QString& error);
+    // On the nodes of any form; effective changes are reported to the host
+    // (which may be null).
+    static bool applyValueDvHost(DvFormHost* host, DvForm* form, QJsonObject const& request,
+                                 QString& error);
 };
