@@ -11,7 +11,8 @@ Every run (one topic, one seed) is checked for:
   count      as many questions as were asked for (when the checker ran them)
   duplicate  no two questions with the same question text or identifier
   parse      every text parses: the bracketed math blocks of the question,
-             the answer and every choice
+             the answer and every choice; no answer or choice is undefined
+             (division by zero)
   key        a multiple-choice answer is the choice its index names
   choices    in a multiple-choice question no wrong choice equals the answer
              in value, and no two choices are equal in value (numbers and
@@ -223,6 +224,15 @@ def equal_value(a, b):
         return False
 
 
+def undefined(value):
+    """A value that is no number: 1/0, 0/0 and the like."""
+    if isinstance(value, MathList):
+        return any(undefined(v) for v in value)
+    if isinstance(value, Relation):
+        return undefined(value.lhs) or undefined(value.rhs)
+    return isinstance(value, sympy.Basic) and value.has(sympy.zoo, sympy.nan, sympy.oo, -sympy.oo)
+
+
 def value_of(text):
     """The math of a text that holds exactly one block, or None."""
     values = parse_text(text)
@@ -287,6 +297,9 @@ def check_question(q, failures):
             return
         if not blocks and name != "question" and text.strip().lower() not in FIXED_KEYS:
             fail("parse", "%s %r holds no math and no known fixed answer" % (name, text))
+            return
+        if name != "question" and any(undefined(b) for b in blocks):
+            fail("parse", "%s %r has no value (division by zero or the like)" % (name, text))
             return
         values[name] = blocks[0] if len(blocks) == 1 else (MathList(blocks) if blocks else text.strip().lower())
 

@@ -81,6 +81,12 @@ class ValueComparison(unittest.TestCase):
                 with self.assertRaises(check_answers.Unparsable):
                     check_answers.parse_text(text)
 
+    def test_undefined_values(self):
+        for text, expected in [("[1 / 0]", True), ("[0 / 0]", True), ("[x = 2 / (3 - 3)]", True),
+                               ("[x / 2]", False), ("[2, 1 / 0]", True)]:
+            with self.subTest(text=text):
+                self.assertEqual(check_answers.undefined(check_answers.value_of(text)), expected)
+
     def test_escaped_brackets_and_pictures_are_no_math(self):
         self.assertEqual(check_answers.math_blocks(r"a \[b\] {picture: a triangle [ABC]} [x + 1]"),
                          ["x + 1"])
