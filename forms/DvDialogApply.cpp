@@ -26,6 +26,7 @@
 
 #include "forms/DvForm.h"
 #include "forms/DvWidget.h"
+#include "generator/MQueryOptions.h"
 #include "ui/views/MColorPickerWidget.h"
 
 namespace {
@@ -281,6 +282,48 @@ bool DvDialogProjector::applyValue(QWidget* root, QJsonObject const& request, bo
 
     if (!setWidgetValue(widget, value, quiet))
         return fail(error, withName("unsupported widget type for '%1'", name));
+    return true;
+}
+
+bool DvDialogProjector::applyValueDv(MQueryOptions* dialog, DvForm* form, QJsonObject const& request,
+                                     QString& error)
+{
+    QString const name = request.value("name").toString();
+    QString const action = request.value("action").toString();
+    DvWidget* node = findNode(form, name);
+    if (!node)
+        return fail(error, withName("no Dv node named '%1'", name));
+    auto* host = dynamic_cast<DvFormHost*>(dialog);
+
+    if (action == QLatin1String("click")) {
+        // The dialog's own reactions, virtual so that a type's override runs.
+        if (dialog && name == QLatin1String("easy"))
+            dialog->onEasyClicked();
+        else if (dialog && name == QLatin1String("medium"))
+            dialog->onMediumClicked();
+        else if (dialog && name == QLatin1String("hard"))
+            dialog->onHardClicked();
+        else if (dialog && name == QLatin1String("moreExamples"))
+            dialog->updateExamples();
+        else if (host)
+            host->dvWidgetChanged(node, true);
+        else
+            return fail(error, withName("no native click handler for '%1'", name));
+        return true;
+    }
+
+    // "menu" is a value request here.
+    NodeChange const change = setNodeValue(node, request.value("value"), false);
+    if (change == NodeChange::Unsupported)
+        return fail(error, withName("unsupported Dv node kind for '%1'", name));
+    bool const textNode = node->m_kind == DvWidget::LineEdit || node->m_kind == DvWidget::PlainTextEdit ||
+                          node->m_kind == DvWidget::TextEdit;
+    if (dialog && textNode && node->m_name == QLatin1String("quantity"))
+        dialog->onQuantityChanged();
+    if (dialog && textNode && node->m_name == QLatin1String("directions"))
+        dialog->onDirectionsChanged(node->text());
+    if (change == NodeChange::Changed && host)
+        host->dvWidgetChanged(node, false);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 class DvForm;
 class DvFormHost;
+class MQueryOptions;
 class QString;
 class QWidget;
 
@@ -25,6 +26,11 @@ public:
     // On the live widgets below root, found by the projection's names; quiet
     // sets values the way a program does, without a user's notifications.
     static bool applyValue(QWidget* root, QJsonObject const& request, bool quiet, QString& error);
+    // On the form of a question type's options dialog: the presets, "More
+    // samples", the quantity and directions reactions run as the dialog's
+    // own. Without a dialog only the plain value requests are carried out.
+    static bool applyValueDv(MQueryOptions* dialog, DvForm* form, QJsonObject const& request,
+                             QString& error);
     // On the nodes of any form; effective changes are reported to the host
     // (which may be null).
     static bool applyValueDvHost(DvFormHost* host, DvForm* form, QJsonObject const& request,

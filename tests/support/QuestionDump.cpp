@@ -7,10 +7,13 @@
 #include <utility>
 
 #include "app/MGlobalObject.h"
+#include "forms/DvDialogProjector.h"
+#include "forms/DvForm.h"
 #include "foundation/CObject.h"
 #include "generator/MExpQuestion.h"
 #include "generator/MGenerator.h"
 #include "generator/MGeneratorThreadController.h"
+#include "generator/MQueryOptions.h"
 #include "geometry/shapes/MShape.h"
 #include "helpers/problems/RandomSource.h"
 #include "math/numbers/MMathObject.h"
@@ -116,17 +119,43 @@ private:
     MPreferences m_saved;
 };
 
-// The options dialog's part of the run: the preset, then each request.
-bool applyDialogRequests(MGenerator* set, QuestionRunSpec const& spec, QString& error)
+// The options dialog's part of the run, as a teacher would go through it:
+// the set's options into the dialog, the dialog opened (its samples made),
+// the preset, each request, then OK's copy of the options into the set. The
+// count of the run, not the dialog's quantity, says how many questions.
+bool runOptionsDialog(MGenerator* set, QuestionRunSpec const& spec, QString& error)
 {
-    if (spec.preset.isEmpty() && spec.requests.isEmpty())
-        return true;
-    if (!set->m_pQueryOptions) {
+    MQueryOptions* dialog = set->m_pQueryOptions;
+    if (!dialog) {
+        if (spec.preset.isEmpty() && spec.requests.isEmpty())
+            return true;
         error = QStringLiteral("%1 has no options dialog for the preset and the requests").arg(spec.className);
         return false;
     }
-    error = QStringLiteral("options dialogs cannot take requests in this build");
-    return false;
+    set->transferOptionsToQueryBox();
+    set->transferOptionsToDialog();
+    dialog->m_nQuantity = spec.count;
+    dialog->m_bShowAddContinue = 0;
+    dialog->openHeadless();
+
+    DvForm* form = dv_formFor(dialog);
+    QList<QJsonObject> requests;
+    if (!spec.preset.isEmpty())
+        requests.append(QJsonObject{{"name", spec.preset}, {"action", "click"}});
+    for (QJsonValue const& r : spec.requests)
+        requests.append(r.toObject());
+    for (QJsonObject const& r : requests) {
+        QString message;
+        if (!DvDialogProjector::applyValueDv(dialog, form, r, message)) {
+            error = QStringLiteral("request %1: %2")
+                        .arg(QString::fromUtf8(QJsonDocument(r).toJson(QJsonDocument::Compact)), message);
+            return false;
+        }
+    }
+    dialog->onAccepted();
+    set->transferOptionsToBaseGenerator();
+    set->transferOptionsToGenerator();
+    return true;
 }
 
 void seedRandomSources(unsigned seed)
@@ -275,7 +304,7 @@ QuestionRun runQuestions(QuestionRunSpec const& spec)
     MMathJax::initMathJaxData();
     if (!spec.format.isEmpty())
         set->setType(spec.format == QLatin1String("fr") ? MQuestion::FreeResponse : MQuestion::MultipleChoice);
-    if (!applyDialogRequests(set, spec, run.error))
+    if (!runOptionsDialog(set, spec, run.error))
         return run;
 
     seedRandomSources(spec.seed);
