@@ -96,8 +96,14 @@ MQuestion* CheckerTestGenerator::generateMultipleChoice()
         CString sum;
         sum.Format("%d+%d", a, b);
         int const s = a + b;
+        // The wrong values draw on all three random sources, so that a run
+        // repeats only when each of them is seeded.
+        unsigned weights[3] = {1, 2, 3};
+        int const near = getStdRandom(1, 3);
+        int const far = 10 * (1 + getRandWithWeights(weights, 3));
         MExpQuestion* q = question(prompt("Evaluate ", parsed(sum)),
-                                   {number(s), number(s + 1), number(s - 1), number(s + 10), number(s + 20)},
+                                   {number(s), number(s + near), number(s - near), number(s + far),
+                                    number(s + far + 10)},
                                    m_fault == WrongKey ? 1 : 0);
         if (q)
             q->setID(91, a, b, hidden, m_fault, 0, 0);
