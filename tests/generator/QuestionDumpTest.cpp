@@ -9,6 +9,7 @@
 
 #include "app/MGlobalObject.h"
 #include "common/QtPrinters.h"
+#include "common/SampleValues.h"
 #include "generator/MExpQuestion.h"
 #include "math/expression/MExpression.h"
 #include "output/typesetting/MMathList.h"
@@ -82,6 +83,21 @@ TEST(QuestionDump, LinesCarryEveryFieldAndTheQuestionsReachTheMathEngine)
                   QString("`%1`").arg(q->id[1] + q->id[2]));
     }
     EXPECT_EQ(run.question(10), nullptr);
+
+    // Expressions with a letter: the key equals the question's product at
+    // sample points.
+    QuestionRunSpec spec = sums(3, 5);
+    spec.className = "CheckerTestReorderedSum";
+    QuestionRun const expanded = runQuestions(spec);
+    ASSERT_EQ(expanded.questions.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        MExpQuestion* q = expanded.question(i);
+        MMathList const math(*q->question[1]);
+        MExpression const* product = math.getIfJustOneExpression();
+        MExpression const* key = q->choices[q->answerIndex].getIfJustOneExpression();
+        ASSERT_TRUE(product && key);
+        EXPECT_TRUE(sameValueAtSamplePoints(*product, *key)) << questionDumpCommand(spec).toStdString();
+    }
 }
 
 TEST(QuestionDump, TheFormatSetsTheTypeAndThePreferencesComeBack)
