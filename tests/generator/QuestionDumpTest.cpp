@@ -11,7 +11,10 @@
 #include "common/QtPrinters.h"
 #include "common/SampleValues.h"
 #include "generator/MExpQuestion.h"
+#include "geometry/graphs/MLineGraph.h"
+#include "geometry/shapes/MShape.h"
 #include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
 #include "output/typesetting/MMathList.h"
 #include "support/QuestionDump.h"
 
@@ -98,6 +101,20 @@ TEST(QuestionDump, LinesCarryEveryFieldAndTheQuestionsReachTheMathEngine)
         ASSERT_TRUE(product && key);
         EXPECT_TRUE(sameValueAtSamplePoints(*product, *key)) << questionDumpCommand(spec).toStdString();
     }
+}
+
+TEST(QuestionDump, PicturesAreWrittenAsTheirDescriptions)
+{
+    MShape triangle;
+    triangle.setDescription("a right triangle ABC");
+    MMathList list{MMathObject("Name ")};
+    list.append(MMathObject(triangle));
+    list.append(MMathObject(" and "));
+    list.append(MMathObject(MLineGraph()));
+    list.append(MMathObject(" for [x]: "));
+    list.append(MMathObject(MExpression("2x+1"), 0));
+    EXPECT_EQ(dumpedText(list).text,
+              R"(Name {picture: a right triangle ABC} and {picture: a number line} for \[x]: [ 2x + 1 ])");
 }
 
 TEST(QuestionDump, TheFormatSetsTheTypeAndThePreferencesComeBack)

@@ -64,12 +64,6 @@ QString editableText(MMathList const& list)
     return text;
 }
 
-DumpedText dumped(MMathList const& list)
-{
-    MMathList copy(list);
-    return {editableText(list), QString(copy.getForMathJax(MMathJax::AsciiMath))};
-}
-
 DumpedText noneOfThese()
 {
     return {kNoneOfThese, kNoneOfThese};
@@ -97,12 +91,12 @@ DumpedQuestion dumpQuestion(MExpQuestion const& q, QuestionRunSpec const& spec, 
     d.index = index;
     std::copy(std::begin(q.id), std::end(q.id), d.id.begin());
     d.type = q.type;
-    d.question = dumped(q.question);
+    d.question = dumpedText(q.question);
     bool const answerIsNone = q.type == MQuestion::MultipleChoice && q.answerIndex == q.choiceIsNoneOfThese;
-    d.answer = answerIsNone ? noneOfThese() : dumped(keyList(q));
+    d.answer = answerIsNone ? noneOfThese() : dumpedText(keyList(q));
     d.answerIndex = q.answerIndex;
     for (int i = 0; i < std::min(q.maxNumChoices, 5); ++i)
-        d.choices.append(i == q.choiceIsNoneOfThese ? noneOfThese() : dumped(q.choices[i]));
+        d.choices.append(i == q.choiceIsNoneOfThese ? noneOfThese() : dumpedText(q.choices[i]));
     return d;
 }
 
@@ -169,6 +163,12 @@ void seedRandomSources(unsigned seed)
 }
 
 } // namespace
+
+DumpedText dumpedText(MMathList const& list)
+{
+    MMathList copy(list);
+    return {editableText(list), QString(copy.getForMathJax(MMathJax::AsciiMath))};
+}
 
 QStringList questionDumpArguments(QuestionRunSpec const& spec)
 {

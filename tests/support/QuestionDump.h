@@ -18,6 +18,7 @@
 
 class MExpQuestion;
 class MGenerator;
+class MMathList;
 
 struct QuestionRunSpec
 {
@@ -47,6 +48,9 @@ struct DumpedText
     QString text;
     QString asciimath;
 };
+
+// A math list as the dump writes it.
+DumpedText dumpedText(MMathList const& list);
 
 struct DumpedQuestion
 {
