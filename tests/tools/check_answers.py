@@ -65,13 +65,29 @@ _TRANSFORMS = standard_transformations + (implicit_multiplication_application, c
 # Only these characters reach the parser (which evaluates Python): the
 # editable math of the program's texts needs nothing more.
 _SAFE = re.compile(r"^[A-Za-z0-9_+\-*/^().,|\s]*$")
+def _root(n, x):
+    """root(n, x): the real n-th root where there is one."""
+    if x.is_number and x.is_negative and n.is_odd:
+        return sympy.real_root(x, n)
+    return sympy.root(x, n)
+
+
+def _log(*args):
+    """log(x) is the common logarithm; log(b, x) the logarithm to base b."""
+    return sympy.log(args[0], 10) if len(args) == 1 else sympy.log(args[1], args[0])
+
+
+# The program's own spellings: root(2, x), log(e, x), PI, e and i.
 _NAMES = {
     "sqrt": sympy.sqrt,
+    "root": _root,
     "abs": sympy.Abs,
     "pi": sympy.pi,
+    "PI": sympy.pi,
     "e": sympy.E,
+    "i": sympy.I,
     "ln": sympy.log,
-    "log": lambda x: sympy.log(x, 10),
+    "log": _log,
     "sin": sympy.sin,
     "cos": sympy.cos,
     "tan": sympy.tan,
@@ -117,6 +133,9 @@ def parse_expression(text):
         raise Unparsable("empty math")
     if not _SAFE.match(text) or "__" in text:
         raise Unparsable("unexpected characters in %r" % text)
+    # A coefficient and its letters are one term: 2 / 3x is 2 / (3x) and
+    # x ^ 2y is x ^ (2y). Not before a function's parenthesis: 3sqrt(5).
+    text = re.sub(r"(?<![\w.])(\d+(?:\.\d+)?)([A-Za-z]+)(?![A-Za-z]|\s*\()", r"(\1*\2)", text)
     # |a| as abs(a), innermost first.
     while "|" in text:
         new = re.sub(r"\|([^|]*)\|", r"abs(\1)", text, count=1)

@@ -63,6 +63,17 @@ class ValueComparison(unittest.TestCase):
             ("[|-4|]", "[4]", True),
             ("[sqrt(8)]", "[2sqrt(2)]", True),
             ("[x^2 - 1]", "[(x - 1)(x + 1)]", True),
+            # The program's own spellings.
+            ("[root(2, 8)]", "[2 * root(2, 2)]", True),
+            ("[root(3, -8)]", "[-2]", True),
+            ("[(x) ^ ((1 / 2))]", "[root(2, x)]", True),
+            ("[log(e, x)]", "[ln(x)]", True),
+            ("[log(2, 8)]", "[3]", True),
+            ("[PI]", "[pi]", True),
+            ("[(2i + 3)(2i - 3)]", "[-13]", True),
+            ("[-2 / 3x]", "[-2 / (3x)]", True),
+            ("[-2 / 3x]", "[(-2 / 3)x]", False),
+            ("[(x) ^ 2y]", "[x ^ (2y)]", True),
             ("[0.33]", "[1 / 3]", False),
             ("[2x + 6]", "[2x + 5]", False),
             ("[x < 3]", "[x <= 3]", False),
@@ -76,7 +87,7 @@ class ValueComparison(unittest.TestCase):
                 self.assertEqual(check_answers.equal_value(va, vb), expected)
 
     def test_texts_that_do_not_parse(self):
-        for text in ["[2 + ]", "Internal error 76.", "[__import__('os')]", "[open(x)] [", "[3 ; 4]"]:
+        for text in ["[2 + ]", "Internal error 76.", "[ # Illegal expression-Error 86 #  ]", "[__import__('os')]", "[open(x)] [", "[3 ; 4]"]:
             with self.subTest(text=text):
                 with self.assertRaises(check_answers.Unparsable):
                     check_answers.parse_text(text)
