@@ -101,11 +101,14 @@ _UNICODE = {"\u2212": "-", "\u00d7": "*", "\u00b7": "*", "\u00f7": "/", "\u2264"
             "\u2265": ">=", "\u2260": "!=", "\u03c0": "pi", "\u221a": "sqrt"}
 
 
-def math_blocks(text):
-    """The bracketed math blocks of a text; "\\[" is a literal bracket.
-    A picture written as {picture: ...} is no math."""
-    text = re.sub(r"\{picture:[^}]*\}", " ", text)
-    blocks, depth, start, i = [], 0, 0, 0
+def _without_pictures(text):
+    return re.sub(r"\{picture:[^}]*\}", " ", text)
+
+
+def math_spans(text):
+    """(start, end) of each bracketed math block, brackets included; "\\["
+    is a literal bracket."""
+    spans, depth, start, i = [], 0, 0, 0
     while i < len(text):
         ch = text[i]
         if ch == "\\" and i + 1 < len(text):
@@ -113,16 +116,23 @@ def math_blocks(text):
             continue
         if ch == "[":
             if depth == 0:
-                start = i + 1
+                start = i
             depth += 1
         elif ch == "]" and depth > 0:
             depth -= 1
             if depth == 0:
-                blocks.append(text[start:i])
+                spans.append((start, i + 1))
         i += 1
     if depth != 0:
         raise Unparsable("unbalanced brackets in %r" % text)
-    return blocks
+    return spans
+
+
+def math_blocks(text):
+    """The bracketed math blocks of a text. A picture written as
+    {picture: ...} is no math."""
+    text = _without_pictures(text)
+    return [text[a + 1:b - 1] for a, b in math_spans(text)]
 
 
 def parse_expression(text):
@@ -210,6 +220,43 @@ def parse_text(text):
         raise Unparsable("the text reports an internal error: %r" % text)
     blocks = math_blocks(text)
     return [parse_math(b) for b in blocks]
+
+
+def _words(text):
+    """The words between math blocks that tell answers apart ("mult. 2",
+    "All reals except"); separators and braces say nothing."""
+    text = re.sub(r"[{},.]|\b(or|and)\b", " ", text.lower())
+    return " ".join(text.split())
+
+
+class Written:
+    """A whole answer or choice: the words before its first block, and each
+    block's value with the words that follow it (a multiplicity)."""
+
+    def __init__(self, text):
+        self.text = text
+        plain = _without_pictures(text)
+        spans = math_spans(plain)
+        self.prefix = _words(plain[:spans[0][0]] if spans else plain)
+        self.items = []
+        for k, (a, b) in enumerate(spans):
+            following = plain[b:spans[k + 1][0]] if k + 1 < len(spans) else plain[b:]
+            self.items.append((parse_math(plain[a + 1:b - 1]), _words(following)))
+
+    def same(self, other):
+        """Equal in value; several blocks compare as sets of (value, words)."""
+        if self.prefix != other.prefix or len(self.items) != len(other.items):
+            return False
+        if len(self.items) == 1:
+            (va, wa), (vb, wb) = self.items[0], other.items[0]
+            return wa == wb and equal_value(va, vb)
+        left = list(other.items)
+        for value, words in self.items:
+            match = next((k for k, (v, w) in enumerate(left) if w == words and equal_value(value, v)), None)
+            if match is None:
+                return False
+            left.pop(match)
+        return True
 
 
 def equal_value(a, b):
@@ -307,41 +354,35 @@ def check_question(q, failures):
 
     texts = [("question", q["question"]["text"]), ("answer", q["answer"]["text"])]
     texts += [("choice %d" % i, c["text"]) for i, c in enumerate(q["choices"])]
-    values = {}
+    written = {}
     for name, text in texts:
         try:
             blocks = parse_text(text)
+            written[name] = Written(text)
         except Unparsable as exc:
             fail("parse", "%s does not parse: %s" % (name, exc))
             return
-        if not blocks and name != "question" and text.strip().lower() not in FIXED_KEYS:
+        if not blocks and name != "question" and _words(text) not in FIXED_KEYS:
             fail("parse", "%s %r holds no math and no known fixed answer" % (name, text))
             return
         if name != "question" and any(undefined(b) for b in blocks):
             fail("parse", "%s %r has no value (division by zero or the like)" % (name, text))
             return
-        values[name] = blocks[0] if len(blocks) == 1 else (MathList(blocks) if blocks else text.strip().lower())
 
     if q["type"] == MULTIPLE_CHOICE:
         index = q["answerIndex"]
         if not 0 <= index < len(q["choices"]) or q["choices"][index]["text"] != q["answer"]["text"]:
             fail("key", "answer index %d does not name the answer %r" % (index, q["answer"]["text"]))
             return
-
-        def same(a, b):
-            if isinstance(a, str) or isinstance(b, str):
-                return a == b
-            return equal_value(a, b)
-
-        choices = [values["choice %d" % i] for i in range(len(q["choices"]))]
+        choices = [written["choice %d" % i] for i in range(len(q["choices"]))]
         for i, c in enumerate(choices):
-            if i != index and same(c, values["answer"]):
+            if i != index and c.same(written["answer"]):
                 fail("choices", "wrong choice %d %r equals the answer %r in value" % (
                     i, q["choices"][i]["text"], q["answer"]["text"]))
                 return
         for i in range(len(choices)):
             for j in range(i + 1, len(choices)):
-                if i != index and j != index and same(choices[i], choices[j]):
+                if i != index and j != index and choices[i].same(choices[j]):
                     fail("choices", "wrong choices %d %r and %d %r are equal in value" % (
                         i, q["choices"][i]["text"], j, q["choices"][j]["text"]))
                     return

@@ -86,6 +86,20 @@ class ValueComparison(unittest.TestCase):
                 va, vb = check_answers.value_of(a), check_answers.value_of(b)
                 self.assertEqual(check_answers.equal_value(va, vb), expected)
 
+    def test_whole_answers_with_several_blocks(self):
+        cases = [
+            ("{[ 2 ], [ 3 ]}", "{[ 3 ], [ 2 ]}", True),
+            ("[x = 2] or [x = 3]", "[x = 3] or [x = 2]", True),
+            ("{[ 2 ] mult. 2, [ 3 ]}", "{[ 3 ], [ 2 ] mult. 2}", True),
+            ("{[ 2 ] mult. 2, [ 3 ]}", "{[ 2 ], [ 3 ]}", False),
+            ("{[ 2 ], [ 2 ]}", "{[ 2 ], [ 3 ]}", False),
+            ("All reals except {[ 2 ]}", "{[ 2 ]}", False),
+            ("{[ 0.5 ]}", "{[ 1 / 2 ]}", True),
+        ]
+        for a, b, expected in cases:
+            with self.subTest(a=a, b=b):
+                self.assertEqual(check_answers.Written(a).same(check_answers.Written(b)), expected)
+
     def test_texts_that_do_not_parse(self):
         for text in ["[2 + ]", "Internal error 76.", "[ # Illegal expression-Error 86 #  ]", "[__import__('os')]", "[open(x)] [", "[3 ; 4]"]:
             with self.subTest(text=text):
@@ -97,6 +111,24 @@ class ValueComparison(unittest.TestCase):
                                ("[x / 2]", False), ("[2, 1 / 0]", True)]:
             with self.subTest(text=text):
                 self.assertEqual(check_answers.undefined(check_answers.value_of(text)), expected)
+
+    def test_fixed_answers_and_broken_choices(self):
+        def line(index, answer, choices):
+            return json.dumps({"topic": "Hand", "seed": 1, "index": index, "id": [1, index, 0, 0, 0, 0, 0],
+                               "type": 8, "question": {"text": "Solve [x + %d = x]" % index, "asciimath": ""},
+                               "answer": {"text": choices[answer], "asciimath": ""}, "answerIndex": answer,
+                               "choices": [{"text": c, "asciimath": ""} for c in choices]})
+        good = line(0, 1, ["{[ 0 ]}", "No solution", "{ All real numbers. }", "None of these"])
+        self.assertEqual(check_answers.check_run([good]), [])
+        for index, choices, check in [
+            (1, ["No solution", "Internal error 76."], "parse"),
+            (2, ["No solution", "Maybe"], "parse"),
+            (3, ["No solution", "[ 1 / 0 ]"], "parse"),
+            (4, ["No solution", "no solution."], "choices"),
+        ]:
+            with self.subTest(choices=choices):
+                found = check_answers.check_run([line(index, 0, choices)])
+                self.assertEqual([(f.index, f.check) for f in found], [(index, check)])
 
     def test_escaped_brackets_and_pictures_are_no_math(self):
         self.assertEqual(check_answers.math_blocks(r"a \[b\] {picture: a triangle [ABC]} [x + 1]"),
