@@ -286,6 +286,8 @@ QByteArray QuestionRun::jsonLines() const
 QuestionRun runQuestions(QuestionRunSpec const& spec)
 {
     QuestionRun run;
+    // Before the set exists: its constructor and its dialog may read them.
+    DefaultPreferences const defaults;
     CRuntimeClass const* record = globalObjectMapLookup(CString(spec.className));
     CObject* object = record ? record->Create() : nullptr;
     auto* set = dynamic_cast<MGenerator*>(object);
@@ -300,7 +302,6 @@ QuestionRun runQuestions(QuestionRunSpec const& spec)
         return run;
     }
 
-    DefaultPreferences const defaults;
     MMathJax::initMathJaxData();
     if (!spec.format.isEmpty())
         set->setType(spec.format == QLatin1String("fr") ? MQuestion::FreeResponse : MQuestion::MultipleChoice);
