@@ -31,9 +31,9 @@ def dump(*args):
     return done.stdout
 
 
-def check(cls, count=8, seeds=("1", "2")):
+def check(cls, count=8, seeds=("1", "2"), more=()):
     done = subprocess.run([sys.executable, CHECKER, "--questiondump", QUESTIONDUMP, "--seeds"]
-                          + list(seeds) + ["--", "--class", cls, "--count", str(count)],
+                          + list(seeds) + ["--", "--class", cls, "--count", str(count)] + list(more),
                           capture_output=True, text=True)
     return done.returncode, done.stdout
 
@@ -176,6 +176,25 @@ class Checker(unittest.TestCase):
         found = check_answers.check_run(broken, expected_count=5)
         checks = sorted((str(f.index), f.check) for f in found)
         self.assertEqual(checks, [("-", "count"), ("1", "key"), ("2", "lines")])
+
+    def test_presets_and_requests_drive_the_options_dialog(self):
+        more = ["--preset", "hard", "--request", '{"name":"size","value":40}',
+                "--request", '{"name":"freeResponse"}']
+        args = ["--class", "OptionsTestGenerator", "--count", "4", "--seed", "3"] + more
+        lines = dump(*args)
+        self.assertEqual(dump(*args), lines)
+        for line in lines.splitlines():
+            q = json.loads(line)
+            # Identifier: 79, serial, question type, size, style, scramble.
+            self.assertEqual((q["type"], q["id"][2:6]), (9, [0, 12, 2, 0]))
+        status, output = check("OptionsTestGenerator", count=4, more=more)
+        self.assertEqual(status, 0, output)
+
+        status, output = check("OptionsTestGenerator", count=4, more=["--request", '{"name":"nope"}'])
+        self.assertEqual(status, 2, output)
+        self.assertIn("""no Dv node named 'nope'""", output)
+        self.assertIn("""repeat with: %s --class OptionsTestGenerator --count 4 --request '{"name":"nope"}' --seed 1"""
+                      % QUESTIONDUMP, output)
 
     def test_same_seed_same_bytes_other_seed_other_questions(self):
         args = ["--class", "CheckerTestSums", "--count", "12"]
