@@ -131,6 +131,13 @@ public:
     QDate date() const;
     void setColor(QColor const& color);
     QColor color() const;
+    // Date and colour as text, for requests from outside drivers
+    // ("yyyy-mm-dd"; "#rrggbb" or a colour name). Unreadable text gives an
+    // invalid date or colour.
+    void setDateIso(QString const& text);
+    static QDate dateFromIso(QString const& text);
+    QString colorName() const;
+    void setColorName(QString const& text);
 
     // Icons
     void setIcon(QString const& path);

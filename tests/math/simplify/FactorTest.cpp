@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include "common/MathTestUtil.h"
+#include "common/SampleValues.h"
 #include "common/TestPaths.h"
 #include "foundation/CString.h"
 #include "math/expression/MExpression.h"
@@ -28,44 +29,6 @@ MExpression e(char const* text)
 std::string text(MExpression const& x)
 {
     return x.print().data();
-}
-
-// The value with each letter a to z (but e and i) set to its sample value
-// for the point.
-bool valueAt(MExpression const& x, int point, double& out)
-{
-    MExpression copy(x);
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        if (letter == 'e' || letter == 'i')
-            continue;
-        double const v = ((letter * 7 + point * 5) % 13 - 6) * 0.31 + 0.17;
-        copy.substitute(letter, MExpression(v), 1);
-    }
-    return copy.asDecimal(out, 0, 0) != 0;
-}
-
-// Same value wherever either side has one (at least two of six points).
-::testing::AssertionResult sameValue(MExpression const& a, MExpression const& b)
-{
-    int compared = 0;
-    for (int p = 0; p < 6; ++p) {
-        double va = 0;
-        double vb = 0;
-        bool const hasA = valueAt(a, p, va);
-        bool const hasB = valueAt(b, p, vb);
-        if (hasA != hasB)
-            return ::testing::AssertionFailure()
-                   << "defined on one side only: " << text(a) << " / " << text(b);
-        if (!hasA)
-            continue;
-        ++compared;
-        if (std::fabs(va - vb) > 1e-7 * std::max(1.0, std::fabs(va)))
-            return ::testing::AssertionFailure()
-                   << text(a) << " = " << va << " but " << text(b) << " = " << vb;
-    }
-    if (compared < 2)
-        return ::testing::AssertionFailure() << "no values: " << text(a) << " / " << text(b);
-    return ::testing::AssertionSuccess();
 }
 
 // The expression as the simplifier leaves it (monomials as term leaves).
@@ -184,7 +147,7 @@ TEST(Factor, EachMethodMultipliesBackAndSplitsAsFarAsItGoes)
         SCOPED_TRACE(c.input);
         MExpression const input(c.input);
         MExpression const out = factored(c.input);
-        EXPECT_TRUE(sameValue(out, input));
+        EXPECT_TRUE(sameValueAtSamplePoints(out, input));
         EXPECT_TRUE(expandsTo(out, input));
         EXPECT_EQ(countVariableFactors(out), c.variableFactors) << text(out);
     }
@@ -202,7 +165,7 @@ TEST(Factor, IntegerPolynomialSignsOrderAndLargeCoefficients)
         MExpression out(in);
         out.factor(nullptr);
         EXPECT_NE(out.m_nType, MExpression::TypeInvalid);
-        EXPECT_TRUE(sameValue(out, in));
+        EXPECT_TRUE(sameValueAtSamplePoints(out, in));
     }
     // Written ascending, the factors come ascending too.
     MExpression ascending = s("1-x^2");
@@ -244,10 +207,10 @@ TEST(Factor, NegativeFactorsGiveTheirSignToTheProduct)
         SCOPED_TRACE(c.input);
         MExpression out = factored(c.input);
         EXPECT_EQ(text(out), c.written);
-        EXPECT_TRUE(sameValue(out, e(c.input)));
+        EXPECT_TRUE(sameValueAtSamplePoints(out, e(c.input)));
         CString const editable = out.getManualEditFormat(0, 0);
         EXPECT_EQ(std::string(editable.data()), c.written);
-        EXPECT_TRUE(sameValue(e(editable.data()), e(c.input)));
+        EXPECT_TRUE(sameValueAtSamplePoints(e(editable.data()), e(c.input)));
     }
 }
 
@@ -278,12 +241,12 @@ TEST(Factor, SumsShowNoPlusBeforeANegativeProduct)
         SCOPED_TRACE(c.written);
         EXPECT_EQ(text(c.sum), c.written);
         EXPECT_EQ(editable.find("+ (-"), std::string::npos) << editable;
-        EXPECT_TRUE(sameValue(e(editable.c_str()), c.sum)) << editable;
+        EXPECT_TRUE(sameValueAtSamplePoints(e(editable.c_str()), c.sum)) << editable;
     }
     // A fraction in front keeps its parentheses: bare, it would read as a
     // quotient of the rest.
     MExpression const half = x + e("-1/2") * shifted;
-    EXPECT_TRUE(sameValue(e(MExpression(half).getManualEditFormat(0, 0).data()), half));
+    EXPECT_TRUE(sameValueAtSamplePoints(e(MExpression(half).getManualEditFormat(0, 0).data()), half));
 }
 
 TEST(Factor, IrreducibleSumsStayAsTheyAre)
@@ -292,7 +255,7 @@ TEST(Factor, IrreducibleSumsStayAsTheyAre)
         SCOPED_TRACE(input);
         MExpression const out = factored(input);
         EXPECT_EQ(out.m_nType, MExpression::TypeSum) << text(out);
-        EXPECT_TRUE(sameValue(out, MExpression(input)));
+        EXPECT_TRUE(sameValueAtSamplePoints(out, MExpression(input)));
     }
 }
 
@@ -328,7 +291,7 @@ TEST(Factor, SixTermGroupingFindsTheNinthPairing)
     MExpression const input(x);
     ASSERT_EQ(x.factorByGrouping(), 1);
     EXPECT_EQ(x.m_nType, MExpression::TypeProduct);
-    EXPECT_TRUE(sameValue(x, input));
+    EXPECT_TRUE(sameValueAtSamplePoints(x, input));
     EXPECT_TRUE(expandsTo(x, input));
 }
 
@@ -365,7 +328,7 @@ TEST(Factor, RationalRootsOfAPolynomialWithFractions)
     MExpression const input(x);
     EXPECT_EQ(x.factorByRationalRoots(4, nullptr), 1);
     EXPECT_GE(countVariableFactors(x), 3) << text(x);
-    EXPECT_TRUE(sameValue(x, input));
+    EXPECT_TRUE(sameValueAtSamplePoints(x, input));
     EXPECT_TRUE(algebraicallyEqual(x, input));
 }
 
@@ -376,13 +339,13 @@ TEST(Factor, LargeCoefficientsSkipThePolynomialMethods)
     MExpression x = s("20001x^2-y^2");
     MExpression const input(x);
     x.factor(nullptr);
-    EXPECT_TRUE(sameValue(x, input));
+    EXPECT_TRUE(sameValueAtSamplePoints(x, input));
     EXPECT_EQ(countVariableFactors(x), 1) << text(x);
     // Once the common factor is out, the rest is small enough again.
     MExpression y = s("20000x^2-20000y^2");
     MExpression const inputY(y);
     y.factor(nullptr);
-    EXPECT_TRUE(sameValue(y, inputY));
+    EXPECT_TRUE(sameValueAtSamplePoints(y, inputY));
     EXPECT_EQ(countVariableFactors(y), 2) << text(y);
 }
 
@@ -407,7 +370,7 @@ TEST(Factor, SeededIntegerPolynomialsSplitIntoTheirLinearFactors)
         SCOPED_TRACE(text(expanded));
         MExpression out(expanded);
         out.factor(nullptr);
-        EXPECT_TRUE(sameValue(out, expanded));
+        EXPECT_TRUE(sameValueAtSamplePoints(out, expanded));
         EXPECT_TRUE(expandsTo(out, expanded));
         EXPECT_GE(countVariableFactors(out), k) << text(out);
     }
@@ -437,7 +400,7 @@ TEST(Factor, SeededTwoVariableProductsComeBackApart)
         SCOPED_TRACE(std::string(product.data()) + " = " + text(expanded));
         MExpression out(expanded);
         out.factor(nullptr);
-        EXPECT_TRUE(sameValue(out, expanded));
+        EXPECT_TRUE(sameValueAtSamplePoints(out, expanded));
         EXPECT_TRUE(expandsTo(out, expanded));
         if (n % 3 != 2) {
             EXPECT_GE(countVariableFactors(out), 2) << text(out);
@@ -476,7 +439,7 @@ TEST(FactorDispatch, StatusBudgetAndSpecialNodes)
 
     MExpression nested("a/(b/c)");
     nested.factor(nullptr);
-    EXPECT_TRUE(sameValue(nested, e("a*c/b"))) << text(nested);
+    EXPECT_TRUE(sameValueAtSamplePoints(nested, e("a*c/b"))) << text(nested);
 
     for (char const* input : {"abs(-3)", "abs(3)"}) {
         MExpression a(input);
@@ -731,7 +694,7 @@ TEST(FactorOrder, PolynomialDivisionGivesQuotientAndRemainder)
         EXPECT_TRUE(algebraicallyEqual(r, e(c.remainder)));
         MExpression const back = e(c.divisor) * q + r;
         EXPECT_TRUE(algebraicallyEqual(back, e(c.dividend)));
-        EXPECT_TRUE(sameValue(back, e(c.dividend)));
+        EXPECT_TRUE(sameValueAtSamplePoints(back, e(c.dividend)));
         if (std::string(c.remainder) == "0") {
             EXPECT_TRUE(isZero(r)) << text(r);
         }
@@ -773,7 +736,7 @@ TEST(FactorRecombine, PowersOfEqualAndOppositeBases)
         MExpression x(c.input);
         EXPECT_EQ(x.recombinePowersInAQuotient(600, c.toNumerator, nullptr), 1);
         EXPECT_TRUE(x == e(c.expected)) << text(x);
-        EXPECT_TRUE(sameValue(x, e(c.input)));
+        EXPECT_TRUE(sameValueAtSamplePoints(x, e(c.input)));
     }
     // Monomials are the term rules' business.
     MExpression monomials(MExpression::TypeQuotient, new MExpression(MTerm('x', 5)),
@@ -781,11 +744,11 @@ TEST(FactorRecombine, PowersOfEqualAndOppositeBases)
     EXPECT_EQ(monomials.recombinePowersInAQuotient(600, 1, nullptr), 0);
     MExpression nothing("(x+1)/(y+2)");
     EXPECT_EQ(nothing.recombinePowersInAQuotient(600, 1, nullptr), 0);
-    EXPECT_TRUE(sameValue(nothing, e("(x+1)/(y+2)")));
+    EXPECT_TRUE(sameValueAtSamplePoints(nothing, e("(x+1)/(y+2)")));
 
     MExpression nested("2*(x^3/x^b)");
     nested.recombinePowersInAQuotient(600, 1, nullptr);
-    EXPECT_TRUE(sameValue(nested, e("2x^(3-b)"))) << text(nested);
+    EXPECT_TRUE(sameValueAtSamplePoints(nested, e("2x^(3-b)"))) << text(nested);
 }
 
 TEST(FactorRecombine, MergingTwoQuotientsOfAProduct)
@@ -793,7 +756,7 @@ TEST(FactorRecombine, MergingTwoQuotientsOfAProduct)
     MExpression x("y*(a/b)*(c/d)");
     EXPECT_EQ(x.checkMultOfDiv(), 1);
     EXPECT_EQ(x.hasChildWithType(MExpression::TypeQuotient), 1);
-    EXPECT_TRUE(sameValue(x, e("y*a*c/(b*d)")));
+    EXPECT_TRUE(sameValueAtSamplePoints(x, e("y*a*c/(b*d)")));
     MExpression one("y*(a/b)");
     EXPECT_EQ(one.checkMultOfDiv(), 0);
 }
@@ -816,13 +779,13 @@ TEST(FactorQuotientSums, AddingOverACommonDenominator)
     EXPECT_EQ(c.checkSumOfDivFast(nullptr), 1);
     EXPECT_EQ(c.m_nType, MExpression::TypeQuotient) << text(c);
     EXPECT_TRUE(c.m_Children[1]->treeEqualExact(e("x"))) << text(c);
-    EXPECT_TRUE(sameValue(c, e("2/x")));
+    EXPECT_TRUE(sameValueAtSamplePoints(c, e("2/x")));
 
     MExpression d("1/(x-1)+2/(x+1)+x/(x^2-1)");
     MExpression const input(d);
     EXPECT_EQ(d.checkSumOfDivMultiple(800, nullptr), 1);
     EXPECT_EQ(d.m_nType, MExpression::TypeQuotient) << text(d);
-    EXPECT_TRUE(sameValue(d, input));
+    EXPECT_TRUE(sameValueAtSamplePoints(d, input));
 
     for (char const* single : {"1/x+y", "x+y"}) {
         MExpression s(single);
@@ -875,7 +838,7 @@ TEST(FactorServices, CanFactorCommonFactorAndMultiples)
     EXPECT_TRUE(b.treeEqualExact(e("x+1")));
 
     EXPECT_TRUE(LCM(e("4x^2"), e("6x")) == e("12x^2")) << text(LCM(e("4x^2"), e("6x")));
-    EXPECT_TRUE(sameValue(LCM(e("x^2-1"), e("x+1")), e("x^2-1")));
+    EXPECT_TRUE(sameValueAtSamplePoints(LCM(e("x^2-1"), e("x+1")), e("x^2-1")));
 
     MExpression q("1/(x^2-1)");
     EXPECT_EQ(q.factorDenominator(), 1);
@@ -895,7 +858,7 @@ TEST(FactorModes, FactoredSplitAndRecombinedFormsKeepTheValue)
     MExpression split = e("(x^2+3x+5)/(x+1)");
     split.simplifyExpression(SISUMOFQUOTIENTS, nullptr, 0);
     EXPECT_EQ(split.m_nType, MExpression::TypeSum) << text(split);
-    EXPECT_TRUE(sameValue(split, e("x+2+3/(x+1)")));
+    EXPECT_TRUE(sameValueAtSamplePoints(split, e("x+2+3/(x+1)")));
 
     MExpression reduced = e("(x^2-4)/(2x+4)");
     reduced.simplifyExpression(SIQUOTIENTOFPRODUCTS, nullptr, 0);
@@ -910,7 +873,7 @@ TEST(FactorModes, FactoredSplitAndRecombinedFormsKeepTheValue)
             MExpression x(input);
             x.simplifyExpression(mode, nullptr, 0);
             EXPECT_NE(x.m_nType, MExpression::TypeInvalid);
-            EXPECT_TRUE(sameValue(x, e(input)));
+            EXPECT_TRUE(sameValueAtSamplePoints(x, e(input)));
         }
     }
 }
@@ -932,7 +895,7 @@ TEST(FactorModes, BigIntegersEndTheSearchWithTheValueKept)
             // 0^x is taken as 0 by the simplifier, so the second text's value
             // is not compared.
             if (input[0] != '^')
-                EXPECT_TRUE(sameValue(x, e(input)));
+                EXPECT_TRUE(sameValueAtSamplePoints(x, e(input)));
         }
     }
 }
