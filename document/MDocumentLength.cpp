@@ -281,7 +281,9 @@ bool MDocument::scaleNumQuestions(int total)
         return false;
     }
 
-    double const factor = double(total) / double(current);
+    // Sets that hold no questions yet give no proportion: each starts from
+    // nothing and the shares below even the total out.
+    double const factor = current > 0 ? double(total) / double(current) : 0.0;
     int sum = 0;
     for (int i = 0; i < sizes.size(); ++i) {
         if (areEqual(ideals[i], 0.0)) {

@@ -33,6 +33,7 @@ T* fill(MDocument& doc, T* set, QList<int> const& ids, CString const& directions
     for (int id : ids)
         set->addQuestion(makeRunTestQuestion(id));
     doc.generators.AddTail(set);
+    doc.renumberGenerators();
     return set;
 }
 
@@ -130,8 +131,9 @@ double StackedLayout::operator()()
         CSize size(0, height + q->spaceTrailing);
         CPoint point;
         locator.getPrintLocation(size, point, 1);
+        // A question's box takes in the space under it, as drawn questions' do.
         q->location = MOutputLocation(locator.page, point);
-        q->location.size = CSize(size.cx, height);
+        q->location.size = size;
     });
     return locator.getLength();
 }

@@ -23,7 +23,7 @@ public:
 };
 
 // Appends a set holding questions with these identifiers, under the given
-// standard directions; the document owns it.
+// standard directions, and renumbers; the document owns it.
 RunTestGenerator* addSet(MDocument& doc, QList<int> const& ids, CString const& directions = "X");
 CustomLikeSet* addCustomSet(MDocument& doc, QList<int> const& ids, CString const& directions = "X");
 
@@ -58,7 +58,8 @@ private:
 };
 
 // Places each question full width, as tall as `height` plus its space, and
-// records where it landed; the length in pages is the result.
+// records where it landed (its box includes the space); the length in pages
+// is the result.
 struct StackedLayout
 {
     explicit StackedLayout(MDocument& doc) : doc(doc) {}
