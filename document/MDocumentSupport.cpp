@@ -6,6 +6,7 @@
 #include "foundation/CObject.h"
 #include "generator/MGenerator.h"
 #include "generator/MGeneratorThreadController.h"
+#include "generator/MReadOnlyGenerator.h"
 #include "ui/dialogs/MGenerateProgress.h"
 
 namespace documentSupport {
@@ -40,7 +41,7 @@ bool isCustomSet(MGenerator const* set)
 
 bool isReadOnlySet(MGenerator const* set)
 {
-    return hasClassName(set, "MReadOnlyGenerator");
+    return dynamic_cast<MReadOnlyGenerator const*>(set) != nullptr;
 }
 
 } // namespace documentSupport

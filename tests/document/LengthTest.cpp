@@ -233,3 +233,22 @@ TEST_F(LengthTest, ScalingEmptySetsSharesTheTotal)
     EXPECT_TRUE(doc.scaleNumQuestions(5));
     EXPECT_EQ(counts(), (QList<int>{3, 2}));
 }
+
+// Questions of a read-only set cannot be made again: it only shrinks, from
+// its end.
+TEST_F(LengthTest, ReadOnlySetsOnlyLoseTheirLastQuestions)
+{
+    addSets({8});
+    addReadOnlySet(doc, {101, 102, 103, 104, 105, 106, 107, 108});
+    int current = 0, minimum = 0, maximum = 0;
+    doc.initScaleSizes(current, minimum, maximum);
+    EXPECT_EQ(maximum, 108);
+
+    EXPECT_TRUE(doc.scaleNumQuestions(24));
+    EXPECT_EQ(counts(), (QList<int>{16, 8}));
+    EXPECT_EQ(idsBySet(doc)[1], (QList<int>{101, 102, 103, 104, 105, 106, 107, 108}));
+
+    EXPECT_TRUE(doc.scaleNumQuestions(8));
+    EXPECT_EQ(counts(), (QList<int>{5, 3}));
+    EXPECT_EQ(idsBySet(doc)[1], (QList<int>{101, 102, 103}));
+}

@@ -364,3 +364,25 @@ TEST_F(ReorganizeTest, RegenerateReplacesEveryQuestionAndKeepsEachSetsSize)
     }
     EXPECT_TRUE(spaces.contains(777));
 }
+
+TEST_F(ReorganizeTest, RegenerateLeavesReadOnlySetsAlone)
+{
+    addReadOnlySet(doc, {1, 2});
+    EXPECT_FALSE(doc.regenerate(false));
+    EXPECT_EQ(idsBySet(doc), (QList<QList<int>>{{1, 2}}));
+
+    addSet(doc, {3, 4});
+    EXPECT_TRUE(doc.regenerate(false));
+    QList<QList<int>> const after = idsBySet(doc);
+    EXPECT_EQ(after[0], (QList<int>{1, 2}));
+    EXPECT_EQ(after[1].size(), 2);
+    EXPECT_GE(after[1][0], 1000);
+}
+
+TEST_F(ReorganizeTest, TypedInAndReadOnlySetsAreTheOnesThatCannotBeMadeAgain)
+{
+    addCustomSet(doc, {1});
+    addReadOnlySet(doc, {2});
+    EXPECT_TRUE(doc.allGeneratorsAreCustomOrReadOnly());
+    EXPECT_FALSE(doc.allGeneratorsAreCustom());
+}

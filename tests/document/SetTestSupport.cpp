@@ -8,6 +8,7 @@
 
 #include "document/MPrintLocator.h"
 #include "generator/MQuestion.h"
+#include "generator/MReadOnlyGenerator.h"
 #include "helpers/problems/RandomSource.h"
 
 namespace {
@@ -67,6 +68,17 @@ RunTestGenerator* addSet(MDocument& doc, QList<int> const& ids, CString const& d
 CustomLikeSet* addCustomSet(MDocument& doc, QList<int> const& ids, CString const& directions)
 {
     return fill(doc, new CustomLikeSet, ids, directions);
+}
+
+MGenerator* addReadOnlySet(MDocument& doc, QList<int> const& ids)
+{
+    RunTestGenerator original;
+    for (int id : ids)
+        original.addQuestion(makeRunTestQuestion(id));
+    MGenerator* set = original.copyToReadOnly();
+    doc.generators.AddTail(set);
+    doc.renumberGenerators();
+    return set;
 }
 
 QList<QList<int>> idsBySet(MDocument const& doc)

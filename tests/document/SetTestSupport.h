@@ -26,6 +26,8 @@ public:
 // standard directions, and renumbers; the document owns it.
 RunTestGenerator* addSet(MDocument& doc, QList<int> const& ids, CString const& directions = "X");
 CustomLikeSet* addCustomSet(MDocument& doc, QList<int> const& ids, CString const& directions = "X");
+// A read-only copy of a set of the run-test type holding these questions.
+MGenerator* addReadOnlySet(MDocument& doc, QList<int> const& ids);
 
 // The identifiers of every set's questions, set by set.
 QList<QList<int>> idsBySet(MDocument const& doc);
