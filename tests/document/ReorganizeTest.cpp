@@ -3,13 +3,16 @@
 // split sets back together, the question type, and regenerating.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 
 #include "DocumentTestSupport.h"
 #include "SetTestSupport.h"
 #include "generator/MQuestion.h"
+#include "ui/dialogs/MRegenerateFailedDlg.h"
 
 namespace {
 
@@ -385,4 +388,28 @@ TEST_F(ReorganizeTest, TypedInAndReadOnlySetsAreTheOnesThatCannotBeMadeAgain)
     addReadOnlySet(doc, {2});
     EXPECT_TRUE(doc.allGeneratorsAreCustomOrReadOnly());
     EXPECT_FALSE(doc.allGeneratorsAreCustom());
+}
+
+TEST_F(ReorganizeTest, RegenerateReportsASetThatMakesNothingOnlyWhenAskedAndKeepsItsQuestions)
+{
+    for (bool report : {false, true}) {
+        SCOPED_TRACE(report);
+        doc.removeAll();
+        addSet(doc, {1, 2})->mode = RunTestGenerator::Null;
+        int failures = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&failures] {
+            auto* dialog = qobject_cast<MRegenerateFailedDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++failures;
+            dialog->done(QDialog::Accepted);
+        });
+        poll.start(10);
+
+        EXPECT_TRUE(doc.regenerate(report));
+
+        EXPECT_EQ(failures, report ? 1 : 0);
+        EXPECT_EQ(idsBySet(doc), (QList<QList<int>>{{1, 2}}));
+    }
 }
