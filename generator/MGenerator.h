@@ -45,6 +45,13 @@ public:
     virtual void transferOptionsToDialog() = 0;
     virtual void transferOptionsToGenerator() = 0;
 
+    // Editing the set's options: runs its options dialog and, when confirmed
+    // with a quantity, remakes its questions. 1 OK, 909 Add && Continue, 0
+    // otherwise (also for a new set that received no question).
+    virtual int queryOptions(int modify, int showAddContinue, int quantity, CString caption);
+    void transferOptionsToQueryBox();
+    void transferOptionsToBaseGenerator();
+
     // Question list
     int count() const { return questionList.GetCount(); }
     MQuestion* getQuestion(int index) const;
