@@ -77,6 +77,7 @@ public:
     bool scrambleQuestionsWithinSet();
     void setType(int type);
     bool changeGeneratorDirections(MGenerator* set, CString oldText, CString newText, bool dontAsk);
+    bool queryForAndMakeChanges(MGenerator* set);
     bool regenerate(bool reportFailures);
     MGenerator* getGeneratorFor(MQuestion* question) const;
     MQuestion* getQuestion(int number) const;

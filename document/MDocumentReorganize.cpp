@@ -14,14 +14,19 @@
 #include <utility>
 
 #include "document/MDocumentSupport.h"
+#include "foundation/CObject.h"
 #include "generator/MGenerator.h"
 #include "generator/MGeneratorThreadController.h"
+#include "generator/MQueryOptions.h"
 #include "generator/MQuestion.h"
 #include "helpers/problems/RandomSource.h"
 
 using documentSupport::eachSet;
 
 namespace {
+
+// An options dialog's Add & Continue (or Edit & Continue) answer.
+constexpr int kAddContinue = MQueryOptions::AddContinueResult;
 
 MGenerator* setAt(CPtrList::Node* node)
 {
@@ -110,6 +115,47 @@ bool MDocument::changeGeneratorDirections(MGenerator* set, CString oldText, CStr
                 break;
         }
         setAt(n)->setDirections(newText);
+    }
+    return true;
+}
+
+bool MDocument::queryForAndMakeChanges(MGenerator* set)
+{
+    if (!set || documentSupport::isReadOnlySet(set))
+        return false;
+    CString const before = set->getActiveDirections();
+    int const edited = set->queryOptions(1, 1, set->count(), "Edit && Continue");
+    if (edited != 1 && edited != kAddContinue)
+        return false;
+    if (set->p_bUseCustomDirections && set->getActiveDirections() != before)
+        changeGeneratorDirections(set, before, set->getActiveDirections(), false);
+
+    // Add & Continue: each new set starts as a copy of the one before it,
+    // offered that set's quantity, and goes in right after it.
+    MGenerator* last = set;
+    for (int answer = edited; answer == kAddContinue;) {
+        auto* copy = dynamic_cast<MGenerator*>(copyObject(last));
+        if (!copy)
+            break;
+        int const quantity = copy->count();
+        copy->removeAll();
+        copy->setRevealAns(revealAnswers);
+        // A new set, not a modification: one whose run made nothing answers 0
+        // and is dropped rather than added empty.
+        answer = copy->queryOptions(0, 1, quantity, "Add && Continue");
+        if (answer != 1 && answer != kAddContinue) {
+            delete copy;
+            break;
+        }
+        void* pos = generators.Find(last);
+        if (!pos) {
+            QMessageBox::warning(documentSupport::parentWindow(), tr("Error 21786"),
+                                 tr("Failed to insert new generator into list."), QMessageBox::Ok);
+            delete copy;
+            break;
+        }
+        generators.InsertAfter(pos, copy);
+        last = copy;
     }
     return true;
 }

@@ -413,3 +413,78 @@ TEST_F(ReorganizeTest, RegenerateReportsASetThatMakesNothingOnlyWhenAskedAndKeep
         EXPECT_EQ(idsBySet(doc), (QList<QList<int>>{{1, 2}}));
     }
 }
+
+class EditSetTest : public ReorganizeTest
+{
+protected:
+    void SetUp() override
+    {
+        ReorganizeTest::SetUp();
+        ScriptedOptionsSet::answers().clear();
+        ScriptedOptionsSet::calls().clear();
+    }
+    void TearDown() override { ScriptedOptionsSet::answers().clear(); }
+};
+
+// Edit & Continue, then Add & Continue in the first new set's dialog and OK
+// in the second's: two new sets follow the edited one, each offered the
+// quantity of the set before it.
+TEST_F(EditSetTest, AddAndContinueInsertsNewSetsAfterTheEditedOne)
+{
+    ScriptedOptionsSet* edited = addScriptedSet(doc, {1, 2, 3});
+    MGenerator* after = addSet(doc, {4}, "Other");
+    doc.revealAnswers = 0;
+    ScriptedOptionsSet::answers() = {{909}, {909, 5}, {1, 2}};
+
+    EXPECT_TRUE(doc.queryForAndMakeChanges(edited));
+
+    QList<MGenerator*> const sets = setsOf(doc);
+    ASSERT_EQ(sets.size(), 4);
+    EXPECT_EQ(sets[0], edited);
+    EXPECT_EQ(sets[3], after);
+    EXPECT_EQ(sets[1]->count(), 5);
+    EXPECT_EQ(sets[2]->count(), 2);
+    EXPECT_EQ(sets[1]->getRevealAns(), 0);
+    QList<ScriptedOptionsSet::Call> const calls = ScriptedOptionsSet::calls();
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_EQ(calls[0].caption, "Edit && Continue");
+    EXPECT_EQ(calls[0].modify, 1);
+    EXPECT_EQ(calls[0].quantity, 3);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(calls[i].caption, "Add && Continue");
+        EXPECT_EQ(calls[i].showAddContinue, 1);
+    }
+    EXPECT_EQ(calls[1].quantity, 3);
+    EXPECT_EQ(calls[2].quantity, 5);
+}
+
+TEST_F(EditSetTest, CancellingStopsWithoutAddingASet)
+{
+    ScriptedOptionsSet* edited = addScriptedSet(doc, {1, 2});
+    ScriptedOptionsSet::answers() = {{0}};
+    EXPECT_FALSE(doc.queryForAndMakeChanges(edited));
+    EXPECT_EQ(idsBySet(doc), (QList<QList<int>>{{1, 2}}));
+
+    ScriptedOptionsSet::answers() = {{909}, {0}};
+    EXPECT_TRUE(doc.queryForAndMakeChanges(edited));
+    EXPECT_EQ(setsOf(doc), QList<MGenerator*>{edited});
+
+    MGenerator* readOnly = addReadOnlySet(doc, {7});
+    EXPECT_FALSE(doc.queryForAndMakeChanges(readOnly));
+    EXPECT_FALSE(doc.queryForAndMakeChanges(nullptr));
+    EXPECT_EQ(ScriptedOptionsSet::calls().size(), 3);
+}
+
+TEST_F(EditSetTest, NewCustomDirectionsAreOfferedToTheSetsThatSharedTheOldOnes)
+{
+    ScriptedOptionsSet* edited = addScriptedSet(doc, {1}, "Old");
+    addSet(doc, {2}, "Old");
+    ScriptedOptionsSet::answers() = {{1, -1, "New"}};
+    MessageBoxAnswerer answerer(QMessageBox::Yes);
+
+    EXPECT_TRUE(doc.queryForAndMakeChanges(edited));
+
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_EQ(answerer.seen[0].title, "Shared Directions");
+    EXPECT_EQ(setsOf(doc)[1]->getActiveDirections(), "New");
+}

@@ -50,6 +50,35 @@ void eachQuestion(MDocument const& doc, Fn fn)
 
 } // namespace
 
+DV_IMPLEMENT_SERIAL(ScriptedOptionsSet, "MGenerator", 1)
+
+QList<ScriptedOptionsSet::Answer>& ScriptedOptionsSet::answers()
+{
+    static QList<Answer> list;
+    return list;
+}
+
+QList<ScriptedOptionsSet::Call>& ScriptedOptionsSet::calls()
+{
+    static QList<Call> list;
+    return list;
+}
+
+int ScriptedOptionsSet::queryOptions(int modify, int showAddContinue, int quantity, CString caption)
+{
+    calls().append({modify, showAddContinue, quantity, caption});
+    Answer const answer = answers().isEmpty() ? Answer{0} : answers().takeFirst();
+    if (answer.result != 1 && answer.result != 909)
+        return 0;
+    if (!answer.customDirections.IsEmpty())
+        setDirections(answer.customDirections);
+    removeAll();
+    int const wanted = answer.quantity >= 0 ? answer.quantity : quantity;
+    for (int i = 0; i < wanted; ++i)
+        addQuestion(makeRunTestQuestion(record().nextId++));
+    return answer.result;
+}
+
 CObject* CustomLikeSet::CreateObject()
 {
     return new CustomLikeSet;
@@ -68,6 +97,11 @@ RunTestGenerator* addSet(MDocument& doc, QList<int> const& ids, CString const& d
 CustomLikeSet* addCustomSet(MDocument& doc, QList<int> const& ids, CString const& directions)
 {
     return fill(doc, new CustomLikeSet, ids, directions);
+}
+
+ScriptedOptionsSet* addScriptedSet(MDocument& doc, QList<int> const& ids, CString const& directions)
+{
+    return fill(doc, new ScriptedOptionsSet, ids, directions);
 }
 
 MGenerator* addReadOnlySet(MDocument& doc, QList<int> const& ids)

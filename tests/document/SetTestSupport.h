@@ -22,10 +22,44 @@ public:
     CRuntimeClass* GetRuntimeClass() const override;
 };
 
+// A set whose options dialog is a script: each call takes the next answer
+// and, on OK or Add & Continue, fills the set with the quantity the answer
+// names (or the one offered) and may switch to custom directions.
+class ScriptedOptionsSet : public RunTestGenerator
+{
+    DV_DECLARE_SERIAL(ScriptedOptionsSet)
+
+public:
+    struct Answer
+    {
+        // quantity -1: the one offered.
+        Answer(int result, int quantity = -1, CString customDirections = CString())
+            : result(result), quantity(quantity), customDirections(customDirections)
+        {
+        }
+        int result;
+        int quantity;
+        CString customDirections;
+    };
+    struct Call
+    {
+        int modify;
+        int showAddContinue;
+        int quantity;
+        CString caption;
+    };
+    // Shared by the set and its copies.
+    static QList<Answer>& answers();
+    static QList<Call>& calls();
+
+    int queryOptions(int modify, int showAddContinue, int quantity, CString caption) override;
+};
+
 // Appends a set holding questions with these identifiers, under the given
 // standard directions, and renumbers; the document owns it.
 RunTestGenerator* addSet(MDocument& doc, QList<int> const& ids, CString const& directions = "X");
 CustomLikeSet* addCustomSet(MDocument& doc, QList<int> const& ids, CString const& directions = "X");
+ScriptedOptionsSet* addScriptedSet(MDocument& doc, QList<int> const& ids, CString const& directions = "X");
 // A read-only copy of a set of the run-test type holding these questions.
 MGenerator* addReadOnlySet(MDocument& doc, QList<int> const& ids);
 
