@@ -342,6 +342,23 @@ TEST_F(ReorganizeTest, VariationZeroOnlyRenumbers)
     EXPECT_EQ(numbersOf(doc), (QList<int>{4, 5, 6, 7, 8}));
 }
 
+TEST_F(ReorganizeTest, VariationFlagsRegenerateOrShuffleAcrossTheAssignment)
+{
+    addSet(doc, {1, 2, 3}, "A");
+    addSet(doc, {4, 5, 6}, "B");
+    seedAll(11);
+    doc.applyVariation(16);
+    QList<int> const shuffled = flat(idsBySet(doc));
+    EXPECT_EQ(sorted(shuffled), (QList<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_NE(shuffled, (QList<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(numbersOf(doc), (QList<int>{1, 2, 3, 4, 5, 6}));
+
+    doc.applyVariation(1);
+    for (int id : flat(idsBySet(doc)))
+        EXPECT_GE(id, 1000);
+    EXPECT_EQ(numbersOf(doc), (QList<int>{1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(ReorganizeTest, RegenerateReplacesEveryQuestionAndKeepsEachSetsSize)
 {
     addSet(doc, {1, 2, 3});
