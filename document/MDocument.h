@@ -10,6 +10,7 @@
 #include <QPageSize>
 
 #include <cstdint>
+#include <functional>
 
 #include "document/MHeading.h"
 #include "foundation/CObList.h"
@@ -18,6 +19,7 @@
 
 class CArchive;
 class MGenerator;
+class MQuestion;
 
 struct MLayoutTechnique
 {
@@ -68,6 +70,48 @@ public:
 
     // 10 when the document holds no question, otherwise 11.
     int getType() const;
+
+    // Reorganising and regenerating question sets (MDocumentReorganize.cpp).
+    void renumberGenerators();
+    void scrambleChoices();
+    bool scrambleQuestionsWithinSet();
+    void setType(int type);
+    bool changeGeneratorDirections(MGenerator* set, CString oldText, CString newText, bool dontAsk);
+    bool queryForAndMakeChanges(MGenerator* set);
+    bool regenerate(bool reportFailures);
+    MGenerator* getGeneratorFor(MQuestion* question) const;
+    MQuestion* getQuestion(int number) const;
+    bool allGeneratorsAreCustomOrReadOnly() const;
+    bool allGeneratorsAreCustom() const;
+    bool allQuestionsAreOfType(int type) const;
+    bool anyQuestionCanChangeToMultipleChoice() const;
+    void setAllNumChoices(int n);
+    void organizeGenerators();
+    void applyVariation(int flags);
+    bool scrambleByDirections();
+    bool scrambleAll();
+    bool scrambleAll(CObList& sets);
+    bool consolidateByQuestionSet();
+    bool consolidateByQuestionSet(CObList& sets);
+    bool regroupByDirections();
+
+    // Spacing, length fitting and question-count scaling (MDocumentLength.cpp).
+    // layout lays the whole assignment out again, so that every question's
+    // location is current, and returns its length in pages.
+    using LayoutPass = std::function<double()>;
+    bool modifyLength(double wanted, bool ask, LayoutPass const& layout);
+    double computeMinLength(LayoutPass const& layout);
+    void respaceWithinEachPage(int n, LayoutPass const& layout);
+    void respaceWithinPage(int page, double fraction, LayoutPass const& layout);
+    void increaseAllSpaceTrailing(int step);
+    void setAllSpaceTrailing(int n);
+    int getAllSpaceTrailing() const;
+    QList<int> saveSpaceTrailing() const;
+    void restoreSpaceTrailing(QList<int> const& saved);
+    bool scaleNumQuestions(int total);
+    void initScaleSizes(QList<int>& sizes, QList<int>& minimums, QList<int>& maximums,
+                        QList<double>& ideals, int& current, int& minimum, int& maximum) const;
+    void initScaleSizes(int& current, int& minimum, int& maximum) const;
 
     // Sets in worksheet order; owned.
     CObList generators;

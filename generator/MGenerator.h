@@ -19,6 +19,7 @@
 class CArchive;
 class MQuestion;
 class MQueryOptions;
+class MReadOnlyGenerator;
 class QDataStream;
 
 class MGenerator : public CObject
@@ -128,6 +129,16 @@ public:
     // the caller owns them.
     QList<MGenerator*> copyWithoutQuestions(int n) const;
     void copyValuesAndQuestions(MGenerator const& other);
+
+    // Read-only copies and the set's identity for the online service
+    // A read-only wrapper of this set, owned by the caller (MReadOnlyGenerator.cpp).
+    MReadOnlyGenerator* copyToReadOnly() const;
+    // u32 1, then the set written as an object without its questions.
+    QByteArray storeAsObjectWithoutQuestions() const;
+    virtual CString getClassNameForPellam() const;
+    virtual QByteArray getSettingsForPellam() const;
+    virtual CString getDescriptionForPellam() const;
+    virtual CString getProductIdForPellam() const;
 
     // A process-unique number of this set (never reused), for references to
     // it that leave the process's own pointers, such as drag and drop.

@@ -211,3 +211,22 @@ void MGenerator::copyValuesAndQuestions(MGenerator const& other)
     revealAnswers = other.revealAnswers;
     m_nSpaceTrailing = other.m_nSpaceTrailing;
 }
+
+QByteArray MGenerator::storeAsObjectWithoutQuestions() const
+{
+    StoreOverride const override{this, true, false, false};
+    QByteArray bytes;
+    StoreOverride const* const saved = currentStoreOverride();
+    currentStoreOverride() = &override;
+    try {
+        CArchive ar(&bytes, CArchive::store);
+        ar << 1u;
+        ar.WriteObject(this);
+        ar.Close();
+    } catch (...) {
+        currentStoreOverride() = saved;
+        throw;
+    }
+    currentStoreOverride() = saved;
+    return bytes;
+}
