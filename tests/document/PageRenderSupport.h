@@ -12,6 +12,7 @@
 #include "common/RecordingSink.h"
 #include "common/RunTestGenerator.h"
 #include "document/MDocument.h"
+#include "generator/MQuestionPage.h"
 #include "generator/MExpQuestion.h"
 #include "output/painting/DvPainter.h"
 #include "output/typesetting/LogicalUnits.h"
@@ -31,6 +32,9 @@ protected:
     {
         g.m_prefs = m_saved;
         g.m_doc.init();
+        // The open document's page facts as other tests found them.
+        MQuestionPage::setUsablePageHeight(m_usableHeight);
+        MQuestionPage::setNumColumns(m_columns);
     }
 
     static MDocument& doc() { return g.m_doc; }
@@ -69,6 +73,8 @@ protected:
 
 private:
     MPreferences m_saved;
+    int m_usableHeight = MQuestionPage::usablePageHeight();
+    int m_columns = MQuestionPage::numColumns();
     int m_nextId = 1;
     int m_nextNumber = 1;
 };

@@ -6,6 +6,7 @@
 #include "app/MGlobalObject.h"
 #include "common/RecordingSink.h"
 #include "document/MDocument.h"
+#include "generator/MQuestionPage.h"
 #include "document/MPrintLocator.h"
 #include "math/numbers/MMathObject.h"
 #include "output/painting/DvPainter.h"
@@ -41,6 +42,9 @@ protected:
     {
         g.m_prefs = m_saved;
         g.m_doc.init();
+        // The open document's page facts as other tests found them.
+        MQuestionPage::setUsablePageHeight(m_usableHeight);
+        MQuestionPage::setNumColumns(m_columns);
     }
 
     // A set of the open document; wide questions are too wide to share a row.
@@ -83,6 +87,8 @@ protected:
 
 private:
     MPreferences m_saved;
+    int m_usableHeight = MQuestionPage::usablePageHeight();
+    int m_columns = MQuestionPage::numColumns();
 };
 
 TEST_F(PageOutputTest, DirectionsGoOverWithTheirFirstQuestion)
