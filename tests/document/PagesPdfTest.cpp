@@ -8,6 +8,7 @@
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -235,6 +236,32 @@ TEST_F(PageRenderTest, TwoSetsPrintedToPdf)
     EXPECT_TRUE(measured == printed);
     EXPECT_EQ(printed[0].page, 1); // the first set's directions
     EXPECT_EQ(printed.last().page, 2);
+}
+
+TEST_F(PageRenderTest, WatermarkOnAPrinterFollowsThePrintersMargins)
+{
+    DV_REQUIRE_TOOL("pdftotext");
+    QString const path = dvTestOutputDir(QStringLiteral("document")) + "/printer-margins.pdf";
+    QFile::remove(path);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setFullPage(true);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
+        DvPainter painter(&printer);
+        ASSERT_NE(painter.qpainter(), nullptr);
+        prepareOutputPD(&painter, 0, 1.0);
+        doc().drawWatermark(&painter);
+    }
+    // The line starts one inch in and ends one inch above the paper's foot,
+    // not at the document's own margins.
+    QList<Word> const words = pageWords(path, 1);
+    ASSERT_FALSE(words.isEmpty());
+    EXPECT_NEAR(words.first().xMin, 72.0, 0.5);
+    EXPECT_LT(words.first().yMin, 792.0 - 72.0);
+    EXPECT_GT(words.first().yMin, 792.0 - 72.0 - 12.0);
 }
 
 } // namespace
