@@ -17,6 +17,7 @@
 #include "DocumentTestSupport.h"
 #include "common/LogToFile.h"
 #include "common/OwnProductName.h"
+#include "common/TestPaths.h"
 #include "document/MDocument.h"
 #include "foundation/CArchive.h"
 #include "foundation/DvBuffer.h"
@@ -577,4 +578,56 @@ TEST_F(DocumentFileTest, FailedSaveKeepsTheOldFile)
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"sheet.dv-ztl"})) << "no temporary file left";
+}
+
+// Seeds for the document fuzz target: files of the current and the legacy
+// layouts, and bare data records as undo snapshots hold them.
+TEST(FuzzSeeds, WriteDocumentSeeds)
+{
+    DefaultPreferences prefs;
+    OwnProductName name;
+    QString const folder = dvTestOutputDir("corpus-fuzz_document");
+    auto write = [&](QString const& file, QByteArray const& bytes) {
+        QFile f(folder + "/" + file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+
+    MDocument doc;
+    doc.init();
+    QByteArray bytes;
+    ASSERT_TRUE(doc.saveToBuffer(bytes));
+    write("empty", bytes);
+
+    doc.generators.AddTail(makeSet(5, "Lines", 3, 1));
+    std::unique_ptr<DocTestSet> other(makeSet(7, "Ratios", 2, 21));
+    MReadOnlyGenerator* foreign = other->copyToReadOnly();
+    foreign->importedFrom = "Other Edition";
+    doc.generators.AddTail(foreign);
+    MReadOnlyGenerator* custom = other->copyToReadOnly();
+    custom->originalClass = "MCustomQuestionGenerator";
+    custom->importedFrom = "Third Edition";
+    doc.generators.AddTail(custom);
+    doc.setPageSizeId(QPageSize::A4);
+    doc.setPageOrientation(QPageLayout::Landscape);
+    ASSERT_TRUE(doc.saveToBuffer(bytes));
+    write("three-sets", bytes);
+    write("three-sets-record", doc.storeData());
+    write("header-5", fileAroundPayload(doc.storeDataCompressed(), 5));
+
+    MSerializeHelper items;
+    items.addValue("GenericList", doc.createImportableGeneratorList(), 0, 1);
+    items.addValue("StartNum", 3);
+    items.addValue("PhysicalPageSize", CSize(12240, 20160));
+    items.addValue("Title", "Old");
+    QByteArray legacy;
+    {
+        CArchive ar(&legacy, CArchive::store);
+        for (unsigned word : {8012006u, 3132007u, 8152008u, 4082010u})
+            ar << word;
+        ar << 1u;
+        items.store(ar);
+        ar.Close();
+    }
+    write("legacy-v2", legacy);
 }
