@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -630,4 +634,38 @@ TEST(FuzzSeeds, WriteDocumentSeeds)
         ar.Close();
     }
     write("legacy-v2", legacy);
+}
+
+// Without a presenter of its own a failure shows a modal warning box.
+TEST_F(DocumentFileTest, FailureShowsAWarningBox)
+{
+    MDocument::setWarningPresenter(nullptr);
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton*> buttons;
+    QMessageBox::StandardButton button = QMessageBox::NoButton;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons();
+        button = buttons.isEmpty() ? QMessageBox::NoButton : box->standardButton(buttons.first());
+        box->accept();
+    });
+    poll.start();
+    QTimer::singleShot(20000, [&] { poll.stop(); });
+    MDocument back;
+    EXPECT_FALSE(loadInto(back, QByteArray("not a worksheet, not at all")));
+    EXPECT_EQ(title, "Corrupted File");
+    EXPECT_TRUE(text.startsWith("The assignment you are trying to open does not appear")) << text.toStdString();
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons.size(), 1);
+    EXPECT_EQ(button, QMessageBox::Ok);
 }
