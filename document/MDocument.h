@@ -25,6 +25,7 @@ class MGenerator;
 class DvPainter;
 class MOutputLocation;
 class MQuestion;
+class MMFCDocument;
 
 struct MLayoutTechnique
 {
@@ -154,6 +155,30 @@ public:
     int countQuestions() const;
     // Sets that hold at least one question.
     int countGenerators() const;
+    // Document files, legacy files and read-only sets (MDocumentFile.cpp)
+    // Store: writes the whole file; false when nothing could be written.
+    // Load: reads a file of any supported version; false with a message.
+    virtual bool Serialize(CArchive& ar);
+    QByteArray storeData();
+    bool loadData(QByteArray& bytes, bool showMessages);
+    QByteArray storeDataCompressed();
+    bool loadDataCompressed(QByteArray const& bytes, bool showMessages);
+    bool SerializeV1V2(CArchive& ar);
+    bool saveToBuffer(QByteArray& bytes);
+    bool load(QByteArray& bytes);
+    // Written through a temporary file: on failure the old file stays.
+    bool saveToFile(QString path);
+    bool load(QString path);
+    QByteArray saveForPellam();
+    void convertReadOnlyGeneratorsBackToOriginalForm();
+    bool hasAnyReadOnlyGenerators() const;
+    CObList* createImportableGeneratorList() const;
+    void fromMFCDocument(MMFCDocument& legacy);
+    // Shows a loading failure (title, text); by default a warning box. Runs
+    // without a user (tests, fuzzing) put their own presenter in its place.
+    using WarningPresenter = std::function<void(QString const& title, QString const& text)>;
+    static void setWarningPresenter(WarningPresenter presenter);
+    static void showWarning(QString const& title, QString const& text);
 
     // Sets in worksheet order; owned.
     CObList generators;
