@@ -351,3 +351,67 @@ TEST(MultiStepEquationBuilders, ImpossibleRangeIsRefused)
         EXPECT_FALSE(build(v, 0, MRandInteger, 0, 0, a, b, p));
     }
 }
+
+// With integers the reported numbers rebuild the variable side: each
+// distributed product is k(c1 v + c2) or k(c1 + c2 v), so an identifier
+// names the side it was drawn for.
+TEST(MultiStepEquationBuilders, ReportsRebuildTheVariableSide)
+{
+    auto binomials = [](int const* p, double t) {
+        double const c1 = p[0] / 1000.0, c2 = p[1] / 1000.0;
+        return std::vector<double>{c1 * t + c2, c1 + c2 * t};
+    };
+    auto products = [&](int const* p, double t) {
+        std::vector<double> out;
+        for (double b : binomials(p, t))
+            out.push_back(p[2] / 1000.0 * b);
+        return out;
+    };
+    // Every value the reports allow for the side at t.
+    auto candidates = [&](int grade, int const* p, double t) {
+        std::vector<double> out;
+        if (grade == 0) {
+            double const k3 = p[2] / 1000.0;
+            out.push_back((p[0] + p[1]) / 1000.0 * t);
+            for (double b : binomials(p, t)) {
+                out.push_back(b + k3);
+                out.push_back(b + k3 * t);
+            }
+        } else if (grade == 1) {
+            double const j = p[3] / 1000.0;
+            for (double q : products(p, t)) {
+                out.push_back(p[3] ? q + j : q);
+                out.push_back(p[3] ? q + j * t : q);
+            }
+        } else {
+            for (double q1 : products(p, t))
+                for (double q2 : products(p + 3, t))
+                    out.push_back(q1 + q2);
+        }
+        return out;
+    };
+    for (int grade = 0; grade < 3; ++grade) {
+        for (int both = 0; both < 2; ++both) {
+            if (grade == 2 && both)
+                continue; // the variable side's second product is not reported
+            srand(unsigned(2024 + grade * 3 + both));
+            for (int i = 0; i < 30; ++i) {
+                MExpression const v("x");
+                MExpression a;
+                MExpression b;
+                int p[6] = {};
+                ASSERT_TRUE(kBuilders[grade](v, 7, MRandInteger, both, 0, a, b, p));
+                for (double t : {2.0, 7.0}) {
+                    double const value = at(a, 'x', t);
+                    bool found = false;
+                    for (double c : candidates(grade, p, t))
+                        found = found || near(c, value);
+                    EXPECT_TRUE(found) << "grade " << grade << " both " << both << ": "
+                                       << a.print().data() << " at " << t << " reports " << p[0]
+                                       << " " << p[1] << " " << p[2] << " " << p[3] << " " << p[4]
+                                       << " " << p[5];
+                }
+            }
+        }
+    }
+}
