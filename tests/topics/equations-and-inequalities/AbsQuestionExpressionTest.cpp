@@ -157,7 +157,9 @@ TEST(AbsQuestionExpression, ValueRootRisingAndReports)
                                 EXPECT_EQ(b.p[2], 3);
                                 // Only with nothing inside or with division first.
                                 EXPECT_TRUE(in == 0 || divisionFirst) << "an outer division";
-                                ++outerDivisions[in];
+                                // Nothing inside: allowed even without division first.
+                                if (in != 0 || !divisionFirst)
+                                    ++outerDivisions[in];
                             }
                             if (!subtractFrom)
                                 EXPECT_FALSE(near(at(b.outer, p, 1) - at(b.outer, p, 0), -1))
