@@ -282,6 +282,44 @@ TEST(RestartGenerator, ChoiceSourceTwoMakesFreeResponseQuestions)
     EXPECT_EQ(set.getType(), MQuestion::FreeResponse);
 }
 
+// The queued distractors go first, with the generator's own mode and
+// percent; getChoice makes up the rest, by default a number from 1 to 10.
+TEST(RestartGenerator, QueuedDistractorsThenGetChoice)
+{
+    NumChoicesPreference preference(5);
+    struct Case
+    {
+        int mode;
+        int percent;
+        int asked;
+    };
+    for (Case c : {Case{1, 50, 1}, Case{3, 0, 4}, Case{4, 100, 1}}) {
+        SCOPED_TRACE(c.mode);
+        Scripted s;
+        s.m_nDeferredChoiceMode = c.mode;
+        s.m_nDeferredChoicePercent = c.percent;
+        s.onProblem = [](Scripted& t, bool) {
+            t.sum(20, 20);
+            for (int wrong : {41, 42, 43})
+                t.addDeferredChoice(number(wrong));
+        };
+        std::srand(2);
+        std::unique_ptr<MExpQuestion> q = generated(s);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(s.choicesAsked, c.asked);
+        QList<int> const values = choiceValues(*q);
+        for (int queued : {41, 42, 43})
+            EXPECT_EQ(values.contains(queued), c.asked == 1) << queued;
+    }
+
+    RestartTestFinite set;
+    QSet<int> drawn;
+    std::srand(6);
+    for (int i = 0; i < 300; ++i)
+        drawn.insert(valueOf(set.RestartTestType::getChoice()));
+    EXPECT_EQ(drawn, (QSet<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
 // Refused candidates: after 200 at one position the question is thrown
 // away (the 201st candidate drawn is not offered) and a new problem built.
 TEST(RestartGenerator, TwoHundredRefusalsBuildTheQuestionAnew)
