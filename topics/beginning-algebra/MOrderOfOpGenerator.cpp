@@ -1,11 +1,15 @@
 #include "topics/beginning-algebra/MOrderOfOpGenerator.h"
 
+#include <QApplication>
+#include <QThread>
+
 #include <cmath>
 
 #include "foundation/CArchive.h"
 #include "helpers/problems/NumericUtils.h"
 #include "helpers/problems/RandomNumbers.h"
 #include "helpers/problems/RandomSource.h"
+#include "topics/beginning-algebra/MOrderOfOpOptions.h"
 
 DV_IMPLEMENT_SERIAL(MOrderOfOpGenerator, "CObject", 1)
 
@@ -17,6 +21,15 @@ double valueOf(MExpression const& e, bool& ok)
     double v = 0;
     ok = e.asDecimal(v, 0, 0.0) != 0;
     return ok ? v : 0.0;
+}
+
+// Widgets exist only in a widget application and on its thread: a copy
+// made anywhere else (or in a process without widgets) keeps its options
+// without a dialog.
+bool canMakeDialog()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    return app && QThread::currentThread() == app->thread();
 }
 
 // The whole part (toward zero) of a value.
@@ -42,22 +55,34 @@ MOrderOfOpGenerator::BuildScope::~BuildScope()
 
 MOrderOfOpGenerator::MOrderOfOpGenerator()
 {
-    m_dialoglessOptions = m_options;
+    // The program has no main window object yet to be the dialog's parent.
+    if (canMakeDialog()) {
+        m_pDialog = new MOrderOfOpOptions(nullptr);
+        m_pDialog->m_pGenerator = this;
+        m_pQueryOptions = m_pDialog;
+    }
+    transferOptionsToDialog();
     directions = "DIRECTIONS NOT INITIALIZED (MOrderOfOpGenerator)";
     description = "Order of Operations";
     m_nSpaceTrailing = 800;
 }
 
-MOrderOfOpGenerator::~MOrderOfOpGenerator() = default;
+MOrderOfOpGenerator::~MOrderOfOpGenerator()
+{
+    if (m_pDialog) {
+        m_pDialog->m_pGenerator = nullptr;
+        m_pDialog->deleteLater();
+    }
+}
 
 MOrderOfOpOptionsRecord& MOrderOfOpGenerator::dialogOptions()
 {
-    return m_dialoglessOptions;
+    return m_pDialog ? m_pDialog->m_options : m_dialoglessOptions;
 }
 
 MOrderOfOpOptionsRecord const& MOrderOfOpGenerator::dialogOptions() const
 {
-    return m_dialoglessOptions;
+    return m_pDialog ? m_pDialog->m_options : m_dialoglessOptions;
 }
 
 void MOrderOfOpGenerator::Serialize(CArchive& ar)
