@@ -4,6 +4,9 @@
 // widgets. Sets made off the GUI thread get no dialog.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QThread>
 
 #include <memory>
@@ -166,6 +169,20 @@ TEST(OrderOfOpOptionsDialog, SetsMadeOffTheGuiThreadHaveNoDialog)
     auto const* q = dynamic_cast<MExpQuestion const*>(question.get());
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->label, CString("Evaluate using the values given: "));
+}
+
+TEST(OrderOfOpOptionsDialog, TheSetHandsItsDialogToQtForDeletion)
+{
+    QPointer<MOrderOfOpOptions> dialog;
+    {
+        Shown s;
+        dialog = s.dialog;
+        s.ui->IDC_NONEG->click();
+    }
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_EQ(dialog->m_pGenerator, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
 }
 
 } // namespace
