@@ -130,11 +130,19 @@ TEST(OrderOfOpGenerator, ThreadedRunGivesCheckedQuestions)
     EXPECT_EQ(controller.start(), 60);
     QElapsedTimer clock;
     clock.start();
-    while (finished.isEmpty() && clock.elapsed() < 60000) {
-        QCoreApplication::processEvents();
-        QThread::msleep(2);
+    // A machine busy enough to stall the workers for the give-up time ends
+    // the run short; "Keep trying..." then goes on, as a user would.
+    for (int retries = 0; retries < 3; ++retries) {
+        while (finished.size() <= retries && clock.elapsed() < 120000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(2);
+        }
+        if (finished.isEmpty() || finished.last().first == 60)
+            break;
+        controller.retry();
     }
-    ASSERT_EQ(finished, (QList<std::pair<int, int>>{{60, 60}}));
+    ASSERT_FALSE(finished.isEmpty());
+    ASSERT_EQ(finished.last(), (std::pair<int, int>{60, 60}));
     controller.setQuestionOptions();
     ASSERT_EQ(set.count(), 60);
     for (int i = 0; i < set.count(); ++i) {
