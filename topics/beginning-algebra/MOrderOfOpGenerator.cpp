@@ -1,5 +1,7 @@
 #include "topics/beginning-algebra/MOrderOfOpGenerator.h"
 
+#include "generator/MModernGenerator.h"
+
 #include <QApplication>
 #include <QThread>
 
@@ -21,15 +23,6 @@ double valueOf(MExpression const& e, bool& ok)
     double v = 0;
     ok = e.asDecimal(v, 0, 0.0) != 0;
     return ok ? v : 0.0;
-}
-
-// Widgets exist only in a widget application and on its thread: a copy
-// made anywhere else (or in a process without widgets) keeps its options
-// without a dialog.
-bool canMakeDialog()
-{
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    return app && QThread::currentThread() == app->thread();
 }
 
 // The whole part (toward zero) of a value.
@@ -55,11 +48,14 @@ MOrderOfOpGenerator::BuildScope::~BuildScope()
 
 MOrderOfOpGenerator::MOrderOfOpGenerator()
 {
-    // The program has no main window object yet to be the dialog's parent.
-    if (canMakeDialog()) {
-        m_pDialog = new MOrderOfOpOptions(nullptr);
+    // Widgets only on the GUI thread: a copy made anywhere else keeps its
+    // options without a dialog.
+    if (dvCanMakeOptionsDialog()) {
+        m_pDialog = new MOrderOfOpOptions(dvMainWindow());
         m_pDialog->m_pGenerator = this;
         m_pQueryOptions = m_pDialog;
+        m_onDialogGone = QObject::connect(m_pDialog, &QObject::destroyed,
+                                          [this] { m_pQueryOptions = nullptr; });
     }
     transferOptionsToDialog();
     directions = "DIRECTIONS NOT INITIALIZED (MOrderOfOpGenerator)";
@@ -69,10 +65,16 @@ MOrderOfOpGenerator::MOrderOfOpGenerator()
 
 MOrderOfOpGenerator::~MOrderOfOpGenerator()
 {
+    QObject::disconnect(m_onDialogGone);
     if (m_pDialog) {
         m_pDialog->m_pGenerator = nullptr;
         m_pDialog->deleteLater();
     }
+}
+
+MOrderOfOpOptions* MOrderOfOpGenerator::optionsDialog() const
+{
+    return m_pDialog;
 }
 
 MOrderOfOpOptionsRecord& MOrderOfOpGenerator::dialogOptions()

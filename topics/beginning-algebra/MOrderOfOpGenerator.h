@@ -5,6 +5,9 @@
 // that no step a student works through overflows or loses exactness.
 #pragma once
 
+#include <QMetaObject>
+#include <QPointer>
+
 #include "foundation/CObject.h"
 #include "generator/MGenerator.h"
 #include "math/expression/MExpression.h"
@@ -35,7 +38,7 @@ public:
     MOrderOfOpOptionsRecord const& setOptions() const { return m_options; }
     MOrderOfOpOptionsRecord& dialogOptions();
     MOrderOfOpOptionsRecord const& dialogOptions() const;
-    MOrderOfOpOptions* optionsDialog() const { return m_pDialog; }
+    MOrderOfOpOptions* optionsDialog() const;
 
     void getOOONumRange(int& low, int& high) const;
     // A random nonzero number of the number format from L to high (H when
@@ -134,7 +137,9 @@ private:
     // Stands in for the dialog's copy when the set has no dialog (a copy
     // made off the GUI thread, or a process without widgets).
     MOrderOfOpOptionsRecord m_dialoglessOptions;
-    MOrderOfOpOptions* m_pDialog = nullptr;
+    // Cleared when the main window, its parent, deletes it first.
+    QPointer<MOrderOfOpOptions> m_pDialog;
+    QMetaObject::Connection m_onDialogGone;
     int m_buildsLeft = kBuildBudget;
     int m_buildDepth = 0;
     // Set during generate(), whose budget spans all its problems.
