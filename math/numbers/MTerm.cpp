@@ -167,7 +167,12 @@ int dvStrniCmp(char const* a, char const* b, unsigned long n)
 
 bool MTerm::parseSpecialVariable(char const* text, MVar& v, int& length)
 {
+    // The names are lower case: a first letter that differs rules one out
+    // before its length is measured.
+    char const first = (text[0] >= 'A' && text[0] <= 'Z') ? char(text[0] - 'A' + 'a') : text[0];
     for (SpecialName const& s : kSpecialNames) {
+        if (s.name[0] != first)
+            continue;
         auto const n = static_cast<unsigned long>(std::strlen(s.name));
         if (dvStrniCmp(text, s.name, n) == 0) {
             v.m_cLetter = s.code;
