@@ -318,6 +318,10 @@ thread_local std::unordered_map<PairKey, int, PairKeyHash>* t_answers = nullptr;
 template <class Compute>
 int remembered(Relation relation, Exp const& a, Exp const& b, Compute compute)
 {
+    // Two leaves compare at once: keeping their answer costs more than
+    // finding it again.
+    if (a.m_Children.count() == 0 && b.m_Children.count() == 0)
+        return compute();
     bool const outermost = t_answers == nullptr;
     std::unordered_map<PairKey, int, PairKeyHash> answers;
     if (outermost)
