@@ -12,14 +12,20 @@
 #include <cstdint>
 #include <functional>
 
+#include "document/MAnswerFormat.h"
 #include "document/MHeading.h"
+#include "document/MPrintLocator.h"
 #include "foundation/CObList.h"
 #include "foundation/CRect.h"
 #include "foundation/DvSignal.h"
 
 class CArchive;
 class MGenerator;
+// Page rendering.
+class DvPainter;
+class MOutputLocation;
 class MQuestion;
+class MMFCDocument;
 
 struct MLayoutTechnique
 {
@@ -99,6 +105,13 @@ public:
     // layout lays the whole assignment out again, so that every question's
     // location is current, and returns its length in pages.
     using LayoutPass = std::function<double()>;
+    // The same, measuring the assignment with computeLength.
+    bool modifyLength(double wanted, bool ask);
+    double computeMinLength();
+    void respaceWithinEachPage(int n);
+    void respaceWithinPage(int page, double fraction);
+    // Lays the assignment out again and gives its length in pages.
+    LayoutPass assignmentLayout();
     bool modifyLength(double wanted, bool ask, LayoutPass const& layout);
     double computeMinLength(LayoutPass const& layout);
     void respaceWithinEachPage(int n, LayoutPass const& layout);
@@ -112,6 +125,60 @@ public:
     void initScaleSizes(QList<int>& sizes, QList<int>& minimums, QList<int>& maximums,
                         QList<double>& ideals, int& current, int& minimum, int& maximum) const;
     void initScaleSizes(int& current, int& minimum, int& maximum) const;
+
+    // Page rendering, answer keys and hit tests (MDocumentRender.cpp). No
+    // layout is stored: every page comes from one pass from the top of
+    // page 1 that draws only what lands on it. Pages count from 1.
+    MPrintLocator getLocator() const;
+    // cursor null: a fresh one; a given cursor is advanced by the pass.
+    void renderPage(DvPainter* painter, int page, bool oddOnly, bool answerKey,
+                    MPrintLocator* cursor = nullptr, bool noWatermark = false);
+    void renderPageToScreen(DvPainter* painter, int page);
+    // Only on a printer, a PDF writer or a paint sink; freshPage: the
+    // painter's current page is still blank.
+    void renderPages(DvPainter* painter, int first, int last, bool oddOnly, bool freshPage);
+    void drawWatermark(DvPainter* painter);
+    // Pages, with the used part of the last one as the fraction.
+    double computeLength(bool answerKey, bool oddOnly);
+    // withAssignment false: only the pages after the assignment.
+    int getNumPages(MAnswerFormat::Type format, bool withAssignment);
+    CRect getHeadingBounds();
+    bool didHitHeading(int page, CPoint const& point, CRect* box);
+    bool didHitHeading(MOutputLocation const& at, CRect& box);
+    bool didHitDirections(int page, CPoint const& point, CRect& box, MGenerator** hit) const;
+    bool didHitDirections(MOutputLocation const& at, CRect& box, MGenerator** hit) const;
+    bool didHitQuestion(int page, CPoint const& point, CRect& box, MQuestion** hit) const;
+    bool didHitQuestion(MOutputLocation const& at, CRect& box, MQuestion** hit) const;
+    // The questions last laid out on the page; the list does not own them.
+    void getQuestionsByPage(int page, CObList& list) const;
+    bool toggleAnswers();
+    int countQuestions() const;
+    // Sets that hold at least one question.
+    int countGenerators() const;
+    // Document files, legacy files and read-only sets (MDocumentFile.cpp)
+    // Store: writes the whole file; false when nothing could be written.
+    // Load: reads a file of any supported version; false with a message.
+    virtual bool Serialize(CArchive& ar);
+    QByteArray storeData();
+    bool loadData(QByteArray& bytes, bool showMessages);
+    QByteArray storeDataCompressed();
+    bool loadDataCompressed(QByteArray const& bytes, bool showMessages);
+    bool SerializeV1V2(CArchive& ar);
+    bool saveToBuffer(QByteArray& bytes);
+    bool load(QByteArray& bytes);
+    // Written through a temporary file: on failure the old file stays.
+    bool saveToFile(QString path);
+    bool load(QString path);
+    QByteArray saveForPellam();
+    void convertReadOnlyGeneratorsBackToOriginalForm();
+    bool hasAnyReadOnlyGenerators() const;
+    CObList* createImportableGeneratorList() const;
+    void fromMFCDocument(MMFCDocument& legacy);
+    // Shows a loading failure (title, text); by default a warning box. Runs
+    // without a user (tests, fuzzing) put their own presenter in its place.
+    using WarningPresenter = std::function<void(QString const& title, QString const& text)>;
+    static void setWarningPresenter(WarningPresenter presenter);
+    static void showWarning(QString const& title, QString const& text);
 
     // Sets in worksheet order; owned.
     CObList generators;

@@ -345,3 +345,28 @@ bool MDocument::scaleNumQuestions(int total)
     documentSupport::runGeneration(controller, true);
     return true;
 }
+
+MDocument::LayoutPass MDocument::assignmentLayout()
+{
+    return [this] { return computeLength(false, false); };
+}
+
+bool MDocument::modifyLength(double wanted, bool ask)
+{
+    return modifyLength(wanted, ask, assignmentLayout());
+}
+
+double MDocument::computeMinLength()
+{
+    return computeMinLength(assignmentLayout());
+}
+
+void MDocument::respaceWithinEachPage(int n)
+{
+    respaceWithinEachPage(n, assignmentLayout());
+}
+
+void MDocument::respaceWithinPage(int page, double fraction)
+{
+    respaceWithinPage(page, fraction, assignmentLayout());
+}

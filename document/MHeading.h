@@ -7,6 +7,8 @@
 #include "foundation/CString.h"
 #include "output/painting/MPrintable.h"
 
+class MMFCDocument;
+
 class MHeading : public CObject, public MPrintable
 {
     DV_DECLARE_SERIAL(MHeading)
@@ -27,6 +29,9 @@ public:
     // Places itself at the top of the usable page of the document of g;
     // origin is not used. Descent 0.
     MTextSize PDOutput(DvPainter* painter, CPoint& origin, int measureOnly) override;
+
+    // Texts, version number and switches of a legacy document (MMFCDocument.cpp).
+    void fromMFCDocument(MMFCDocument const& legacy);
 
     CString subtitle;
     CString title;

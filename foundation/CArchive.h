@@ -83,6 +83,8 @@ public:
     void SeekTo(long long pos);
     unsigned Peek(void* data, unsigned n);
     bool IsMemoryBacked() const;
+    // The device the archive works on; null for a byte array.
+    QIODevice* GetDevice() const { return m_device; }
     void dvWrite(void const* data, int n);
     int dvRead(void* data, int n);
 

@@ -4,8 +4,9 @@
 // question record, 1 a question set record, 2 a set reference of a data
 // stream), then the record. A record must read or raise an archive
 // exception; what was read must survive the list and choice operations,
-// copying, drawing (measured and drawn sizes agree), and storing and reading
-// back.
+// copying, drawing (measured and drawn sizes agree), page layout (measured
+// and drawn placements agree, in the standard and the tight layout), and
+// storing and reading back.
 #include <cstddef>
 #include <cstdint>
 
@@ -15,11 +16,13 @@
 #include <QIODevice>
 
 #include "app/MGlobalObject.h"
+#include "document/MPrintLocator.h"
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
 #include "generator/MExpQuestion.h"
 #include "generator/MGenerator.h"
 #include "output/painting/DvPainter.h"
+#include "output/typesetting/LogicalUnits.h"
 
 namespace {
 
@@ -82,8 +85,37 @@ void exercise(MExpQuestion& q)
     reload<MExpQuestion>(store(copy));
 }
 
+bool samePlace(MPrintLocator const& a, MPrintLocator const& b)
+{
+    return a.page == b.page && a.rowTop == b.rowTop && a.rowBottom == b.rowBottom
+        && a.nextLeft == b.nextLeft;
+}
+
+// The set placed on pages after a narrow item, measured only, then drawn.
+void layOut(FuzzSet& set)
+{
+    DvPainter measure{DvPainter::MeasureTag{}};
+    DvPainter draw(nullptr, 1000, 1000);
+    prepareOutputPD(&measure, 0, 1.0);
+    prepareOutputPD(&draw, 0, 1.0);
+    MPrintLocator measured = g.m_doc.getLocator();
+    CSize item(3000, 500);
+    CPoint p;
+    measured.getPrintLocation(item, p, 0);
+    MPrintLocator drawn = measured;
+    CSize const a = set.PDOutput(&measure, measured, 0, 9999, nullptr);
+    CSize const b = set.PDOutput(&draw, drawn, 0, 0, nullptr);
+    if (a != b || !samePlace(measured, drawn))
+        __builtin_trap();
+    set.DCOutputAnswers(&measure, measured, 9999, 1);
+    set.DCOutputAnswers(&draw, drawn, 0, 1);
+    if (!samePlace(measured, drawn))
+        __builtin_trap();
+}
+
 void exercise(FuzzSet& set)
 {
+    layOut(set);
     set.getType();
     set.renumberQuestions();
     set.scrambleQuestions();
@@ -107,6 +139,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QGuiApplication app(*argc, *argv);
     g.m_prefs.m_scramble = 1;
     g.m_prefs.m_letters = "ABCDEFGHJK";
+    g.m_doc.init();
     return 0;
 }
 
@@ -127,6 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
             break;
         }
         case 1: {
+            // The selector's next bit picks the layout technique.
+            g.m_doc.layoutTechnique =
+                (data[0] / 3) % 2 ? MLayoutTechnique::Tight : MLayoutTechnique::Standard;
             FuzzSet set;
             {
                 CArchive ar(&bytes, CArchive::load);

@@ -21,6 +21,10 @@ class MQuestion;
 class MQueryOptions;
 class MReadOnlyGenerator;
 class QDataStream;
+// Page output of a set.
+class DvPainter;
+class MPrintLocator;
+class MTextSize;
 
 class MGenerator : public CObject
 {
@@ -119,6 +123,25 @@ public:
 
     // Title case for set descriptions; thread-safe.
     static CString enforceDescriptionCapitalization(CString const& text);
+
+    // Page output (MGeneratorPageOutput.cpp): directions and questions laid
+    // out with the page cursor; only what lands on page is drawn (all when
+    // page is 0). Twips, y decreasing down the page.
+    CSize PDOutput(DvPainter* painter, MPrintLocator& cursor, int sameDirections, int page,
+                   MGenerator* next);
+    void DCOutputAnswers(DvPainter* painter, MPrintLocator& cursor, int page, int oddOnly);
+    // kind 2 and 3 wrap to a half or third of the usable width, else the
+    // whole width. Bold; empty directions give an empty size.
+    MTextSize printDirections(DvPainter* painter, CPoint& point, int measureOnly, int kind);
+    bool shouldUseTightLayout(DvPainter* painter, MPrintLocator cursor, int sameDirections,
+                              int unused, MGenerator* next);
+    CSize outputInTightLayout(DvPainter* painter, MPrintLocator& cursor, int page);
+    // after receives the cursor as it would be after placing the tight block.
+    bool canSqueezeIntoCurrentRow(DvPainter* painter, MPrintLocator cursor, MPrintLocator& after);
+    bool canSqueezeIntoCurrentRow(DvPainter* painter, MPrintLocator cursor);
+    // This set's questions and those of the sets right after it in the open
+    // document that share its directions.
+    int countProceedingQuestionWithTheseActiveDirections() const;
 
     // Archive forms and copies
     // The type's own part of the archive: equal for equal options.

@@ -95,6 +95,35 @@ QString dvBundledFontFamily(char const* resourcePath)
     return g_familyOfFile.value(QString::fromLatin1(resourcePath));
 }
 
+QRawFont dvEmbeddableRawFont(DvFaceRecord const* face, int pixelSize)
+{
+    QRawFont const direct = dvRawFont(face, pixelSize);
+    if (!direct.isValid())
+        return direct;
+    QString const family = dvBundledFontFamily(face->file);
+    if (family.isEmpty())
+        return direct;
+    thread_local QHash<QPair<DvFaceRecord const*, int>, QRawFont> cache;
+    auto const key = qMakePair(face, pixelSize);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= 64)
+            cache.clear();
+        QFont font(family);
+        font.setPixelSize(pixelSize);
+        font.setBold(face->bold != 0);
+        font.setItalic(face->italic != 0);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        QRawFont registered = QRawFont::fromFont(font);
+        // Only the very same program may stand in: same header table.
+        if (!registered.isValid() || registered.fontTable("head") != direct.fontTable("head"))
+            registered = direct;
+        it = cache.insert(key, registered);
+    }
+    return it.value();
+}
+
 // ---------------------------------------------------------------------------
 // Text runs
 

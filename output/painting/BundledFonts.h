@@ -50,3 +50,8 @@ void dvReportMissingGlyph(unsigned codePoint);
 // its resource: no font matching, so no glyph comes from another font.
 // Invalid when the size is not positive or the program cannot be read.
 QRawFont dvRawFont(DvFaceRecord const* face, int pixelSize);
+// The same program through its registered application font, for PDF writers
+// and printers: a raw font read from memory has no file for Qt's PDF engine
+// to name, so its text would turn into outlines that cannot be searched or
+// copied. Falls back to dvRawFont when the registered font is another program.
+QRawFont dvEmbeddableRawFont(DvFaceRecord const* face, int pixelSize);

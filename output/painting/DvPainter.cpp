@@ -526,7 +526,9 @@ void DvPainter::drawTextRuns(QPointF const& baselineStart, QString const& text)
         }
         DvFontMetrics const metrics(run.face, size);
         if (m_active) {
-            QRawFont const raw = dvRawFont(run.face, size);
+            QRawFont const raw = dynamic_cast<QPagedPaintDevice*>(m_active->device())
+                ? dvEmbeddableRawFont(run.face, size)
+                : dvRawFont(run.face, size);
             QList<DvFontMetrics::ShapedGlyph> const glyphs = metrics.shape(run.text);
             if (raw.isValid() && !glyphs.isEmpty()) {
                 QList<quint32> indexes;

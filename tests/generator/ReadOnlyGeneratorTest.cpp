@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <memory>
 
 #include "GeneratorTestSupport.h"
+#include "common/LogToFile.h"
+#include "common/OwnProductName.h"
 #include "app/MGlobalObject.h"
 #include "foundation/CArchive.h"
 #include "foundation/DvBuffer.h"
@@ -15,36 +14,6 @@
 #include "generator/MReadOnlyGenerator.h"
 
 namespace {
-
-// This program's own product name for the length of a test.
-class OwnProductName
-{
-public:
-    OwnProductName() : m_saved(g.m_programInfo.m_productName)
-    {
-        g.m_programInfo.m_productName = "Zephra Tolmar";
-    }
-    ~OwnProductName() { g.m_programInfo.m_productName = m_saved; }
-
-private:
-    CString m_saved;
-};
-
-// The global log written to a file of its own while the object lives.
-class LogToFile
-{
-public:
-    LogToFile() { globalLog().setPath(CString(m_dir.filePath("log.txt").toUtf8().constData())); }
-    ~LogToFile() { globalLog().setPath(CString()); }
-    QByteArray text() const
-    {
-        QFile f(m_dir.filePath("log.txt"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 std::unique_ptr<ScriptedGenerator> scriptedSet(int questions)
 {

@@ -334,6 +334,8 @@ TOPIC_CHECKS = {
     "CheckerTestDecimalChoice": check_value_or_solution,
     "CheckerTestReorderedSum": check_value_or_solution,
     "CheckerTestSameText": check_value_or_solution,
+    "RestartTestFinite": check_value_or_solution,
+    "RestartTestAnswerChoice": check_value_or_solution,
 }
 
 
