@@ -96,19 +96,14 @@ QStringList MPreferencesDlg::dvPageTitles() const
 
 int MPreferencesDlg::dvCurrentPage() const
 {
-    if (auto* stack = qobject_cast<QStackedWidget*>(m_stackedWidget->boundWidget()))
-        return stack->currentIndex();
-    return m_stackedWidget->m_currentIndex;
+    return m_stackedWidget->currentIndex();
 }
 
 void MPreferencesDlg::dvSetCurrentPage(int index)
 {
     if (index < 0 || index >= dvPageCount())
         return;
-    if (auto* stack = qobject_cast<QStackedWidget*>(m_stackedWidget->boundWidget()))
-        stack->setCurrentIndex(index);
-    else
-        m_stackedWidget->m_currentIndex = index;
+    m_stackedWidget->setCurrentIndex(index);
     m_listWidget->setCurrentIndex(index);
 }
 

@@ -435,3 +435,24 @@ TEST_F(DocumentDialogsTest, PicturesInBothSchemes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentDialogsTest, PageSetupWithoutWidgetsTurnsThroughTheForm)
+{
+    dv_setUiMode(DvUiMode::ModelOnly);
+    {
+        MPageSetupDialog dialog;
+        dialog.setMargins(972, 576, 720, 432);
+        dialog.m_pageOrientation->setCurrentIndex(1);
+        dialog.dvWidgetChanged(dialog.m_pageOrientation, true);
+        EXPECT_EQ(dialog.getRoundedMargins(), CRect(432, 972, 576, 720));
+        dialog.m_unitsCombo->setCurrentIndex(1);
+        dialog.dvWidgetChanged(dialog.m_unitsCombo, true);
+        EXPECT_DOUBLE_EQ(dialog.m_topMargin->valueF(), 1.715);
+        EXPECT_EQ(dialog.getRoundedMargins(), CRect(432, 972, 576, 720));
+    }
+    dv_setUiMode(DvUiMode::Widgets);
+}
+
+}  // namespace

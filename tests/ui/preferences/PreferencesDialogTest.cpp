@@ -443,3 +443,43 @@ TEST_F(PreferencesDialogTest, PicturesOfEveryPage)
 }
 
 }  // namespace
+
+namespace {
+
+// Without widgets the form model alone carries the dialogs.
+class ModelOnlyTest : public PreferencesDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        PreferencesDialogTest::SetUp();
+        dv_setUiMode(DvUiMode::ModelOnly);
+    }
+    void TearDown() override
+    {
+        dv_setUiMode(DvUiMode::Widgets);
+        PreferencesDialogTest::TearDown();
+    }
+};
+
+TEST_F(ModelOnlyTest, PreferencesPagesWorkOnTheForm)
+{
+    MPreferencesDlg dialog;
+    EXPECT_EQ(dialog.dvPageCount(), 8);
+    EXPECT_EQ(dialog.dvPageTitles().size(), 8);
+    EXPECT_EQ(dialog.dvCurrentPage(), 0);
+    dialog.dvSetCurrentPage(Choices);
+    EXPECT_EQ(dialog.dvCurrentPage(), int(Choices));
+    auto* choices = page<MPreferencePageChoices>(dialog, Choices);
+    choices->m_letterChoices->setCurrentIndex(2);
+    choices->dvWidgetChanged(choices->m_letterChoices, true);
+    EXPECT_EQ(QString(dialog.m_working.m_letters), "ABCDE - FGHJK");
+    auto* margins = page<MPreferencePageMargins>(dialog, Margins);
+    margins->m_pageOrientation->setCurrentIndex(1);
+    margins->dvWidgetChanged(margins->m_pageOrientation, true);
+    EXPECT_EQ(dialog.m_working.m_margins, CRect(432, 972, 576, 720));
+    dialog.dvRestoreDefaults();
+    EXPECT_EQ(QString(dialog.m_working.m_letters), "ABCDE");
+}
+
+}  // namespace
