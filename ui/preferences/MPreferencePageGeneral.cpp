@@ -1,8 +1,11 @@
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "app/MGlobalObject.h"
 #include "app/MPreferences.h"
 #include "helpers/problems/NumericUtils.h"
+#include "helpers/problems/WidgetUtils.h"
+#include "ui/dialogs/MConfigureProxy.h"
 #include "ui/preferences/MFormBuilder.h"
 #include "ui/preferences/MPreferencePages.h"
 #include "ui/views/MPrintableWidget.h"
@@ -50,6 +53,9 @@ MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* preferences, QWidge
     }
     b.custom(thicknessRow, m_preview);
     b.stretch(thicknessRow, 1);
+    b.line(root, QStringLiteral("line_3"));
+    b.label(root, QStringLiteral("networkSettingsLabel"), tr("Network settings:"));
+    b.label(root, QStringLiteral("proxySettings"), tr("<a href=\"1\">Configure proxy</a>"));
     b.stretch(root, 1);
     b.finish();
     dv_registerForm(this, &m_form);
@@ -66,6 +72,43 @@ MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* preferences, QWidge
     }
     m_showNotifications->setVisible(false);
     updateControls();
+    if (auto* link = findChild<QLabel*>(QStringLiteral("proxySettings"))) {
+        link->setFocusPolicy(Qt::StrongFocus);
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        forceQLabelRefresh(link);
+        link->installEventFilter(this);
+    }
+    if (auto* label = findChild<QLabel*>(QStringLiteral("networkSettingsLabel")))
+        label->setWordWrap(true);
+}
+
+void MPreferencePageGeneral::colorSchemeChanged(MColorScheme)
+{
+    if (auto* link = findChild<QLabel*>(QStringLiteral("proxySettings")))
+        forceQLabelRefresh(link);
+}
+
+void MPreferencePageGeneral::openProxySettings()
+{
+    MConfigureProxy dialog(this);
+    dialog.exec();
+}
+
+void MPreferencePageGeneral::on_proxySettings_linkActivated(QString const&)
+{
+    openProxySettings();
+}
+
+bool MPreferencePageGeneral::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == findChild<QLabel*>(QStringLiteral("proxySettings")) && event->type() == QEvent::KeyPress) {
+        int const key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            openProxySettings();
+            return true;
+        }
+    }
+    return MPreferencePage::eventFilter(watched, event);
 }
 
 MPreferencePageGeneral::~MPreferencePageGeneral()
@@ -159,4 +202,6 @@ void MPreferencePageGeneral::dvWidgetChanged(DvWidget* node, bool)
         on_mergeMethodCombo_currentIndexChanged(node->currentIndex());
     else if (name == QLatin1String("showNotifications"))
         on_showNotifications_clicked(node->isChecked());
+    else if (name == QLatin1String("proxySettings"))
+        openProxySettings();
 }

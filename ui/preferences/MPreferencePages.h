@@ -35,6 +35,15 @@ public slots:
     void on_showNotifications_clicked(bool checked);
     void on_mergeMethodCombo_currentIndexChanged(int index);
     void on_lineBoldness_currentIndexChanged(int index);
+    void on_proxySettings_linkActivated(QString const& link);
+
+protected:
+    // Return, Enter or Space on the link opens the proxy settings too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void colorSchemeChanged(MColorScheme scheme) override;
+
+private:
+    void openProxySettings();
 };
 
 class MPreferencePageProblems : public MPreferencePage, public DvFormHost

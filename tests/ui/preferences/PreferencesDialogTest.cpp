@@ -7,17 +7,23 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 #include "app/MGlobalObject.h"
 #include "common/ModalAnswer.h"
 #include "common/RunTestGenerator.h"
 #include "generator/MQuestion.h"
+#include "services/CredentialStore.h"
+#include "ui/dialogs/MConfigureProxy.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/preferences/MPreferencePages.h"
 #include "ui/preferences/MPreferencesDlg.h"
@@ -480,6 +486,82 @@ TEST_F(ModelOnlyTest, PreferencesPagesWorkOnTheForm)
     EXPECT_EQ(dialog.m_working.m_margins, CRect(432, 972, 576, 720));
     dialog.dvRestoreDefaults();
     EXPECT_EQ(QString(dialog.m_working.m_letters), "ABCDE");
+}
+
+}  // namespace
+
+namespace {
+
+class MapCredentialStore : public MCredentialStore
+{
+public:
+    Result readSecret(QString const& service, QString const& key, QString& secret, QString&) override
+    {
+        auto const it = secrets.find(service + "/" + key);
+        if (it == secrets.end())
+            return NotFound;
+        secret = *it;
+        return Ok;
+    }
+    Result writeSecret(QString const& service, QString const& key, QString const& secret, QString&) override
+    {
+        secrets[service + "/" + key] = secret;
+        return Ok;
+    }
+    Result removeSecret(QString const& service, QString const& key, QString&) override
+    {
+        return secrets.remove(service + "/" + key) ? Ok : NotFound;
+    }
+    QMap<QString, QString> secrets;
+};
+
+// The link opens the proxy settings from the keyboard too; OK keeps the
+// password out of the settings file.
+TEST_F(PreferencesDialogTest, ProxyLinkOpensTheProxySettings)
+{
+    MapCredentialStore store;
+    MCredentialStore* const previous = setCredentialStore(&store);
+    MPreferences prefs;
+    prefs.init();
+    MPreferencePageGeneral page(&prefs, nullptr);
+    auto* link = page.findChild<QLabel*>("proxySettings");
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(answerModal(
+        [&] {
+            QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+            QApplication::sendEvent(link, &space);
+        },
+        [](QDialog* d) {
+            auto* proxy = qobject_cast<MConfigureProxy*>(d);
+            ASSERT_NE(proxy, nullptr);
+            d->findChild<QRadioButton*>("customProxy")->setChecked(true);
+            proxy->m_host->setText("proxy.example");
+            proxy->m_port->setValue(8080);
+            proxy->m_type->setCurrentIndex(1);
+            proxy->m_user->setText("teacher");
+            proxy->m_password->setText("s3cret");
+            proxy->accept();
+        }));
+    EXPECT_EQ(settings.stored("Proxy/ProxyChoice").toInt(), 2);
+    EXPECT_EQ(settings.stored("Proxy/HostName").toString(), "proxy.example");
+    EXPECT_EQ(settings.stored("Proxy/Port").toInt(), 8080);
+    EXPECT_EQ(settings.stored("Proxy/Type").toInt(), 1);
+    QFile file(settings.fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("s3cret"));
+    EXPECT_TRUE(store.secrets.values().contains("s3cret"));
+
+    // Reopened, it shows what was stored; Cancel changes nothing.
+    EXPECT_TRUE(answerModal([&] { page.dvWidgetChanged(page.m_form.find("proxySettings"), true); },
+                            [](QDialog* d) {
+                                auto* proxy = static_cast<MConfigureProxy*>(d);
+                                EXPECT_EQ(proxy->m_host->text(), "proxy.example");
+                                EXPECT_EQ(proxy->m_password->text(), "s3cret");
+                                d->findChild<QRadioButton*>("noProxy")->setChecked(true);
+                                d->reject();
+                            }));
+    EXPECT_EQ(settings.stored("Proxy/ProxyChoice").toInt(), 2);
+    setCredentialStore(previous);
 }
 
 }  // namespace
