@@ -17,6 +17,7 @@
 #include "common/ModalAnswer.h"
 #include "foundation/CRect.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/MConfigureProxy.h"
 #include "ui/dialogs/MHeadingOptions.h"
 #include "ui/dialogs/MPageSetupDialog.h"
 #include "ui/dialogs/MQueryLengthDlg.h"
@@ -420,6 +421,10 @@ TEST_F(DocumentDialogsTest, PicturesInBothSchemes)
     {
         MQueryMergeBehaviorDlg d;
         grabBothSchemes(&d, "MQueryMergeBehaviorDlg");
+    }
+    {
+        MConfigureProxy d;
+        grabBothSchemes(&d, "MConfigureProxy");
     }
     {
         MPageSetupDialog d;
