@@ -50,7 +50,7 @@ public:
     DvListWidget* listWidget(Box& parent, QString const& name);
     DvStackedWidget* stackedWidget(Box& parent, QString const& name);
     void line(Box& parent, QString const& name);
-    // A widget that is no node (previews); null without widgets.
+    // A widget that is no node (a button box); null without widgets.
     void custom(Box& parent, QWidget* widget, int stretch = 0);
 
     // Binds the nodes, gives them their texts and connects slots by name.

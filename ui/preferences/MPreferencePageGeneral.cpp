@@ -8,7 +8,6 @@
 #include "ui/dialogs/MConfigureProxy.h"
 #include "ui/preferences/MFormBuilder.h"
 #include "ui/preferences/MPreferencePages.h"
-#include "ui/views/MPrintableWidget.h"
 
 namespace {
 double const Thickness[3] = {1.0, 1.4, 2.0};
@@ -45,13 +44,6 @@ MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* preferences, QWidge
     m_lineBoldness = b.comboBox(thicknessColumn, QStringLiteral("lineBoldness"),
                                 {tr("Normal"), tr("Bolder"), tr("Boldest")});
     b.stretch(thicknessColumn);
-    b.spacer(thicknessRow, 13, 20, true);
-    if (b.widgets()) {
-        m_preview = new MPrintableWidget(this);
-        m_preview->setObjectName(QStringLiteral("diagramPreview"));
-        m_preview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
-    b.custom(thicknessRow, m_preview);
     b.stretch(thicknessRow, 1);
     b.line(root, QStringLiteral("line_3"));
     b.label(root, QStringLiteral("networkSettingsLabel"), tr("Network settings:"));
@@ -65,11 +57,6 @@ MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* preferences, QWidge
     m_colorSchemeCombo->setAccessibleName(tr("Color scheme"));
     m_mergeMethodCombo->setAccessibleName(tr("When merging two assignments together"));
     m_lineBoldness->setAccessibleName(tr("Thickness and darkness of lines in diagrams and graphs"));
-    if (m_preview) {
-        m_preview->m_nPadding = 10;
-        m_preview->updateGeometry();
-        m_preview->setDesiredColorScheme(MLightBackgroundFrame::FollowApplication);
-    }
     m_showNotifications->setVisible(false);
     updateControls();
     if (auto* link = findChild<QLabel*>(QStringLiteral("proxySettings"))) {

@@ -5,7 +5,6 @@
 #include "ui/dialogs/MarginUnits.h"
 #include "ui/preferences/MPreferencePage.h"
 
-class MPrintableWidget;
 class QRegularExpressionValidator;
 
 class MPreferencePageGeneral : public MPreferencePage, public DvFormHost
@@ -26,7 +25,6 @@ public:
     DvLabel* m_colorSchemeLabel = nullptr;
     DvComboBox* m_mergeMethodCombo = nullptr;
     DvComboBox* m_lineBoldness = nullptr;
-    MPrintableWidget* m_preview = nullptr;
 
 public slots:
     void on_colorSchemeCombo_currentIndexChanged(int index);
