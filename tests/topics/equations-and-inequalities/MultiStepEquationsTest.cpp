@@ -7,7 +7,10 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
@@ -289,4 +292,61 @@ TEST(MultiStepEquationsQuestions, OptionCornersHoldTheirKeys)
         EXPECT_EQ(QString(set->description.data()).toStdString(),
                   QStringLiteral("Solving Multi-Step Equations Containing %1").arg(kind[r.numberFormat]).toStdString());
     }
+}
+
+// A hundred questions of the smallest corner: no two print the same
+// equation, since identifiers come from the printed question.
+TEST(MultiStepEquationsQuestions, HundredQuestionsPrintDistinctEquations)
+{
+    QuestionRunSpec spec;
+    spec.className = "MMultiStepEquationsGenerator";
+    spec.count = 100;
+    spec.seed = 11;
+    spec.requests = {setValue("numRange", 0), check("IDC_NODIST"), check("IDC_IDENTITYNOSOLUTION", false),
+                     check("IDC_LEFT")};
+    QuestionRun const run = runQuestions(spec);
+    ASSERT_TRUE(run.ok()) << qPrintable(run.error);
+    ASSERT_EQ(run.questions.size(), 100) << qPrintable(questionDumpCommand(spec));
+    QSet<QString> texts;
+    for (DumpedQuestion const& q : run.questions)
+        texts.insert(q.question.text);
+    EXPECT_EQ(texts.size(), 100);
+}
+
+// Sets made off the GUI thread make no dialog and generate from their own
+// record; copies made on the GUI thread generate on worker threads.
+TEST(MultiStepEquationsQuestions, WorkerThreadsTouchNoWidget)
+{
+    MMultiStepEquationsGenerator original;
+    original.m_record.numberFormat = 1;
+    original.m_record.distributeCount = 2;
+    original.transferOptionsToDialog();
+    QList<MGenerator*> copies = original.copyWithoutQuestions(3);
+    ASSERT_EQ(copies.size(), 3);
+    std::atomic<int> made{0};
+    std::atomic<int> madeDialogs{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t) {
+        threads.emplace_back([&, t] {
+            srand(unsigned(100 + t));
+            MMultiStepEquationsGenerator local;
+            local.m_record = original.m_record;
+            if (local.dialog())
+                ++madeDialogs;
+            for (MGenerator* set : {copies[t], static_cast<MGenerator*>(&local)}) {
+                for (int i = 0; i < 3; ++i) {
+                    std::unique_ptr<MQuestion> q(set->generate());
+                    if (q)
+                        ++made;
+                }
+            }
+            EXPECT_EQ(QString(local.description.data()).toStdString(),
+                      "Solving Multi-Step Equations Containing Fractions");
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    qDeleteAll(copies);
+    EXPECT_EQ(madeDialogs.load(), 0);
+    EXPECT_EQ(made.load(), 18);
 }
