@@ -388,6 +388,7 @@ TOPIC_CHECKS = {
     "RestartTestFinite": check_value_or_solution,
     "RestartTestAnswerChoice": check_value_or_solution,
     "MMultiStepEquationsGenerator": check_equation_solution_set,
+    "MAbsValueEquationsGenerator": check_equation_solution_set,
 }
 
 

@@ -6,7 +6,6 @@
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
 #include "generator/MExpQuestion.h"
-#include "generator/MModernGenerator.h"
 #include "helpers/problems/NumericUtils.h"
 #include "helpers/problems/RandomNumbers.h"
 #include "helpers/problems/RandomSelection.h"
@@ -26,45 +25,7 @@ MMultiStepEquationsGenerator::MMultiStepEquationsGenerator()
 {
     directions = "Solve each equation.";
     description = "Solving Multi-Step Equations";
-    // Widgets only on the GUI thread; a copy made elsewhere keeps its options
-    // in its own record.
-    if (dvCanMakeOptionsDialog()) {
-        m_dialog = new MMultiStepEquationsOptions(dvMainWindow());
-        m_dialog->m_pGenerator = this;
-        m_pQueryOptions = m_dialog;
-        transferOptionsToDialog();
-    }
-}
-
-MMultiStepEquationsGenerator::~MMultiStepEquationsGenerator()
-{
-    if (m_dialog) {
-        m_dialog->m_pGenerator = nullptr;
-        m_dialog->deleteLater();
-    }
-    m_pQueryOptions = nullptr;
-}
-
-MMultiStepEquationsOptions* MMultiStepEquationsGenerator::dialog() const
-{
-    return m_dialog.data();
-}
-
-MMultiStepEquationsRecord const& MMultiStepEquationsGenerator::working() const
-{
-    return m_dialog ? m_dialog->m_record : m_record;
-}
-
-void MMultiStepEquationsGenerator::transferOptionsToDialog()
-{
-    if (m_dialog)
-        m_dialog->m_record = m_record;
-}
-
-void MMultiStepEquationsGenerator::transferOptionsToGenerator()
-{
-    if (m_dialog)
-        m_record = m_dialog->m_record;
+    transferOptionsToDialog();
 }
 
 void MMultiStepEquationsGenerator::Serialize(CArchive& ar)
@@ -92,15 +53,6 @@ void MMultiStepEquationsGenerator::Serialize(CArchive& ar)
     r.includeIdentities = int(v[5]);
     r.numberFormat = int(v[6]);
     r.clampToDialogRanges();
-    transferOptionsToDialog();
-}
-
-void MMultiStepEquationsGenerator::setType(int type)
-{
-    if (type != MQuestion::MultipleChoice && type != MQuestion::FreeResponse)
-        return;
-    MGenerator::setType(type);
-    m_record.questionType = type == MQuestion::MultipleChoice ? 1 : 0;
     transferOptionsToDialog();
 }
 
