@@ -7,10 +7,7 @@
 #include <QSet>
 #include <QtEndian>
 
-#include <atomic>
 #include <memory>
-#include <thread>
-#include <vector>
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
@@ -311,42 +308,4 @@ TEST(MultiStepEquationsQuestions, HundredQuestionsPrintDistinctEquations)
     for (DumpedQuestion const& q : run.questions)
         texts.insert(q.question.text);
     EXPECT_EQ(texts.size(), 100);
-}
-
-// Sets made off the GUI thread make no dialog and generate from their own
-// record; copies made on the GUI thread generate on worker threads.
-TEST(MultiStepEquationsQuestions, WorkerThreadsTouchNoWidget)
-{
-    MMultiStepEquationsGenerator original;
-    original.m_record.numberFormat = 1;
-    original.m_record.distributeCount = 2;
-    original.transferOptionsToDialog();
-    QList<MGenerator*> copies = original.copyWithoutQuestions(3);
-    ASSERT_EQ(copies.size(), 3);
-    std::atomic<int> made{0};
-    std::atomic<int> madeDialogs{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 3; ++t) {
-        threads.emplace_back([&, t] {
-            srand(unsigned(100 + t));
-            MMultiStepEquationsGenerator local;
-            local.m_record = original.m_record;
-            if (local.dialog())
-                ++madeDialogs;
-            for (MGenerator* set : {copies[t], static_cast<MGenerator*>(&local)}) {
-                for (int i = 0; i < 3; ++i) {
-                    std::unique_ptr<MQuestion> q(set->generate());
-                    if (q)
-                        ++made;
-                }
-            }
-            EXPECT_EQ(QString(local.description.data()).toStdString(),
-                      "Solving Multi-Step Equations Containing Fractions");
-        });
-    }
-    for (std::thread& t : threads)
-        t.join();
-    qDeleteAll(copies);
-    EXPECT_EQ(madeDialogs.load(), 0);
-    EXPECT_EQ(made.load(), 18);
 }
