@@ -227,6 +227,8 @@ void checkAbsQuestion(MExpQuestion* q, MAbsValueEquationsRecord const& r, QStrin
         EXPECT_LE(key->maxNumDecimalPlaces(), 3) << qPrintable(where);
     if (r.numInside == 0 && r.numOutside == 0 && !r.includeSpecialCases)
         EXPECT_TRUE(b >= 1 && b <= r.range() && b == std::trunc(b)) << qPrintable(where) << " b " << b;
+    if (r.numInside == 0 && r.numOutside == 0 && key->count() == 0)
+        EXPECT_LT(b, 0) << qPrintable(where);
     for (int i = 0; i < 5; ++i) {
         if (i == q->answerIndex)
             continue;
@@ -244,6 +246,19 @@ struct Corner
 };
 
 } // namespace
+
+// Integers on the left, a fraction among the solutions.
+TEST(AbsValueEquationsQuestions, IntegerEquationWithFractionSolution)
+{
+    MEquation equation(MExpression("abs(3x+1)"), MExpression(4));
+    MSolutionSet set;
+    ASSERT_TRUE(equation.solve(set, nullptr, 1));
+    MSolutionSet expected;
+    expected.addSolution(MExpression(1));
+    expected.addSolution(MExpression("-5/3"));
+    EXPECT_TRUE(solutionSetsEqualByValue(set, expected)) << set.print().data();
+    EXPECT_EQ(piecewiseSolutions(MExpression("abs(3x+1)"), 4, 'x').size(), 2);
+}
 
 TEST(AbsValueEquationsQuestions, OptionCornersHoldTheirKeys)
 {
