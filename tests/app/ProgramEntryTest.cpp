@@ -8,11 +8,13 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QTimer>
 
 #include <stdexcept>
 
 #include "app/MGlobalObject.h"
+#include "helpers/problems/RandomSource.h"
 #include "ui/mainwindow/DravoApplication.h"
 #include "ui/mainwindow/MainWindow.h"
 
@@ -77,6 +79,29 @@ TEST(ProgramEntry, ExceptionsEscapingEventHandlersAreLoggedAndTheProgramGoesOn)
     EXPECT_EQ(thrower.handled, 4);
     EXPECT_EQ(captured().size(), 1);
     qInstallMessageHandler(previous);
+}
+
+TEST(ProgramEntry, RandomSeedComesFromTheTimeOfDayOnly)
+{
+    struct Case
+    {
+        QTime time;
+        unsigned int seed;
+    };
+    Case const cases[] = {
+        {QTime(10, 30, 15, 250), 4050},
+        {QTime(0, 0, 0, 0), 0},
+        {QTime(23, 59, 59, 999), 23 * 59 + 59 * 999},
+        {QTime(12, 0, 0, 500), 0},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(randomSeedForTime(c.time), c.seed) << c.time.toString().toStdString();
+}
+
+TEST(ProgramEntry, TranslatorsComeFromTheCompiledInCatalogues)
+{
+    EXPECT_TRUE(installTranslator(QStringLiteral("common_en")));
+    EXPECT_FALSE(installTranslator(QStringLiteral("no_such_catalogue")));
 }
 
 class ProgramRunTest : public ::testing::Test

@@ -356,6 +356,26 @@ TEST_F(MainWindowTest, DocumentDecidesWhichCommandsAreEnabled)
     EXPECT_FALSE(window->isWindowModified());
 }
 
+TEST_F(MainWindowTest, DesiredLengthFitsTheDocumentAndLeavesAnUndoState)
+{
+    auto window = startWindow();
+    addSet(4);
+    g.m_doc.setModifiedFlag(false);
+    window->initializeUndoRedoStates();
+    window->enableDisableActions();
+    ASSERT_LT(g.m_doc.computeLength(false, false), 1.0);
+    ASSERT_FALSE(window->form()->actionUndo->isEnabled());
+
+    QAction* threePages = window->desiredLengthButton()->menu()->actions()[2];
+    threePages->trigger();
+    double const length = g.m_doc.computeLength(false, false);
+    EXPECT_GT(length, 2.0);
+    EXPECT_LE(length, 3.0);
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_TRUE(window->form()->actionUndo->isEnabled());
+    EXPECT_TRUE(window->form()->statusNumPagesLabel->text().startsWith(QString::number(length, 'f', 2)));
+}
+
 TEST_F(MainWindowTest, EventFilterHandlesTheDocksKeysAndFileOpenEvents)
 {
     LogToFile log;
