@@ -111,6 +111,8 @@ protected:
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_config.path());
+        // The program's own settings names, which the run sets up anyway.
+        g.m_programInfo.init();
     }
     ~ProgramRunTest() override
     {
