@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <QCoreApplication>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -247,6 +249,38 @@ TEST_F(ScreenViewTest, ViewMapsPagePositionsThroughItsPages)
     QPoint const gap(origin.x() + 100, origin.y() - 5);
     EXPECT_EQ(view.getPagePos(gap.x(), gap.y()).page, -1);
     EXPECT_EQ(view.getPixelPos(MOutputLocation(99, CPoint(7, -9))), QPoint(7, -9));
+}
+
+TEST_F(ScreenViewTest, EnsureVisibleShowsTheTopOfATallRectangle)
+{
+    g.m_doc.setPageSizeId(QPageSize::Letter);
+    while (g.m_doc.computeLength(true, false) <= 2.0)
+        addSet(4);
+    QScrollArea area;
+    area.setFrameShape(QFrame::NoFrame);
+    area.setWidgetResizable(true);
+    auto* view = new MScreenAssignment;
+    area.setWidget(view);
+    g.m_doc.setModifiedFlag(true);
+    area.resize(900, 300);
+    area.show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = area.verticalScrollBar();
+    int const vh = area.viewport()->height();
+    ASSERT_GT(bar->maximum(), 2000);
+
+    // Empty sets and views outside a scroll area change nothing.
+    RunTestGenerator empty;
+    view->ensureVisible(static_cast<MGenerator*>(&empty));
+    EXPECT_EQ(bar->value(), 0);
+    MScreenAssignment loose;
+    loose.ensureVisible(QRect(0, 1500, 100, 1000));
+
+    // Taller than the viewport: the middle of its top viewport-high part,
+    // half a viewport of margin.
+    view->ensureVisible(QRect(0, 1500, 100, 1000));
+    int const y = (1500 + 1500 + vh - 1) / 2;
+    EXPECT_EQ(bar->value(), y - vh / 2);
 }
 
 TEST_F(ScreenViewTest, LightBackgroundRunsFromLightToDarkerGrey)
