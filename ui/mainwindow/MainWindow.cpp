@@ -274,10 +274,9 @@ void MainWindow::nameToolbarButtons()
             continue;
         button->setObjectName(QLatin1String(n.name));
         button->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
         // The scramble button comes right after Show/hide answers.
-        QWidget* next = button;
-        QWidget::setTabOrder(previous, next);
-        previous = next;
         if (n.action == ui->actionToggleAnswers) {
             QWidget::setTabOrder(previous, m_scrambleButton);
             previous = m_scrambleButton;

@@ -11,6 +11,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -403,6 +404,16 @@ TEST_F(MainWindowTest, EventFilterHandlesTheDocksKeysAndFileOpenEvents)
         QCoreApplication::sendEvent(ui->searchFilter, &press);
         EXPECT_EQ(ui->listWidget->currentRow(), k.row) << k.startRow << " " << k.key;
     }
+
+    // Tabbing into the topic list makes its first row current.
+    ui->listWidget->setCurrentRow(-1);
+    QFocusEvent tabIn(QEvent::FocusIn, Qt::TabFocusReason);
+    EXPECT_TRUE(window->eventFilter(ui->listWidget, &tabIn));
+    EXPECT_EQ(ui->listWidget->currentRow(), 0);
+    QFocusEvent clickIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    ui->listWidget->setCurrentRow(-1);
+    EXPECT_FALSE(window->eventFilter(ui->listWidget, &clickIn));
+    EXPECT_EQ(ui->listWidget->currentRow(), -1);
 
     // Escape without a tooltip passes on to the widget.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
