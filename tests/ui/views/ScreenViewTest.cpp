@@ -3,6 +3,7 @@
 // the zoom's range.
 #include <gtest/gtest.h>
 
+#include <QPainterPath>
 #include <QPixmap>
 #include <QCoreApplication>
 #include <QScrollArea>
@@ -151,6 +152,40 @@ TEST_F(ScreenViewTest, PunchHolesFollowThePaperSize)
             EXPECT_EQ(centres[0], QPointF(7920, -720));
             EXPECT_EQ(centres[1], QPointF(7920 - 6120, -720));
         }
+    }
+}
+
+TEST_F(ScreenViewTest, DropBracketMarksWhereTheDraggedQuestionLands)
+{
+    g.m_doc.setPageSizeId(QPageSize::Letter);
+    MScreenAssignment view;
+    MScreenPage page(1, &g.m_doc, &view);
+    // A target box from (1000, -2000) to (5000, -3000) in twips.
+    QRect target(QPoint(1000, -2000), QPoint(4999, -3001));
+    struct Case
+    {
+        int from;
+        int to;
+        QList<QPointF> points;
+    };
+    Case const cases[] = {
+        // Moving up, before the target: along its top edge, down its left.
+        {7, 3, {{1500, -2000}, {1000, -2000}, {1000, -2500}}},
+        // Moving down, after it: along its bottom edge, up its right.
+        {7, 9, {{4499, -3001}, {4999, -3001}, {4999, -2501}}},
+    };
+    for (Case const& c : cases) {
+        page.clearDragDropIndicatorRect(false);
+        page.setDragDropIndicator(target, c.to, c.from);
+        RecordingSink sink;
+        DvPainter painter(&sink, 816, 1056);
+        page.drawDragDropIndicator(painter);
+        ASSERT_EQ(sink.count("drawPath"), 1) << c.to;
+        QPainterPath const& path = sink.calls.last().path;
+        ASSERT_EQ(path.elementCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(QPointF(path.elementAt(i)), c.points[i]) << c.to << " " << i;
+        EXPECT_EQ(sink.calls.last().pen.width(), 35);
     }
 }
 
