@@ -102,6 +102,9 @@ TEST(ProgramEntry, TranslatorsComeFromTheCompiledInCatalogues)
 {
     EXPECT_TRUE(installTranslator(QStringLiteral("common_en")));
     EXPECT_FALSE(installTranslator(QStringLiteral("no_such_catalogue")));
+    // The dock's question count takes the singular or plural form.
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "%n question(s)", nullptr, 1), "1 question");
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "%n question(s)", nullptr, 18), "18 questions");
 }
 
 class ProgramRunTest : public ::testing::Test
