@@ -318,6 +318,28 @@ TEST_F(ScreenViewTest, EnsureVisibleShowsTheTopOfATallRectangle)
     EXPECT_EQ(bar->value(), y - vh / 2);
 }
 
+TEST_F(ScreenViewTest, PagesRedrawTheirPaperWhenTheSchemeChanges)
+{
+    g.applyColorSchemePreference(MColorSchemePreference::Light);
+    g.m_doc.setPageSizeId(QPageSize::Letter);
+    MScreenAssignment view;
+    view.show();
+    ASSERT_GE(view.pageCount(), 1);
+    MScreenPage* page = view.pageWidget(1);
+    // A point in the left margin, halfway down.
+    auto paperInMargin = [page] {
+        QImage const image = page->image().toImage();
+        int const p = page->getPadding();
+        return QColor(image.pixel(p + 5, image.height() / 2));
+    };
+    EXPECT_EQ(paperInMargin(), QColor(Qt::white));
+    g.applyColorSchemePreference(MColorSchemePreference::Dark);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paperInMargin(), QColor(240, 240, 240));
+    g.applyColorSchemePreference(MColorSchemePreference::System);
+    QCoreApplication::processEvents();
+}
+
 TEST_F(ScreenViewTest, LightBackgroundRunsFromLightToDarkerGrey)
 {
     g.applyColorSchemePreference(MColorSchemePreference::Light);
