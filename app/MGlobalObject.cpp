@@ -1,5 +1,6 @@
 #include "app/MGlobalObject.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QSysInfo>
 
 #include "app/PlatformTexts.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "foundation/CObject.h"
 #include "foundation/MLogFile.h"
 #include "helpers/problems/PlatformInfo.h"
@@ -130,4 +132,11 @@ void MGlobalObject::triggerQImageIOPlugin()
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+}
+
+QWidget* MGlobalObject::dialogParent() const
+{
+    if (m_mainWindow)
+        return m_mainWindow;
+    return QApplication::activeWindow();
 }

@@ -16,6 +16,7 @@
 
 class MLogFile;
 class MainWindow;
+class QWidget;
 class QNetworkAccessManager;
 
 // The network facts written to the log at start-up.
@@ -78,6 +79,9 @@ public:
     // The main window, parent of dialogs and message boxes; null until main
     // stores it and again once the window is gone.
     MainWindow* m_mainWindow = nullptr;
+    // Parent of dialogs and message boxes: the main window, or the active
+    // window while there is none (tests, start-up).
+    QWidget* dialogParent() const;
 };
 
 extern MGlobalObject g;

@@ -91,7 +91,7 @@ void MDocument::showWarning(QString const& title, QString const& text)
         presenter()(title, text);
         return;
     }
-    QMessageBox::warning(QApplication::activeWindow(), title, text, QMessageBox::Ok, QMessageBox::NoButton);
+    QMessageBox::warning(g.dialogParent(), title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 // Writing

@@ -16,6 +16,7 @@
 #include "generator/MQuestion.h"
 #include "helpers/problems/NumericUtils.h"
 #include "ui/dialogs/MQueryLengthDlg.h"
+#include "app/MGlobalObject.h"
 
 using documentSupport::eachSet;
 
@@ -103,7 +104,7 @@ bool MDocument::modifyLength(double wanted, bool ask, LayoutPass const& layout)
         if (!ask)
             return true;
         int const roundedUp = roundedUpPageCount(length);
-        MQueryLengthDlg dialog(QApplication::activeWindow());
+        MQueryLengthDlg dialog(g.dialogParent());
         dialog.setLengths(length, roundedUp);
         int const answer = dialog.exec();
         if (answer == MQueryLengthDlg::RoundUp)

@@ -8,6 +8,7 @@
 #include "generator/MGeneratorThreadController.h"
 #include "generator/MReadOnlyGenerator.h"
 #include "ui/dialogs/MGenerateProgress.h"
+#include "app/MGlobalObject.h"
 
 namespace documentSupport {
 
@@ -23,7 +24,7 @@ bool hasClassName(MGenerator const* set, char const* name)
 
 QWidget* parentWindow()
 {
-    return QApplication::activeWindow();
+    return g.dialogParent();
 }
 
 void runGeneration(MRegenerateThreadController& controller, bool reportFailures)

@@ -1,4 +1,5 @@
 #include "generator/MModernGenerator.h"
+#include "app/MGlobalObject.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -14,6 +15,9 @@ QWidget* dvMainWindow()
 {
     if (!dvCanMakeOptionsDialog())
         return nullptr;
+    if (g.m_mainWindow)
+        return g.dialogParent();
+    // A window the program did not register (tests' bare main windows).
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<QMainWindow*>(w))
             return w;

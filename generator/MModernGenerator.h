@@ -14,7 +14,7 @@ class QWidget;
 
 // True on the GUI thread of a widget application.
 bool dvCanMakeOptionsDialog();
-// The application's main window (its first top-level QMainWindow), or null.
+// The main window (or a bare QMainWindow of a test), or null off the GUI thread.
 QWidget* dvMainWindow();
 
 template <class Dialog>

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/MPreferences.h"
+#include "app/MGlobalObject.h"
 
 MQueryMergeBehaviorDlg::MQueryMergeBehaviorDlg(QWidget* parent) : QDialog(parent)
 {
@@ -89,7 +90,7 @@ std::int32_t MPreferences::getMergeMethod()
 {
     if (m_mergeMethod != MergeAsk)
         return m_mergeMethod;
-    MQueryMergeBehaviorDlg dialog(QApplication::activeWindow());
+    MQueryMergeBehaviorDlg dialog(g.dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return MergeCancelled;
     m_mergeMethod = dialog.getMergePreference();
