@@ -40,10 +40,12 @@ void simplifyAnswerForm(MExpression& e)
     e.makeFractionsIntoCoefficients(0);
 }
 
-// Whether a and b are the same polynomial in letter: their difference
-// simplifies to 0, or they agree at more points than their degree (at most
-// 2 here) could allow otherwise.
-bool samePolynomial(MExpression const& a, MExpression const& b, char letter)
+} // namespace
+
+// The points decide where the simplifier leaves a difference it could
+// not reduce; the polynomials here are of degree 2 at most.
+bool MDistributivePropGenerator::samePolynomial(MExpression const& a, MExpression const& b,
+                                                char letter)
 {
     MExpression d = a - b;
     d.simplifyExpression(SISUMOFQUOTIENTS, nullptr, 0);
@@ -61,8 +63,6 @@ bool samePolynomial(MExpression const& a, MExpression const& b, char letter)
     }
     return true;
 }
-
-} // namespace
 
 MDistributivePropGenerator::MDistributivePropGenerator()
 {

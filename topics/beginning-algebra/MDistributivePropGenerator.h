@@ -47,6 +47,9 @@ public:
     // factors each piece's factor below 0. Fractions and mixed numbers
     // are drawn by their denominators and can stray from both.
     bool problemFitsOptions(int const* parameters) const;
+    // Whether a and b are one polynomial in letter, however written: their
+    // difference simplifies to 0, or they agree at five points.
+    static bool samePolynomial(MExpression const& a, MExpression const& b, char letter);
     // One step of the near misses: W plus a multiple of the variable, or
     // (only where the options allow) plus a number. False when no number
     // could be drawn.
