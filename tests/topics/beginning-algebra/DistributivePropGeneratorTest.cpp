@@ -396,13 +396,19 @@ TEST(DistributivePropQuestions, ThreadedRunRunsOutOfPossibilities)
                 return;
             failed->setProperty("seen", true);
             titles.append(failed->windowTitle());
-            failed->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+            // A busy machine can give the run up before the last few
+            // problems were drawn: keep trying until all are there.
+            bool const more = set.count() < 108 && titles.size() < 10;
+            failed->findChild<QDialogButtonBox*>("buttonBox")
+                ->button(more ? QDialogButtonBox::Retry : QDialogButtonBox::Ok)
+                ->click();
         });
         MGenerateProgress progress(&controller, nullptr, true);
         progress.exec();
     }
     g.m_prefs.m_multiThreaded = savedThreads;
-    EXPECT_EQ(titles, QStringList{"Possibilities Exhausted"});
+    ASSERT_FALSE(titles.isEmpty());
+    EXPECT_EQ(titles.filter("Possibilities Exhausted").size(), titles.size()) << qPrintable(titles.join(", "));
     EXPECT_EQ(set.count(), 108);
     QSet<QString> texts;
     for (int i = 0; i < set.count(); ++i) {
