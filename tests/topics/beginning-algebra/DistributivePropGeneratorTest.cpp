@@ -27,6 +27,8 @@
 #include "output/typesetting/MMathList.h"
 #include "support/QuestionDump.h"
 #include "topics/beginning-algebra/MDistributivePropGenerator.h"
+#include "topics/beginning-algebra/MDistributivePropOptions.h"
+#include "topics/beginning-algebra/Ui_MDistributivePropOptions.h"
 #include "ui/dialogs/MGenerateProgress.h"
 #include "ui/dialogs/MRegenerateFailedDlg.h"
 
@@ -370,6 +372,42 @@ TEST(DistributivePropQuestions, SetsMadeOffTheGuiThreadHaveNoDialog)
     ASSERT_NE(q, nullptr);
     QStringList const faults = checkQuestion(*q, hard);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join("\n"));
+}
+
+// Editing the set: what the teacher picks in its dialog is what OK copies
+// into the set and what its new questions are made with.
+TEST(DistributivePropQuestions, QueryOptionsFillsTheSetWithTheDialogsOptions)
+{
+    MDistributivePropGenerator set;
+    bool sawDialog = false;
+    int result = -1;
+    {
+        ModalDriver driver([&](QWidget* modal) {
+            auto* options = dynamic_cast<MDistributivePropOptions*>(modal);
+            if (!options || sawDialog)
+                return;
+            sawDialog = true;
+            Ui_MDistributivePropOptions* ui = options->view()->ui;
+            ui->multipleChoice->click();
+            ui->IDC_DISTTWO->click();
+            ui->IDC_NEG->click();
+            options->accept();
+        });
+        result = set.queryOptions(0, 0, 6, "Add && Continue");
+    }
+    EXPECT_TRUE(sawDialog);
+    EXPECT_EQ(result, 1);
+    MDistributivePropOptionsRecord const& o = set.setOptions();
+    EXPECT_EQ(o.m_nType, 1);
+    EXPECT_EQ(o.m_nComplexity, 3);
+    EXPECT_EQ(o.m_bNeg, 1);
+    ASSERT_EQ(set.count(), 6);
+    for (int i = 0; i < set.count(); ++i) {
+        auto const* q = dynamic_cast<MExpQuestion const*>(set.getQuestion(i));
+        ASSERT_NE(q, nullptr);
+        QStringList const faults = checkQuestion(*q, o);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join("\n"));
+    }
 }
 
 // One negative factor from -3 to -1 times one of 36 binomials: 108
