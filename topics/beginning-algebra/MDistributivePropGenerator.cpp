@@ -1,8 +1,5 @@
 #include "topics/beginning-algebra/MDistributivePropGenerator.h"
 
-#include <QApplication>
-#include <QThread>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +9,7 @@
 #include "app/MGlobalObject.h"
 #include "foundation/CArchive.h"
 #include "generator/MExpQuestion.h"
+#include "generator/MModernGenerator.h"
 #include "helpers/problems/BeginningAlgebra.h"
 #include "helpers/problems/RandomNumbers.h"
 #include "helpers/problems/RandomSource.h"
@@ -25,14 +23,6 @@
 DV_IMPLEMENT_SERIAL(MDistributivePropGenerator, "CObject", 1)
 
 namespace {
-
-// Widgets exist only in a widget application and on its thread: a copy
-// made anywhere else keeps its options without a dialog.
-bool canMakeDialog()
-{
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    return app && QThread::currentThread() == app->thread();
-}
 
 void simplifyAnswerForm(MExpression& e)
 {
@@ -66,11 +56,14 @@ bool MDistributivePropGenerator::samePolynomial(MExpression const& a, MExpressio
 
 MDistributivePropGenerator::MDistributivePropGenerator()
 {
-    // The program has no main window object yet to be the dialog's parent.
-    if (canMakeDialog()) {
-        m_pDialog = new MDistributivePropOptions(nullptr);
+    // Widgets only on the GUI thread: a copy made anywhere else keeps its
+    // options without a dialog.
+    if (dvCanMakeOptionsDialog()) {
+        m_pDialog = new MDistributivePropOptions(dvMainWindow());
         m_pDialog->m_pGenerator = this;
         m_pQueryOptions = m_pDialog;
+        m_onDialogGone = QObject::connect(m_pDialog, &QObject::destroyed,
+                                          [this] { m_pQueryOptions = nullptr; });
     }
     transferOptionsToDialog();
     directions = "Simplify each expression.";
@@ -79,10 +72,16 @@ MDistributivePropGenerator::MDistributivePropGenerator()
 
 MDistributivePropGenerator::~MDistributivePropGenerator()
 {
+    QObject::disconnect(m_onDialogGone);
     if (m_pDialog) {
         m_pDialog->m_pGenerator = nullptr;
         m_pDialog->deleteLater();
     }
+}
+
+MDistributivePropOptions* MDistributivePropGenerator::optionsDialog() const
+{
+    return m_pDialog;
 }
 
 MDistributivePropOptionsRecord& MDistributivePropGenerator::dialogOptions()

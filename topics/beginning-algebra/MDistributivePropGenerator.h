@@ -5,6 +5,9 @@
 // simplified forms of other problems of the same kind.
 #pragma once
 
+#include <QMetaObject>
+#include <QPointer>
+
 #include "foundation/CObject.h"
 #include "generator/MGenerator.h"
 #include "topics/beginning-algebra/MDistributivePropOptionsRecord.h"
@@ -34,7 +37,7 @@ public:
     MDistributivePropOptionsRecord const& setOptions() const { return m_options; }
     MDistributivePropOptionsRecord& dialogOptions();
     MDistributivePropOptionsRecord const& dialogOptions() const;
-    MDistributivePropOptions* optionsDialog() const { return m_pDialog; }
+    MDistributivePropOptions* optionsDialog() const;
 
     // The bound of the random numbers for the dialog's number-size index.
     int getRange() const;
@@ -71,7 +74,9 @@ private:
     // Stands in for the dialog's copy when the set has no dialog (a copy
     // made off the GUI thread, or a process without widgets).
     MDistributivePropOptionsRecord m_dialoglessOptions;
-    MDistributivePropOptions* m_pDialog = nullptr;
+    // Cleared when the main window, its parent, deletes it first.
+    QPointer<MDistributivePropOptions> m_pDialog;
+    QMetaObject::Connection m_onDialogGone;
 };
 
 extern CRuntimeClass runtimeclassMDistributivePropGenerator;

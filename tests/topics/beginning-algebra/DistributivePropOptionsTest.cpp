@@ -294,4 +294,20 @@ TEST(DistributivePropOptionsDialog, TheSetHandsItsDialogToQtForDeletion)
     EXPECT_TRUE(dialog.isNull());
 }
 
+// The main window, the dialog's parent, may delete it before the set.
+TEST(DistributivePropOptionsDialog, ADialogDeletedFirstLeavesNoDanglingPointer)
+{
+    auto set = std::make_unique<MDistributivePropGenerator>();
+    ASSERT_NE(set->optionsDialog(), nullptr);
+    delete set->optionsDialog();
+    EXPECT_EQ(set->optionsDialog(), nullptr);
+    EXPECT_EQ(set->m_pQueryOptions, nullptr);
+    set->setType(MQuestion::MultipleChoice);
+    EXPECT_EQ(set->dialogOptions().m_nType, 1);
+    std::unique_ptr<MQuestion> q(set->generate());
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->type, MQuestion::MultipleChoice);
+    set.reset();
+}
+
 } // namespace
