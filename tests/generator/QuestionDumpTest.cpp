@@ -11,6 +11,7 @@
 #include "common/QtPrinters.h"
 #include "common/SampleValues.h"
 #include "generator/MExpQuestion.h"
+#include "generator/MGenerator.h"
 #include "geometry/graphs/MLineGraph.h"
 #include "geometry/shapes/MShape.h"
 #include "math/expression/MExpression.h"
@@ -68,7 +69,9 @@ TEST(QuestionDump, LinesCarryEveryFieldAndTheQuestionsReachTheMathEngine)
     for (int i = 0; i < 10; ++i) {
         QJsonObject const line = QJsonDocument::fromJson(lines[i]).object();
         EXPECT_EQ(line.keys(), (QStringList{"answer", "answerIndex", "choices", "id", "index", "question",
-                                            "seed", "topic", "type"}));
+                                            "seed", "settings", "topic", "type"}));
+        // The set's own options record, as it stores it.
+        EXPECT_EQ(line["settings"].toString().toLatin1(), run.set->stripDownSerialize().toHex());
         EXPECT_EQ(line["topic"].toString(), "CheckerTestSums");
         EXPECT_EQ(line["seed"].toInt(), 3);
         EXPECT_EQ(line["index"].toInt(), i);

@@ -258,7 +258,8 @@ QJsonObject DumpedQuestion::toJson() const
                        {"question", ::toJson(question)},
                        {"answer", ::toJson(answer)},
                        {"answerIndex", answerIndex},
-                       {"choices", choiceArray}};
+                       {"choices", choiceArray},
+                       {"settings", settings}};
 }
 
 void MGeneratorDeleter::operator()(MGenerator* set) const
@@ -314,9 +315,12 @@ QuestionRun runQuestions(QuestionRunSpec const& spec)
     controller.startSync();
     controller.setQuestionOptions();
 
+    QString const settings = QString::fromLatin1(set->stripDownSerialize().toHex());
     for (int i = 0; i < set->count(); ++i) {
-        if (auto const* q = dynamic_cast<MExpQuestion const*>(set->getQuestion(i)))
+        if (auto const* q = dynamic_cast<MExpQuestion const*>(set->getQuestion(i))) {
             run.questions.append(dumpQuestion(*q, spec, i));
+            run.questions.last().settings = settings;
+        }
     }
     return run;
 }

@@ -64,6 +64,9 @@ struct DumpedQuestion
     int answerIndex = 0;
     // Every choice up to the question's maxNumChoices, in order.
     QList<DumpedText> choices;
+    // The set's own options record as stored (hex), for checks that depend
+    // on the options the questions were made with.
+    QString settings;
 
     QJsonObject toJson() const;
 };

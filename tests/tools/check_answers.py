@@ -378,6 +378,159 @@ def check_equation_solution_set(q):
     return None
 
 
+# ------------------------------------------------ simplifying expressions
+
+_DIST_RANGES = (3, 5, 8, 10, 12, 14, 20, 50, 100)
+_DIST_FIELDS = ("type", "range", "format", "complexity", "distVar", "leftOnly", "neg")
+
+
+def dist_options(q):
+    """The seven options the set stored (schema, then seven u32 fields,
+    little-endian), or None."""
+    raw = bytes.fromhex(q.get("settings", ""))
+    if len(raw) < 32:
+        return None
+    values = [int.from_bytes(raw[4 * k:4 * k + 4], "little", signed=True) for k in range(8)]
+    return dict(zip(_DIST_FIELDS, values[1:]))
+
+
+def _structure(text):
+    """The problem as written: no like terms combined, no product expanded."""
+    text = text.strip()
+    if text.startswith("[") and text.endswith("]"):
+        text = text[1:-1]
+    for k, v in _UNICODE.items():
+        text = text.replace(k, v)
+    if not _SAFE.match(text) or "__" in text:
+        raise Unparsable("unexpected characters in %r" % text)
+    text = re.sub(r"(?<![\w.])(\d+(?:\.\d+)?)([A-Za-z]+)(?![A-Za-z]|\s*\()", r"(\1*\2)", text)
+    # A minus before a parenthesis is a factor of -1, which the parser
+    # would otherwise spread over the sum.
+    text = re.sub(r"-\s*\(", "-1*(", text)
+    return parse_expr(text, local_dict=dict(_NAMES), global_dict=dict(_GLOBALS),
+                      transformations=_TRANSFORMS, evaluate=False)
+
+
+def _factors(node):
+    if isinstance(node, sympy.Mul):
+        return [f for a in node.args for f in _factors(a)]
+    return [node]
+
+
+def distributed_factors(expr):
+    """The factor of each product of a number (or monomial) and a sum."""
+    found = []
+
+    def walk(node, inside_mul):
+        if isinstance(node, sympy.Mul) and not inside_mul:
+            parts = _factors(node)
+            sums = [p for p in parts if isinstance(p, sympy.Add)]
+            if len(sums) == 1:
+                factor = sympy.Mul(*[p for p in parts if p is not sums[0]])
+                found.append(factor)
+        for a in node.args:
+            walk(a, isinstance(node, sympy.Mul))
+
+    walk(expr, False)
+    return found
+
+
+def written_numbers(text):
+    """The values of the numbers a problem text shows: fractions (a / b),
+    decimals and integers."""
+    values = []
+
+    def fraction(m):
+        values.append(sympy.Rational(int(m.group(1)), int(m.group(2))))
+        return " "
+
+    rest = re.sub(r"\(\s*(-?\d+)\s*/\s*(\d+)\s*\)", fraction, text)
+    values += [sympy.Rational(n) for n in re.findall(r"\d+(?:\.\d+)?", rest)]
+    return values
+
+
+def right_factors(text):
+    """Sums in parentheses that a factor follows ("(x + 1) * 3")."""
+    hits = []
+    for m in re.finditer(r"\)\s*\*", text):
+        depth, i = 0, m.start()
+        while i >= 0:
+            depth += {")": 1, "(": -1}.get(text[i], 0)
+            if depth == 0:
+                break
+            i -= 1
+        inner = text[i + 1:m.start()]
+        level, top_sum = 0, False
+        for k, ch in enumerate(inner):
+            level += {"(": 1, ")": -1}.get(ch, 0)
+            if level == 0 and (ch == "+" or inner[k:k + 3] == " - "):
+                top_sum = True
+        if top_sum:
+            hits.append(inner)
+    return hits
+
+
+def _exact_decimals(text):
+    """Each decimal written as the fraction it is, so that sums of
+    decimals compare exactly."""
+    def fraction(m):
+        digits = str(int(m.group(1) + m.group(2)))
+        times = "*" if m.group(3) is not None else ""
+        return "(%s/%d)%s" % (digits, 10 ** len(m.group(2)), times)
+    return re.sub(r"(?<![\w.])(\d+)\.(\d+)(?:(?=\s*\()(\s*))?", fraction, text)
+
+
+def exact_value(text):
+    return value_of(_exact_decimals(text))
+
+
+def check_distributive(q):
+    """The answer simplifies the problem; the numbers, factors and choices
+    follow the options the set was made with."""
+    options = dist_options(q)
+    if options is None:
+        return "the run carries no options record"
+    problem = exact_value(q["question"]["text"])
+    answer = exact_value(q["answer"]["text"])
+    if problem is None or answer is None:
+        return "the question and the answer must each hold one math block"
+    if sympy.simplify(problem - answer) != 0:
+        return "the answer %s is not the problem %s simplified" % (
+            q["answer"]["text"], q["question"]["text"])
+    index = options["range"]
+    bound = _DIST_RANGES[index] if 0 <= index < len(_DIST_RANGES) else 13
+    text = math_blocks(q["question"]["text"])[0]
+    for v in written_numbers(text):
+        if abs(v) > bound:
+            return "the number %s lies outside -%d to %d" % (v, bound, bound)
+    factors = distributed_factors(_structure(_exact_decimals(text)))
+    if options["complexity"] == 0 and factors:
+        return "like terms only, but %s distributes" % text
+    if options["complexity"] != 0 and not factors:
+        return "nothing to distribute in %s" % text
+    if options["neg"]:
+        for f in factors:
+            if f.free_symbols or not (f.is_number and f < 0):
+                return "the distributed factor %s is not a negative number" % f
+    if not options["distVar"]:
+        for f in factors:
+            if f.free_symbols:
+                return "the distributed factor %s holds the variable" % f
+    if options["leftOnly"] and right_factors(text):
+        return "a factor stands right of (%s)" % right_factors(text)[0]
+    values = [exact_value(c["text"]) for c in q["choices"]]
+    if len(values) != 5 or any(v is None for v in values):
+        return "five choices of one expression each are needed"
+    keys = [k for k, v in enumerate(values) if sympy.expand(v - answer) == 0]
+    if len(keys) != 1:
+        return "%d choices equal the answer as polynomials" % len(keys)
+    for a in range(5):
+        for b in range(a + 1, 5):
+            if sympy.expand(values[a] - values[b]) == 0:
+                return "choices %d and %d are the same polynomial" % (a, b)
+    return None
+
+
 # Each question-type issue adds its class names here.
 TOPIC_CHECKS = {
     "CheckerTestSums": check_value_or_solution,
@@ -389,6 +542,7 @@ TOPIC_CHECKS = {
     "RestartTestAnswerChoice": check_value_or_solution,
     "MMultiStepEquationsGenerator": check_equation_solution_set,
     "MAbsValueEquationsGenerator": check_equation_solution_set,
+    "MDistributivePropGenerator": check_distributive,
 }
 
 

@@ -203,6 +203,59 @@ class Checker(unittest.TestCase):
         self.assertNotEqual(dump(*args, "--seed", "8"), first)
 
 
+
+def dist_question(problem, answer, choices, range_index=3, fmt=0, complexity=1, dist_var=0,
+                  left_only=1, neg=0):
+    fields = [1, 1, range_index, fmt, complexity, dist_var, left_only, neg]
+    settings = b"".join(v.to_bytes(4, "little", signed=True) for v in fields).hex()
+    return {"question": {"text": problem}, "answer": {"text": answer},
+            "choices": [{"text": c} for c in choices], "settings": settings}
+
+
+class DistributiveCheck(unittest.TestCase):
+    """The simplifying-expressions check on written questions: each planted
+    fault is named, a sound question passes."""
+
+    OTHERS = ["[ 2x + 1 ]", "[ -5x ]", "[ x - 7 ]", "[ 4 - 3x ]"]
+
+    def test_sound_questions_pass(self):
+        cases = [
+            dist_question("[ -3 (x + 1) ]", "[ -3x - 3 ]", ["[ -3x - 3 ]"] + self.OTHERS, neg=1),
+            dist_question("[ -(x - 3) ]", "[ 3 - x ]", ["[ 3 - x ]"] + self.OTHERS, neg=1),
+            dist_question("[ (9.4 (2.3x + 1.42)) - 2.539 (-5.1 + 9.8x) ]", "[ -3.2622x + 26.2969 ]",
+                          ["[ -3.2622x + 26.2969 ]"] + self.OTHERS, fmt=2, complexity=3, neg=0),
+            dist_question("[ ((x - 1) * 4x) - 7 (3 - 8x) ]", "[ 4xx + 52x - 21 ]",
+                          ["[ 4xx + 52x - 21 ]"] + self.OTHERS, complexity=3, dist_var=1, left_only=0),
+            dist_question("[ 6 + 5n - 8n ]", "[ 6 - 3n ]", ["[ 6 - 3n ]"] + self.OTHERS, complexity=0),
+        ]
+        for q in cases:
+            self.assertIsNone(check_answers.check_distributive(q), q["question"]["text"])
+
+    def test_planted_faults_are_named(self):
+        cases = [
+            (dist_question("[ 3 (x + 1) ]", "[ 3x + 3 ]", ["[ 3x + 3 ]"] + self.OTHERS, neg=1),
+             "not a negative number"),
+            (dist_question("[ ((x + 1) * -3) ]", "[ -3x - 3 ]", ["[ -3x - 3 ]"] + self.OTHERS),
+             "right of"),
+            (dist_question("[ -4 (x + 1) ]", "[ -4x - 4 ]", ["[ -4x - 4 ]"] + self.OTHERS, range_index=0),
+             "outside -3 to 3"),
+            (dist_question("[ -2x (x + 1) ]", "[ -2xx - 2x ]", ["[ -2xx - 2x ]"] + self.OTHERS),
+             "holds the variable"),
+            (dist_question("[ 2 (x + 3) ]", "[ 2x + 6 ]", ["[ 2x + 6 ]", "[ 6 + 2x ]"] + self.OTHERS[:3]),
+             "choices equal the answer"),
+            (dist_question("[ 2 (x + 3) ]", "[ 2x + 6 ]", ["[ 2x + 6 ]", "[ x + 1 ]", "[ 1 + x ]"]
+                           + self.OTHERS[2:]), "same polynomial"),
+            (dist_question("[ 2 (x + 3) ]", "[ 2x + 3 ]", ["[ 2x + 3 ]"] + self.OTHERS),
+             "not the problem"),
+            (dist_question("[ 2x + 3x ]", "[ 5x ]", ["[ 5x ]"] + self.OTHERS), "nothing to distribute"),
+            (dist_question("[ 2 (x + 3) ]", "[ 2x + 6 ]", ["[ 2x + 6 ]"] + self.OTHERS, complexity=0),
+             "like terms only"),
+        ]
+        for q, expected in cases:
+            message = check_answers.check_distributive(q)
+            self.assertIsNotNone(message, q["question"]["text"])
+            self.assertIn(expected, message)
+
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)

@@ -1,0 +1,98 @@
+#include "topics/beginning-algebra/MDistributivePropOptions.h"
+
+#include "forms/DvDataExchange.h"
+#include "topics/beginning-algebra/MDistributivePropGenerator.h"
+#include "topics/beginning-algebra/Ui_MDistributivePropOptions.h"
+
+namespace DvUi::Tolmar {
+
+namespace {
+
+void createWidgets(QDialog* dialog, MDistributivePropOptions* view)
+{
+    view->ui = new Ui_MDistributivePropOptions;
+    view->ui->setupUi(dialog);
+    view->form.bindTo(dialog);
+}
+
+void destroyWidgets(Ui_MDistributivePropOptions* ui)
+{
+    delete ui;
+}
+
+} // namespace
+
+MDistributivePropOptions::QtBacking const& MDistributivePropOptions::qtBacking()
+{
+    static QtBacking const backing{&createWidgets, &destroyWidgets};
+    return backing;
+}
+
+MDistributivePropOptions::~MDistributivePropOptions()
+{
+    if (dialog)
+        dv_unregisterForm(dialog);
+    if (ui)
+        qtBacking().destroy(ui);
+}
+
+} // namespace DvUi::Tolmar
+
+MDistributivePropOptions::MDistributivePropOptions(QWidget* parent)
+    : MQueryOptions(parent), m_view(new DvUi::Tolmar::MDistributivePropOptions)
+{
+    using View = DvUi::Tolmar::MDistributivePropOptions;
+    m_view->buildForm();
+    m_view->dialog = this;
+    dv_registerForm(this, &m_view->form);
+    if (dv_uiMode() == DvUiMode::Widgets && View::qtBacking().create)
+        View::qtBacking().create(this, m_view);
+    m_view->numRange->setRangeF(0, 8);
+    oneTimeInit();
+}
+
+MDistributivePropOptions::~MDistributivePropOptions()
+{
+    delete m_view;
+}
+
+void MDistributivePropOptions::DoDataExchange(CDataExchange* pDX)
+{
+    MQueryOptions::DoDataExchange(pDX);
+    DvUi::Tolmar::MDistributivePropOptions& v = *m_view;
+    MDistributivePropOptionsRecord& o = m_options;
+    DDX_Text(pDX, v.quantity, m_nQuantity);
+    DDV_MinMaxInt(pDX, m_nQuantity, 0, 100);
+    DDX_Radio(pDX, v.freeResponse, o.m_nType);
+    DDX_Slider(pDX, v.numRange, o.m_nRange);
+    DDX_Radio(pDX, v.IDC_INTEGERS, o.m_nNumberFormat);
+    DDX_Radio(pDX, v.IDC_ADDLIKETERMS, o.m_nComplexity);
+    DDX_Check(pDX, v.IDC_DISTVAR, o.m_bDistVar);
+    DDX_Check(pDX, v.IDC_LEFTONLY, o.m_bLeftOnly);
+    DDX_Check(pDX, v.IDC_NEG, o.m_bNeg);
+}
+
+void MDistributivePropOptions::optionsChanged()
+{
+    UpdateData(true);
+    int bound = m_options.range();
+    if (auto* generator = dynamic_cast<MDistributivePropGenerator*>(m_pGenerator))
+        bound = generator->getRange();
+    m_view->rangeLabel->setText(QString::asprintf("\u00b1%i", bound));
+    updateExamples();
+}
+
+void MDistributivePropOptions::setEasyOptions()
+{
+    m_options.setEasy();
+}
+
+void MDistributivePropOptions::setMediumOptions()
+{
+    m_options.setMedium();
+}
+
+void MDistributivePropOptions::setHardOptions()
+{
+    m_options.setHard();
+}
