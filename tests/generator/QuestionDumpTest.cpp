@@ -67,8 +67,9 @@ TEST(QuestionDump, LinesCarryEveryFieldAndTheQuestionsReachTheMathEngine)
     EXPECT_TRUE(lines.last().isEmpty());
     for (int i = 0; i < 10; ++i) {
         QJsonObject const line = QJsonDocument::fromJson(lines[i]).object();
-        EXPECT_EQ(line.keys(), (QStringList{"answer", "answerIndex", "choices", "id", "index", "question",
-                                            "seed", "topic", "type"}));
+        EXPECT_EQ(line.keys(), (QStringList{"answer", "answerIndex", "choices", "description", "directions",
+                                            "id", "index", "label", "options", "question", "seed",
+                                            "topic", "type"}));
         EXPECT_EQ(line["topic"].toString(), "CheckerTestSums");
         EXPECT_EQ(line["seed"].toInt(), 3);
         EXPECT_EQ(line["index"].toInt(), i);
