@@ -204,11 +204,7 @@ void MExpression::factorAddition(MSimplificationOptions* options)
 void MExpression::factorAdditionEnd(MSimplificationOptions* options)
 {
     if (m_nType == TypeSum) {
-        absorbSameOperation();
-        addLikeChildren();
-        addLikeFunctions();
-        addLikeChildren();
-        checkForZeroChild();
+        simplify_support::combineLikeAddends(*this);
         collapseSingleChild(*this);
         forceAddAllTerms(kFactorContext, options);
     }

@@ -13,6 +13,15 @@
 
 using namespace simplify_support;
 
+void simplify_support::combineLikeAddends(MExpression& sum)
+{
+    sum.absorbSameOperation();
+    sum.addLikeChildren();
+    sum.addLikeFunctions();
+    sum.addLikeChildren();
+    sum.checkForZeroChild();
+}
+
 void MExpression::simplifyAddition(MSimplificationOptions* options)
 {
     if (m_nType != TypeSum)
@@ -32,11 +41,7 @@ void MExpression::simplifyAddition(MSimplificationOptions* options)
             return;
         }
     }
-    absorbSameOperation();
-    addLikeChildren();
-    addLikeFunctions();
-    addLikeChildren();
-    checkForZeroChild();
+    combineLikeAddends(*this);
     collapseSingleChild(*this);
     forceAddAllTerms(kSimplifyContext, options);
     collapseSingleChild(*this);
@@ -425,8 +430,14 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
             break;
         }
     }
-    if (q < 0)
+    if (q < 0) {
+        // The quotients added up to whole terms, which meet the rest of
+        // the sum: the halves of 11/2 + 11/2 - 11/2 + 11/2 leave 11, not
+        // 11 + 0.
+        combineLikeAddends(*this);
+        collapseSingleChild(*this);
         return 1;
+    }
     MExpression* quotient = m_Children[q];
     m_Children.remove(q);
     collapseSingleChild(*this);
@@ -445,10 +456,6 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
     m_nStatus = StatusUnsimplified;
     settle(*this, context, options, true);
 
-    absorbSameOperation();
-    addLikeChildren();
-    addLikeFunctions();
-    addLikeChildren();
-    checkForZeroChild();
+    combineLikeAddends(*this);
     return 1;
 }

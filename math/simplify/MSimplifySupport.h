@@ -71,6 +71,10 @@ inline void collapseSingleChild(MExpression& e)
         e.becomeChild(0);
 }
 
+// A sum's like addends added (nested sums flattened first) and a zero
+// addend dropped: after the adding, at most one is left.
+void combineLikeAddends(MExpression& sum);
+
 // A new node of the given type over the given children (taken, not copied),
 // status 850.
 inline MExpression* newNode(int type, MExpression* a, MExpression* b)

@@ -159,6 +159,12 @@ TEST(QuestionDump, PresetAndRequestsGoThroughTheOptionsDialog)
             EXPECT_EQ((std::array<int, 4>{q.id[2], q.id[3], q.id[4], q.id[5]}),
                       (std::array<int, 4>{c.type, c.size, c.style, c.scramble}))
                 << c.what << "; repeat with: " << questionDumpCommand(spec).toStdString();
+            // The line carries the options the run generated with.
+            EXPECT_EQ(q.options["size"].toInt(), c.size) << c.what;
+            EXPECT_EQ(q.options["style"].toInt(), c.style) << c.what;
+            EXPECT_EQ(q.options["scramble"].toBool(), c.scramble != 0) << c.what;
+            EXPECT_EQ(q.options["freeResponse"].toBool(), c.type == 0) << c.what;
+            EXPECT_EQ(q.options["multipleChoice"].toBool(), c.type != 0) << c.what;
         }
     }
 

@@ -68,8 +68,9 @@ TEST(QuestionDump, LinesCarryEveryFieldAndTheQuestionsReachTheMathEngine)
     EXPECT_TRUE(lines.last().isEmpty());
     for (int i = 0; i < 10; ++i) {
         QJsonObject const line = QJsonDocument::fromJson(lines[i]).object();
-        EXPECT_EQ(line.keys(), (QStringList{"answer", "answerIndex", "choices", "id", "index", "question",
-                                            "seed", "settings", "topic", "type"}));
+        EXPECT_EQ(line.keys(), (QStringList{"answer", "answerIndex", "choices", "description", "directions",
+                                            "id", "index", "label", "options", "question", "seed",
+                                            "settings", "topic", "type"}));
         // The set's own options record, as it stores it.
         EXPECT_EQ(line["settings"].toString().toLatin1(), run.set->stripDownSerialize().toHex());
         EXPECT_EQ(line["topic"].toString(), "CheckerTestSums");

@@ -9,6 +9,7 @@
 #include "app/MGlobalObject.h"
 #include "forms/DvDialogProjector.h"
 #include "forms/DvForm.h"
+#include "forms/DvWidget.h"
 #include "foundation/CObject.h"
 #include "generator/MExpQuestion.h"
 #include "generator/MGenerator.h"
@@ -95,6 +96,7 @@ DumpedQuestion dumpQuestion(MExpQuestion const& q, QuestionRunSpec const& spec, 
     bool const answerIsNone = q.type == MQuestion::MultipleChoice && q.answerIndex == q.choiceIsNoneOfThese;
     d.answer = answerIsNone ? noneOfThese() : dumpedText(keyList(q));
     d.answerIndex = q.answerIndex;
+    d.label = QString(q.label);
     for (int i = 0; i < std::min(q.maxNumChoices, 5); ++i)
         d.choices.append(i == q.choiceIsNoneOfThese ? noneOfThese() : dumpedText(q.choices[i]));
     return d;
@@ -113,11 +115,37 @@ private:
     MPreferences m_saved;
 };
 
+// The named option controls of a dialog's form and their states.
+QJsonObject formOptions(DvForm* form)
+{
+    QJsonObject options;
+    if (!form)
+        return options;
+    for (DvWidget::Kind kind : {DvWidget::CheckBox, DvWidget::RadioButton}) {
+        for (DvWidget const* node : form->findAllOfKind(kind)) {
+            if (!node->m_name.isEmpty())
+                options.insert(node->m_name, node->isChecked());
+        }
+    }
+    for (DvWidget::Kind kind : {DvWidget::Slider, DvWidget::SpinBox, DvWidget::DoubleSpinBox}) {
+        for (DvWidget const* node : form->findAllOfKind(kind)) {
+            if (!node->m_name.isEmpty())
+                options.insert(node->m_name, node->valueF());
+        }
+    }
+    for (DvWidget const* node : form->findAllOfKind(DvWidget::ComboBox)) {
+        if (!node->m_name.isEmpty())
+            options.insert(node->m_name, node->currentIndex());
+    }
+    return options;
+}
+
 // The options dialog's part of the run, as a teacher would go through it:
 // the set's options into the dialog, the dialog opened (its samples made),
 // the preset, each request, then OK's copy of the options into the set. The
 // count of the run, not the dialog's quantity, says how many questions.
-bool runOptionsDialog(MGenerator* set, QuestionRunSpec const& spec, QString& error)
+bool runOptionsDialog(MGenerator* set, QuestionRunSpec const& spec, QJsonObject& options,
+                      QString& error)
 {
     MQueryOptions* dialog = set->m_pQueryOptions;
     if (!dialog) {
@@ -145,8 +173,17 @@ bool runOptionsDialog(MGenerator* set, QuestionRunSpec const& spec, QString& err
                         .arg(QString::fromUtf8(QJsonDocument(r).toJson(QJsonDocument::Compact)), message);
             return false;
         }
+        // A control set by a request reacts as to a teacher's click: the
+        // dialog saves its controls, updates what depends on them (enabled
+        // states, read-outs) and remakes the samples.
+        DvWidget const* node = form ? form->find(r.value("name").toString()) : nullptr;
+        bool const option = node && (node->m_kind == DvWidget::CheckBox || node->m_kind == DvWidget::RadioButton ||
+                                     node->m_kind == DvWidget::Slider);
+        if (option && r.value("action").toString() != QLatin1String("click"))
+            dialog->optionsChanged();
     }
     dialog->onAccepted();
+    options = formOptions(form);
     set->transferOptionsToBaseGenerator();
     set->transferOptionsToGenerator();
     return true;
@@ -259,7 +296,11 @@ QJsonObject DumpedQuestion::toJson() const
                        {"answer", ::toJson(answer)},
                        {"answerIndex", answerIndex},
                        {"choices", choiceArray},
-                       {"settings", settings}};
+                       {"settings", settings},
+                       {"label", label},
+                       {"directions", directions},
+                       {"description", description},
+                       {"options", options}};
 }
 
 void MGeneratorDeleter::operator()(MGenerator* set) const
@@ -306,7 +347,8 @@ QuestionRun runQuestions(QuestionRunSpec const& spec)
     MMathJax::initMathJaxData();
     if (!spec.format.isEmpty())
         set->setType(spec.format == QLatin1String("fr") ? MQuestion::FreeResponse : MQuestion::MultipleChoice);
-    if (!runOptionsDialog(set, spec, run.error))
+    QJsonObject options;
+    if (!runOptionsDialog(set, spec, options, run.error))
         return run;
 
     seedRandomSources(spec.seed);
@@ -318,8 +360,12 @@ QuestionRun runQuestions(QuestionRunSpec const& spec)
     QString const settings = QString::fromLatin1(set->stripDownSerialize().toHex());
     for (int i = 0; i < set->count(); ++i) {
         if (auto const* q = dynamic_cast<MExpQuestion const*>(set->getQuestion(i))) {
-            run.questions.append(dumpQuestion(*q, spec, i));
-            run.questions.last().settings = settings;
+            DumpedQuestion d = dumpQuestion(*q, spec, i);
+            d.directions = QString(set->directions);
+            d.description = QString(set->description);
+            d.options = options;
+            d.settings = settings;
+            run.questions.append(d);
         }
     }
     return run;

@@ -67,6 +67,15 @@ struct DumpedQuestion
     // The set's own options record as stored (hex), for checks that depend
     // on the options the questions were made with.
     QString settings;
+    // The question's lead-in, and the set's directions and description
+    // after the run.
+    QString label;
+    QString directions;
+    QString description;
+    // The options the run generated with: each named check box and radio of
+    // the options dialog's form (true or false), each slider, spin box and
+    // combo box (its value); empty for a type without a dialog.
+    QJsonObject options;
 
     QJsonObject toJson() const;
 };

@@ -31,6 +31,7 @@ import re
 import shlex
 import subprocess
 import sys
+from fractions import Fraction
 
 import sympy
 from sympy.parsing.sympy_parser import (
@@ -531,6 +532,262 @@ def check_distributive(q):
     return None
 
 
+# Order of operations: the printed problem is read as it is written and
+# evaluated exactly, so that every step of it can be seen.
+
+_OOO_BOUNDS = {0: 4, 1: 6, 2: 10, 3: 15, 4: 20, 5: 30}
+_OOO_TOKEN = re.compile(r"\s*(?:(\d+(?:\.\d+)?)|(abs)(?=\s*\()|([A-Za-z])|([-+*/^()]))")
+
+
+class _OooReader:
+    """Reads a math text of numbers, letters, + - * / ^, parentheses and
+    abs() into a tree. Factors side by side (2x, xy, q(m - 2)) form one
+    product that binds tighter than * and /, so 2 / 3x is 2 / (3x), as the
+    program writes it."""
+
+    def __init__(self, text):
+        for k, v in _UNICODE.items():
+            text = text.replace(k, v)
+        self.text, self.tokens, pos = text, [], 0
+        text = text.rstrip()
+        while pos < len(text):
+            m = _OOO_TOKEN.match(text, pos)
+            if not m:
+                raise Unparsable("unexpected text in %r at %d" % (text, pos))
+            pos = m.end()
+            number, func, letter, op = m.groups()
+            self.tokens.append(("num", Fraction(number)) if number else ("abs", None) if func
+                               else ("var", letter) if letter else (op, None))
+        self.pos = 0
+
+    def tree(self):
+        node = self.sum()
+        if self.pos != len(self.tokens):
+            raise Unparsable("unexpected %r in %r" % (self.tokens[self.pos][0], self.text))
+        return node
+
+    def peek(self):
+        return self.tokens[self.pos][0] if self.pos < len(self.tokens) else None
+
+    def take(self, kind):
+        if self.peek() != kind:
+            raise Unparsable("%r expected in %r" % (kind, self.text))
+        self.pos += 1
+        return self.tokens[self.pos - 1][1]
+
+    def sum(self):
+        terms = [("+", self.product())]
+        while self.peek() in ("+", "-"):
+            sign = self.peek()
+            self.pos += 1
+            terms.append((sign, self.product()))
+        return ("sum", terms) if len(terms) > 1 else terms[0][1]
+
+    def product(self):
+        node = self.unary()
+        while self.peek() in ("*", "/"):
+            op = self.tokens[self.pos][0]
+            self.pos += 1
+            node = (op, node, self.unary())
+        return node
+
+    def unary(self):
+        if self.peek() == "-":
+            self.pos += 1
+            return ("neg", self.unary())
+        if self.peek() == "+":
+            self.pos += 1
+            return self.unary()
+        return self.side_by_side()
+
+    def side_by_side(self):
+        node = self.power()
+        while self.peek() in ("var", "abs", "(") or (self.peek() == "num" and node[0] != "num"):
+            node = ("*", node, self.power())
+        return node
+
+    def power(self):
+        node = self.atom()
+        if self.peek() == "^":
+            self.pos += 1
+            node = ("^", node, self.unary())
+        return node
+
+    def atom(self):
+        kind = self.peek()
+        if kind in ("num", "var"):
+            return (kind, self.take(kind))
+        if kind == "abs":
+            self.pos += 1
+            self.take("(")
+            node = ("abs", self.sum())
+            self.take(")")
+            return node
+        self.take("(")
+        node = self.sum()
+        self.take(")")
+        return node
+
+
+class _OooValue:
+    """Exact values of printed expressions at given letters, and the first
+    negative step met: a number, a value, or a running total of a sum read
+    from the left. A negated term after the first of a sum is printed as a
+    subtraction, no negative number."""
+
+    def __init__(self, values):
+        self.values = values
+        self.negative = None
+
+    def of(self, text):
+        return self.node(_OooReader(text).tree())
+
+    def seen(self, v, what):
+        if v < 0 and self.negative is None:
+            self.negative = "%s = %s" % (what, v)
+        return v
+
+    def node(self, n):
+        kind = n[0]
+        if kind == "num":
+            return n[1]
+        if kind == "var":
+            if n[1] not in self.values:
+                raise Unparsable("no value for %s" % n[1])
+            return self.values[n[1]]
+        if kind == "neg":
+            return self.seen(-self.node(n[1]), "-(...)")
+        if kind == "abs":
+            return abs(self.node(n[1]))
+        if kind == "sum":
+            total = None
+            for sign, term in self.terms(n):
+                subtracted = sign == "-"
+                if term[0] == "neg" and total is not None:
+                    subtracted, term = not subtracted, term[1]
+                v = self.node(term)
+                total = v if total is None else total - v if subtracted else total + v
+                self.seen(total, "a running total")
+            return total
+        a, b = self.node(n[1]), self.node(n[2])
+        if kind == "*":
+            return self.seen(a * b, "a product")
+        if kind == "/":
+            if b == 0:
+                raise Unparsable("division by zero")
+            return self.seen(a / b, "a quotient")
+        if b.denominator != 1 or not 0 <= b <= 100:
+            raise Unparsable("the power %s ^ %s" % (a, b))
+        return self.seen(a ** int(b), "a power")
+
+    def terms(self, n):
+        """A sum's terms as printed: a sum added inside it shows without
+        parentheses."""
+        for sign, term in n[1]:
+            if sign == "+" and term[0] == "sum":
+                yield from self.terms(term)
+            else:
+                yield sign, term
+
+
+def _ooo_numbers(asciimath):
+    """The numbers a student sees, a mixed number (2 5/9) as one."""
+    numbers = []
+    def mixed(m):
+        numbers.append(Fraction(int(m.group(1))) + Fraction(int(m.group(2)), int(m.group(3))))
+        return " "
+    rest = re.sub(r"(\d+) (\d+)/(\d+)", mixed, asciimath)
+    numbers += [Fraction(t) for t in re.findall(r"\d+(?:\.\d+)?", rest)]
+    return numbers
+
+
+def _ooo_places(text):
+    return max([len(t) for t in re.findall(r"\d\.(\d+)", text)] + [0])
+
+
+def check_order_of_operations(q):
+    """The answer is the exact value of the printed problem (an algebraic one
+    at the "; use" values, which name exactly its letters); the value is at
+    least 0.1 in size; no number is above three times the number bound; with
+    negatives avoided no step, value, answer or choice is negative; at most
+    3 decimal places; four distinct wrong choices; the set's texts."""
+    o = q.get("options")
+    if not o:
+        return "the line carries no options"
+    algebraic = bool(o.get("IDC_ALGEBRAIC"))
+    number_format = 1 if o.get("IDC_FRACTIONS") else 2 if o.get("IDC_DECIMALS") else 0
+    no_negatives = bool(o.get("IDC_NONEG"))
+    bound = _OOO_BOUNDS.get(int(o.get("numRange", -1)), 10)
+
+    suffix = (" with Integers", " with Fractions", " with Decimals")[number_format]
+    lead, directions, description = (
+        ("Evaluate using the values given: ", "Evaluate each using the values given.",
+         "Evaluating Expressions") if algebraic else
+        ("Evaluate: ", "Evaluate each expression.", "Order of Operations"))
+    for field, wanted in (("label", lead), ("directions", directions),
+                          ("description", description + suffix)):
+        if q.get(field) != wanted:
+            return "the %s is %r, not %r" % (field, q.get(field), wanted)
+
+    text = _without_pictures(q["question"]["text"])
+    spans = math_spans(text)
+    if not spans or spans[0][0] != 0:
+        return "the question does not begin with its expression"
+    expression = text[1:spans[0][1] - 1]
+    values, joints = {}, [text[spans[i][1]:spans[i + 1][0]] for i in range(len(spans) - 1)]
+    joints.append(text[spans[-1][1]:])
+    if algebraic:
+        named = len(spans) - 1
+        wanted = ["; use "] + [", "] * (named - 2) + [", and "] + [""] if named >= 2 else None
+        if wanted is None or joints != wanted:
+            return "the values are not given as \"; use a = 1, b = 2, and c = 3\": %r" % text
+        for a, b in spans[1:]:
+            m = re.match(r"^\s*([A-Za-z])\s*=(.*)$", text[a + 1:b - 1])
+            if not m or m.group(1) in values:
+                return "%r is no value of a new letter" % text[a:b]
+            values[m.group(1)] = _OooValue({}).of(m.group(2))
+        shown = set(re.findall(r"[A-Za-z]", re.sub(r"abs\s*\(", "(", expression)))
+        if shown != set(values):
+            return "the expression shows the letters %s, the values name %s" % (
+                "".join(sorted(shown)), "".join(sorted(values)))
+    elif joints != [""]:
+        return "a numeric question holds more than its expression: %r" % text
+
+    steps = _OooValue(values)
+    value = steps.of(expression)
+    answer_blocks = math_blocks(q["answer"]["text"])
+    if len(answer_blocks) != 1:
+        return "the answer %r is no single value" % q["answer"]["text"]
+    answer = _OooValue({}).of(answer_blocks[0])
+    if answer != value:
+        return "the answer %s is not %s, the value of the printed problem" % (
+            q["answer"]["text"], value)
+    if abs(value) < Fraction(1, 10):
+        return "the value %s is below 0.1 in size" % value
+    largest = max(_ooo_numbers(q["question"]["asciimath"]), default=0)
+    if largest > 3 * bound:
+        return "the number %s is above 3 * %d" % (largest, bound)
+
+    choices = q["choices"]
+    if len(choices) != 5:
+        return "%d choices, not the answer and four wrong ones" % len(choices)
+    worth = [_OooValue({}).of("".join(math_blocks(c["text"])) or "?") for c in choices]
+    wrong = [w for i, w in enumerate(worth) if i != q["answerIndex"]]
+    if value in wrong or len(set(wrong)) != 4:
+        return "the wrong choices %s are not four distinct values besides %s" % (
+            [c["text"] for c in choices], value)
+    if no_negatives:
+        negatives = [v for v in values.values() if v < 0] + [w for w in worth if w < 0]
+        if steps.negative or negatives:
+            return "negatives avoided, but %s" % (
+                steps.negative and "the step %s is negative" % steps.negative
+                or "%s is negative" % negatives[0])
+    for t in [q["question"]["text"], q["answer"]["text"]] + [c["text"] for c in choices]:
+        if _ooo_places(t) > 3:
+            return "more than 3 decimal places in %r" % t
+    return None
+
+
 # Each question-type issue adds its class names here.
 TOPIC_CHECKS = {
     "CheckerTestSums": check_value_or_solution,
@@ -543,6 +800,7 @@ TOPIC_CHECKS = {
     "MMultiStepEquationsGenerator": check_equation_solution_set,
     "MAbsValueEquationsGenerator": check_equation_solution_set,
     "MDistributivePropGenerator": check_distributive,
+    "MOrderOfOpGenerator": check_order_of_operations,
 }
 
 

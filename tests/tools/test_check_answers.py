@@ -135,6 +135,84 @@ class ValueComparison(unittest.TestCase):
                          ["x + 1"])
 
 
+class OrderOfOperationsCheck(unittest.TestCase):
+    """The order-of-operations check on hand-made lines: the problem is read
+    as printed (factors side by side bind tighter than /, a negated term of a
+    sum is a subtraction), and each planted fault is named."""
+
+    @staticmethod
+    def numeric(**changes):
+        q = {"topic": "MOrderOfOpGenerator", "seed": 1, "index": 0, "id": [102, 5, 10, 11, 14, 5, 0],
+             "type": 8, "question": {"text": "[ (4 * 2) - 1 * 3 ]", "asciimath": "`4xx2-3`"},
+             "answer": {"text": "[ 5 ]", "asciimath": "`5`"}, "answerIndex": 2,
+             "choices": [{"text": "[ %s ]" % c, "asciimath": ""} for c in ("6", "7", "5", "9", "3")],
+             "label": "Evaluate: ", "directions": "Evaluate each expression.",
+             "description": "Order of Operations with Integers",
+             "options": {"IDC_NUMERIC": True, "IDC_ALGEBRAIC": False, "IDC_INTEGERS": True,
+                         "IDC_NONEG": True, "numRange": 1}}
+        q.update(changes)
+        return q
+
+    @staticmethod
+    def algebraic(question, asciimath, answer="10", choices=("10", "8", "11", "12", "9")):
+        return OrderOfOperationsCheck.numeric(
+            question={"text": question, "asciimath": asciimath},
+            answer={"text": "[ %s ]" % answer, "asciimath": ""}, answerIndex=0,
+            choices=[{"text": "[ %s ]" % c, "asciimath": ""} for c in choices],
+            label="Evaluate using the values given: ",
+            directions="Evaluate each using the values given.",
+            description="Evaluating Expressions with Fractions",
+            options={"IDC_ALGEBRAIC": True, "IDC_FRACTIONS": True, "IDC_NONEG": True, "numRange": 2})
+
+    def test_good_lines_pass(self):
+        cases = [
+            self.numeric(),
+            self.algebraic("[ 10 + (-p (n - n)) ]; use [n = 7 / 2], and [p = 5]",
+                           "`10-p(n-n)`; use `n=3 1/2`, and `p=5`"),
+            self.algebraic("[ (c + 8) / ca ]; use [a = 5 / 8], and [c = 4]",
+                           "`(c+8)/(ca)`; use `a=5/8`, and `c=4`", "24 / 5",
+                ("24 / 5", "4", "17 / 10", "43 / 10", "113 / 35")),
+            self.algebraic("[ a + b - c ]; use [a = 4], [b = 9], and [c = 3]",
+                           "`a+b-c`; use `a=4`, `b=9`, and `c=3`"),
+        ]
+        for q in cases:
+            with self.subTest(question=q["question"]["text"]):
+                self.assertIsNone(check_answers.check_order_of_operations(q))
+
+    def test_planted_faults_are_named(self):
+        def choices(*values):
+            return [{"text": "[ %s ]" % c, "asciimath": ""} for c in values]
+        cases = [
+            (self.numeric(answer={"text": "[ 6 ]"}, answerIndex=0), "not 5, the value"),
+            (self.numeric(question={"text": "[ 3 - 5 + 7 ]", "asciimath": "`3-5+7`"}),
+             "running total = -2 is negative"),
+            (self.numeric(question={"text": "[ -1 * 3 + 8 ]", "asciimath": "`-3+8`"}), "is negative"),
+            (self.numeric(choices=choices("6", "-1", "5", "9", "3")), "-1 is negative"),
+            (self.numeric(choices=choices("6", "6", "5", "9", "3")), "four distinct"),
+            (self.numeric(choices=choices("6", "5.0", "5", "9", "3")), "four distinct"),
+            (self.numeric(choices=choices("6", "7", "5", "9")), "4 choices"),
+            (self.numeric(choices=choices("6", "7", "5", "9", "3.1415")), "decimal places"),
+            (self.numeric(question={"text": "[ 19 - 14 ]", "asciimath": "`19-14`"}), "19 is above 3 * 6"),
+            (self.numeric(question={"text": "[ 3 / 40 ]", "asciimath": "`3-:40`"},
+                          answer={"text": "[ 3 / 40 ]"}, choices=choices("6", "7", "3 / 40", "9", "3")),
+             "below 0.1"),
+            (self.numeric(label="Evaluate:"), "the label"),
+            (self.numeric(directions="Evaluate each using the values given."), "the directions"),
+            (self.numeric(description="Order of Operations with Decimals"), "the description"),
+            (self.numeric(options={}), "no options"),
+            (self.numeric(question={"text": "[ 8 - 3 ]; use [x = 1]", "asciimath": ""}), "more than its expression"),
+            (self.algebraic("[ a + b ]; use [a = 1], [b = 9], and [c = 3]", ""), "letters ab, the values name abc"),
+            (self.algebraic("[ a + b ]; use [a = 1] and [b = 9]", ""), "not given as"),
+            (self.algebraic("[ a + b ]; use [a = 1], and [a = 9]", ""), "no value of a new letter"),
+            (self.algebraic("[ a + b ]; use [a = -1], and [b = 11]", ""), "-1 is negative"),
+        ]
+        for q, message in cases:
+            with self.subTest(message=message):
+                found = check_answers.check_order_of_operations(q)
+                self.assertIsNotNone(found)
+                self.assertIn(message, found)
+
+
 class Checker(unittest.TestCase):
     def test_the_good_type_passes(self):
         status, output = check("CheckerTestSums", count=30, seeds=("1", "2", "3"))

@@ -69,8 +69,11 @@ QString negativeStep(MExpression const& e, QList<Value> const& values, bool subt
         }
         return {};
     }
+    // The leading "-" of a subtracted product (the -j of h - j(k - j))
+    // is the subtraction's.
+    bool const signOfFirst = subtracted && e.getType() == MExpression::TypeProduct;
     for (int i = 0; i < e.numChildren(); ++i) {
-        if (QString s = negativeStep(*e.getChild(i), values); !s.isEmpty())
+        if (QString s = negativeStep(*e.getChild(i), values, signOfFirst && i == 0); !s.isEmpty())
             return s;
     }
     return {};
