@@ -4,11 +4,21 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cmath>
+#include <utility>
+
 #include "app/MGlobalObject.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/elements/MPoint.h"
+#include "geometry/elements/MPointElement.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolyLine.h"
 #include "geometry/graphs/MGraph.h"
 #include "geometry/graphs/MGraphFeature.h"
 #include "geometry/graphs/MInterval.h"
 #include "geometry/graphs/MLineGraph.h"
+#include "geometry/shapes/MShape.h"
 #include "math/expression/MExpression.h"
 #include "math/numbers/MNumber.h"
 #include "math/numbers/MTerm.h"
@@ -413,7 +423,70 @@ void shapePrintTest(DvPainter* painter)
 
 void shape2PrintTest(DvPainter* painter)
 {
-    startPage(painter, "Shape 2 Print Test");
+    CPoint cursor = startPage(painter, "Shape 2 Print Test");
+
+    // Pac-Man: an open arc closed through its centre, an eye and a name.
+    MShape pacMan;
+    MSimpleArc mouth(MPoint(0, 0), 1440, 30, -30, CString(), 0);
+    pacMan.addElement(mouth);
+    MPoint const start = MPoint(0, 0) + MVector(30.0) * 1440;
+    MPoint const end = MPoint(0, 0) + MVector(-30.0) * 1440;
+    pacMan.addElement(MSimpleLineSegment(MPoint(0, 0), start, CString()));
+    pacMan.addElement(MSimpleLineSegment(MPoint(0, 0), end, CString()));
+    MPointElement eye(250, 900, CString());
+    eye.style().scaleThickness(2);
+    pacMan.addElement(eye);
+    pacMan.addElement(MLabel("Pac-Man", MPoint(1440, 0), 65, CString()));
+    pacMan.scale(0.8);
+    pacMan.translateToQuadrant(4);
+    printWithSize(painter, pacMan, cursor);
+
+    // A double helix: two sampled curves joined by coloured rungs, handed
+    // over to the shape in pieces.
+    MShape helix;
+    MSimplePolyLine first;
+    MSimplePolyLine second;
+    first.style().setThickness(70);
+    first.style().setColor(0x0505F0, 255);
+    first.style().setStyle(0x2100);
+    second.style().setThickness(75);
+    second.style().setColor(0xAA0000, 255);
+    second.style().setStyle(0x2100);
+    auto near = [](double t, double step) {
+        double const k = std::round(t / step);
+        return std::abs(t - k * step) < 0.01;
+    };
+    unsigned rungColour = 0x2AB5FD;
+    bool firstFirst = true;
+    for (int i = 0;; ++i) {
+        double const t = i * 0.1;
+        if (t >= 24.9)
+            break;
+        MPoint const a(310 * t, 300 * std::sin(t - 0.75));
+        MPoint const b(310 * t, 300 * std::cos(t));
+        first.addPoint(a);
+        second.addPoint(b);
+        if (near(t, 0.5)) {
+            auto* rung = new MSimpleLineSegment(a, b, CString());
+            rung->style().setStyle(0x200);
+            rung->style().setThickness(20);
+            rung->style().setColor(int(rungColour & 0xFFFFFF), 255);
+            rungColour += 0x223355;
+            helix.addElement(rung);
+        }
+        if (t > 0.01 && near(t, 3.1)) {
+            MSimplePolyLine* pieces[] = {new MSimplePolyLine(first), new MSimplePolyLine(second)};
+            if (!firstFirst)
+                std::swap(pieces[0], pieces[1]);
+            firstFirst = !firstFirst;
+            helix.addElement(pieces[0]);
+            helix.addElement(pieces[1]);
+            first.removeAll();
+            second.removeAll();
+        }
+    }
+    helix.translateToQuadrant(4);
+    printWithSize(painter, helix, cursor);
 }
 
 void verticalListPrintTest(DvPainter* painter)
