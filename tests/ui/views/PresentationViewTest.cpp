@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPrinter>
@@ -394,4 +395,51 @@ TEST_F(PresentationViewTest, ChosenPrintOrientationBecomesTheDefault)
     next.setOutputFormat(QPrinter::PdfFormat);
     view->setUpPrinter(next);
     EXPECT_EQ(next.pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+TEST_F(PresentationViewTest, KeysZoomNavigateAndClose)
+{
+    RunTestGenerator* set = addScriptSet({1, 2, 3});
+    MPresentationView* view = open(1);
+    QSlider* slider = view->zoomSlider();
+    auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(slider, &event);
+    };
+    struct Case
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int zoom;
+        int number;
+    } const cases[] = {
+        {Qt::Key_Plus, Qt::NoModifier, 8, 1},     {Qt::Key_Equal, Qt::NoModifier, 9, 1},
+        {Qt::Key_Up, Qt::NoModifier, 10, 1},      {Qt::Key_Minus, Qt::NoModifier, 9, 1},
+        {Qt::Key_Down, Qt::NoModifier, 8, 1},     {Qt::Key_Right, Qt::ControlModifier, 9, 1},
+        {Qt::Key_Left, Qt::ControlModifier, 8, 1}, {Qt::Key_Right, Qt::NoModifier, 8, 2},
+        {Qt::Key_Left, Qt::NoModifier, 8, 1},     {Qt::Key_Left, Qt::NoModifier, 8, 1},
+    };
+    for (Case const& c : cases) {
+        press(c.key, c.modifiers);
+        EXPECT_EQ(slider->value(), c.zoom) << c.key;
+        EXPECT_EQ(view->currentNumber(), c.number) << c.key;
+    }
+    EXPECT_EQ(view->zoomLabel()->text(), " 300%");
+    slider->setValue(24);
+    press(Qt::Key_Plus);
+    EXPECT_EQ(slider->value(), 24);
+
+    // While new questions wait, the arrows do not move away from them.
+    set->script = {8};
+    view->form()->actionRegenerate->trigger();
+    press(Qt::Key_Right);
+    EXPECT_EQ(view->currentNumber(), 1);
+    EXPECT_NE(view->pendingQuestion(0), nullptr);
+
+    // Escape closes, dropping the waiting question and leaving the set.
+    press(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_view.isNull());
+    EXPECT_EQ(set->ids(), (QList<int>{1, 2, 3}));
+    EXPECT_FALSE(g.m_doc.modified);
 }
