@@ -5,9 +5,11 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "app/MGlobalObject.h"
+#include "geometry/elements/MElementStyle.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MPoint.h"
 #include "geometry/elements/MPointElement.h"
@@ -20,6 +22,7 @@
 #include "geometry/graphs/MLineGraph.h"
 #include "geometry/shapes/MShape.h"
 #include "math/expression/MExpression.h"
+#include "math/numbers/MMathObject.h"
 #include "math/numbers/MNumber.h"
 #include "math/numbers/MTerm.h"
 #include "math/objects/MApproximation.h"
@@ -32,6 +35,8 @@
 #include "output/painting/MPrintable.h"
 #include "output/typesetting/LogicalUnits.h"
 #include "output/typesetting/MFancyText.h"
+#include "output/typesetting/MMathList.h"
+#include "output/typesetting/MTableHelper.h"
 #include "output/typesetting/RasterTools.h"
 #include "output/typesetting/TextOutput.h"
 #include "output/typesetting/TypesetFonts.h"
@@ -487,6 +492,45 @@ void shape2PrintTest(DvPainter* painter)
     }
     helix.translateToQuadrant(4);
     printWithSize(painter, helix, cursor);
+
+    // A score table: numbered columns and a total, two named rows, heavy
+    // rules under the header and around the scores.
+    MTableHelper table;
+    table.setSize(3, 12);
+    auto cellText = [](char const* text, unsigned style) {
+        return MFancyText(CString(text), style, 10, CString("Times New Roman"), 0);
+    };
+    auto widthOf = [painter](MFancyText& text) {
+        CPoint at(0, 0);
+        return int(text.PDOutput(painter, at, 1).width());
+    };
+    for (int column = 1; column <= 11; ++column) {
+        QByteArray const label = column <= 10 ? QByteArray::number(column) : QByteArray("Total");
+        MFancyText text = cellText(label.constData(), 0);
+        int const room = column <= 10 ? 680 : 750;
+        MTableEntry* entry = table.setEntry(0, column, MMathList(MMathObject(text)));
+        entry->m_padding.left = (room - widthOf(text)) / 2;
+    }
+    char const* const names[] = {"Zorp", "Plix"};
+    for (int row = 1; row <= 2; ++row) {
+        MTableEntry* entry =
+            table.setEntry(row, 0, MMathList(MMathObject(cellText(names[row - 1], MFancyText::Bold))));
+        entry->m_padding.top = 200;
+        entry->m_padding.bottom = 200;
+        if (row == 1)
+            entry->m_padding.right = 150;
+        entry->m_bgColor = 0xF5FFFF;
+    }
+    table.getRow(0).setBgColor(0xFFF5F5);
+    table.drawBordersAll(MElementStyle(0, 5, 0));
+    MElementStyle const heavy(0, 20, 0);
+    table.drawBorderHorz(0, 1, 12, heavy);
+    table.drawBorderVert(1, 0, 3, heavy);
+    table.drawBorderVert(11, 0, 3, heavy);
+    if (std::unique_ptr<MShape> shape{table.asShape()}) {
+        shape->translateToQuadrant(4);
+        printWithSize(painter, *shape, cursor);
+    }
 }
 
 void verticalListPrintTest(DvPainter* painter)
