@@ -16,6 +16,7 @@
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "geometry/elements/MSimplePolyLine.h"
+#include "geometry/elements/MSimplePolygon.h"
 #include "geometry/graphs/MGraph.h"
 #include "geometry/graphs/MGraphFeature.h"
 #include "geometry/graphs/MInterval.h"
@@ -445,6 +446,21 @@ void shape2PrintTest(DvPainter* painter)
     pacMan.scale(0.8);
     pacMan.translateToQuadrant(4);
     printWithSize(painter, pacMan, cursor);
+
+    // A square spiral: ten copies of one square, each turned 10 degrees
+    // further and shrunk by a tenth.
+    MSimplePolygon square(4, 1200, 0, CString());
+    square.translate(-600, -600);
+    square.scale(0.9);
+    MShape spiral;
+    for (int k = 1; k <= 10; ++k) {
+        square.rotate(MPoint(0, 0), -10);
+        spiral.addElement(new MSimplePolygon(square));
+        if (k < 10)
+            square.scale(0.9);
+    }
+    spiral.translateToQuadrant(4);
+    printWithSize(painter, spiral, cursor);
 
     // A double helix: two sampled curves joined by coloured rungs, handed
     // over to the shape in pieces.
