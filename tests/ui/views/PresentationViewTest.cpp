@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QInputDialog>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -442,4 +444,42 @@ TEST_F(PresentationViewTest, KeysZoomNavigateAndClose)
     EXPECT_TRUE(m_view.isNull());
     EXPECT_EQ(set->ids(), (QList<int>{1, 2, 3}));
     EXPECT_FALSE(g.m_doc.modified);
+}
+
+TEST_F(PresentationViewTest, JumpAsksForANumberInRange)
+{
+    addScriptSet({1, 2, 3, 4});
+    MPresentationView* view = open(1);
+    Ui_MPresentationView* ui = view->form();
+    // Answers one jump dialog: with a number, or cancelled when it is 0.
+    auto answer = [&](int number) {
+        QString label;
+        int minimum = 0, maximum = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            label = dialog->labelText();
+            minimum = dialog->intMinimum();
+            maximum = dialog->intMaximum();
+            if (number) {
+                dialog->setIntValue(number);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        ui->actionJump->trigger();
+        EXPECT_EQ(label, "Jump to problem # (1-4):");
+        EXPECT_EQ(minimum, 1);
+        EXPECT_EQ(maximum, 4);
+    };
+    answer(3);
+    EXPECT_EQ(view->currentNumber(), 3);
+    EXPECT_EQ(ui->questionWidgetTL->question(), g.m_doc.getQuestion(3));
+
+    // Cancelled: the same question, its answers hidden under auto-hide.
+    ui->actionShowAnswers->setChecked(true);
+    answer(0);
+    EXPECT_EQ(view->currentNumber(), 3);
+    EXPECT_FALSE(ui->actionShowAnswers->isChecked());
 }
