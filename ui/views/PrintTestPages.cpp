@@ -192,7 +192,15 @@ void termPrintTest(DvPainter* painter)
         MTerm t(text);
         printWithSize(painter, t, cursor);
     }
-    for (char const* text : {"fxxy", "MMFWWWWWZl", "ffjjppyyggxxMMNNddllFFHHIIJJKKSSTTUUVVWWXXYYZZZ", "-5i", "1x",
+    for (char const* text : {"fxxy", "MMFWWWWWZl"}) {
+        MTerm t(text);
+        t.simplify(604);
+        printWithSize(painter, t, cursor);
+    }
+    MTerm symbols[] = {MTerm(7, 100, -20), MTerm(1, 1, 1)};
+    for (MTerm& t : symbols)
+        printWithSize(painter, t, cursor);
+    for (char const* text : {"ffjjppyyggxxMMNNddllFFHHIIJJKKSSTTUUVVWWXXYYZZZ", "-5i", "1x",
                              "1234567890ixxWWQQZZZZZZZZZZZZ"}) {
         MTerm t(text);
         t.simplify(604);
