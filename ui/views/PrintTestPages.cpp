@@ -27,6 +27,7 @@
 #include "math/numbers/MNumber.h"
 #include "math/numbers/MTerm.h"
 #include "math/objects/MApproximation.h"
+#include "math/objects/MCompoundInequality.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MInequality.h"
 #include "math/objects/MOrderedNTuple.h"
@@ -428,6 +429,11 @@ void lineGraphPrintTest(DvPainter* painter)
             line.addInterval(MInterval(1, r.low, r.high, 0));
         printWithSize(painter, line, cursor);
     }
+    MCompoundInequality chain(MExpression(10), 60, MExpression("x"), 40, MExpression("sqrt(400)"));
+    MCompoundInequality both(MInequality("2x > x - 1"), 55, MInequality("xx > x/4"));
+    MCompoundInequality either(MInequality("2y < 10"), 56, MInequality("-y < 5"));
+    for (MCompoundInequality* c : {&chain, &both, &either})
+        printWithSize(painter, *c, cursor);
 }
 
 void shapePrintTest(DvPainter* painter)
