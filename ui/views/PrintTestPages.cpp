@@ -383,6 +383,8 @@ void simpleMathObjectsPrintTest(DvPainter* painter)
     printWithSize(painter, triple2, cursor);
     MFancyText brown(CString("We're the Millers (color = brown)"), 0, 14, CString("Times New Roman"), 0x13458B);
     printWithSize(painter, brown, cursor);
+    MMathObject plain("This is a CString");
+    printWithSize(painter, plain, cursor);
 }
 
 void graphPrintTest(DvPainter* painter)
