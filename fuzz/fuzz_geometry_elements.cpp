@@ -18,6 +18,7 @@
 #include "geometry/elements/MPointElement.h"
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolyLine.h"
 #include "geometry/elements/MSimplePolygon.h"
 #include "output/painting/DvPainter.h"
 
@@ -25,13 +26,14 @@ namespace {
 
 std::unique_ptr<MGeometryElement> makeElement(unsigned pick)
 {
-    switch (pick % 7) {
+    switch (pick % 8) {
     case 0: return std::make_unique<MSimpleLineSegment>();
     case 1: return std::make_unique<MPointElement>();
     case 2: return std::make_unique<MSimpleCircle>();
     case 3: return std::make_unique<MSimpleEllipse>();
     case 4: return std::make_unique<MSimpleArc>();
     case 6: return std::make_unique<MSimplePolygon>();
+    case 7: return std::make_unique<MSimplePolyLine>();
     default: return std::make_unique<MLabel>();
     }
 }

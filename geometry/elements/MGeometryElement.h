@@ -88,6 +88,9 @@ void alignMiddles(MGeometryElement& a, MGeometryElement& b);
 void positionSideBySide(MGeometryElement& a, MGeometryElement& b, double gap);
 // b below a, centred horizontally, the gap between them.
 void positionTopAndBottom(MGeometryElement& a, MGeometryElement& b, double gap);
+// Pointer form for callers that hold their elements by pointer; a null
+// element leaves both where they are.
+void positionSideBySide(MGeometryElement* a, MGeometryElement* b, double gap);
 
 // Blanks, tabs and newlines off both ends.
 CString trimElementName(CString name);

@@ -9,6 +9,7 @@
 #include "foundation/MException.h"
 #include "geometry/elements/GeometryBounds.h"
 #include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/PointList.h"
 #include "helpers/geometry/GeometryHelpers.h"
 #include "helpers/problems/NumericUtils.h"
 #include "output/painting/DvPainter.h"
@@ -102,38 +103,32 @@ bool MSimplePolygon::operator==(MSimplePolygon const& o) const
 
 void MSimplePolygon::scale(double f)
 {
-    for (MPoint* p : m_points)
-        p->scale(f);
+    dv::points::scale(m_points, f);
 }
 
 void MSimplePolygon::rotate(MPoint centre, double degrees)
 {
-    for (MPoint* p : m_points)
-        *p = rotatePointAbout(*p, centre, degrees);
+    dv::points::rotate(m_points, centre, degrees);
 }
 
 void MSimplePolygon::translate(double dx, double dy)
 {
-    for (MPoint* p : m_points)
-        *p += MVector(dx, dy);
+    dv::points::translate(m_points, dx, dy);
 }
 
 void MSimplePolygon::reflectAcross(MSimpleLineSegment const& s)
 {
-    for (MPoint* p : m_points)
-        *p = s.reflectPoint(*p);
+    dv::points::reflectAcross(m_points, s);
 }
 
 void MSimplePolygon::apply3DTransform(double z, double a, double b)
 {
-    for (MPoint* p : m_points)
-        *p = do3DTransform(*p, z, a, b);
+    dv::points::apply3DTransform(m_points, z, a, b);
 }
 
 void MSimplePolygon::applyAffineTransformation(MVector const& u, MVector const& v)
 {
-    for (MPoint* p : m_points)
-        *p = doAffineTransformation(p->x, p->y, u, v);
+    dv::points::applyAffineTransformation(m_points, u, v);
 }
 
 CSize MSimplePolygon::PDOutputOrigin(DvPainter* p, CPoint const& origin, int measureOnly)
@@ -159,24 +154,7 @@ CSize MSimplePolygon::PDOutputOrigin(DvPainter* p, CPoint const& origin, int mea
 bool MSimplePolygon::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
                                       int)
 {
-    if (m_points.isEmpty())
-        return false;
-    bool first = true;
-    for (MPoint const* q : m_points) {
-        int const x = truncBound(q->x + origin.x);
-        int const y = truncBound(q->y + origin.y);
-        if (first) {
-            minX = maxX = x;
-            minY = maxY = y;
-            first = false;
-            continue;
-        }
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    }
-    return true;
+    return dv::points::extents(m_points, origin, minX, maxX, minY, maxY);
 }
 
 unsigned int MSimplePolygon::getSignature()
@@ -194,9 +172,7 @@ void MSimplePolygon::Serialize(CArchive& ar)
     MGeometryElement::Serialize(ar);
     if (ar.IsStoring()) {
         ar << 1u;
-        ar.WriteCount(unsigned(m_points.size()));
-        for (MPoint const* q : std::as_const(m_points))
-            ar.WriteObject(q);
+        dv::points::store(ar, m_points);
         ar << unsigned(m_fill);
         return;
     }
@@ -204,21 +180,7 @@ void MSimplePolygon::Serialize(CArchive& ar)
     ar >> version;
     if (version > 1)
         throwLoadingFutureVersionException();
-    // Every entry takes at least its two-byte tag.
-    unsigned const n = ar.ReadCheckedCount(2);
-    for (unsigned i = 0; i < n; ++i) {
-        MPoint* q = dvReadObject<MPoint>(ar);
-        if (!q)
-            continue;
-        // A reference back to a point read before gets a copy of its own, so
-        // that each point has one owner.
-        if (ar.lastReadWasNew(q)) {
-            ar.takeLastRead(q);
-            m_points.append(q);
-        } else {
-            m_points.append(new MPoint(*q));
-        }
-    }
+    dv::points::load(ar, m_points);
     unsigned fill = 0;
     ar >> fill;
     m_fill = int(fill);

@@ -2,14 +2,8 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QSpinBox>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -260,39 +254,3 @@ void MPrintableWidget::wheelEvent(QWheelEvent* event)
 }
 
 // The window around the widget
-
-MPrintableWidgetGroup::MPrintableWidgetGroup(QWidget* parent) : QWidget(parent)
-{
-    setWindowTitle(tr("MPrintable Viewer"));
-    m_printableWidget = new MPrintableWidget(this);
-    m_zoom = new QSpinBox(this);
-    m_zoom->setRange(kMinZoom, kMaxZoom);
-    m_zoom->setSingleStep(25);
-    m_zoom->setSuffix(QStringLiteral("%"));
-    m_zoom->setValue(m_printableWidget->zoom());
-    m_zoom->setToolTip(tr("Zoom"));
-    m_printButton = new QToolButton(this);
-    m_printButton->setText(tr("Print"));
-
-    auto* controls = new QVBoxLayout;
-    controls->addWidget(m_zoom);
-    controls->addWidget(m_printButton);
-    controls->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(m_printableWidget, 1);
-    layout->addLayout(controls);
-
-    connect(m_zoom, &QSpinBox::valueChanged, m_printableWidget, &MPrintableWidget::setZoom);
-    connect(m_printableWidget, &MPrintableWidget::zoomChanged, m_zoom, &QSpinBox::setValue);
-    connect(m_printButton, &QToolButton::clicked, this, &MPrintableWidgetGroup::on_printButton_clicked);
-}
-
-void MPrintableWidgetGroup::on_printButton_clicked()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    DvPainter painter(&printer);
-    m_printableWidget->drawTo(&painter, true, nullptr);
-}

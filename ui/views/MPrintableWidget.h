@@ -16,8 +16,6 @@
 class DvPainter;
 class MGeometryElement;
 class MPrintable;
-class QSpinBox;
-class QToolButton;
 
 class MPrintableWidget : public MLightBackgroundFrame
 {
@@ -102,19 +100,26 @@ private:
     bool m_bDragging = false;
 };
 
+class Ui_MPrintableWidgetGroup;
+enum class MColorScheme;
+
 class MPrintableWidgetGroup : public QWidget
 {
     Q_OBJECT
 public:
     explicit MPrintableWidgetGroup(QWidget* parent = nullptr);
+    ~MPrintableWidgetGroup() override;
 
-    MPrintableWidget* getPrintableWidget() const { return m_printableWidget; }
+    MPrintableWidget* getPrintableWidget() const;
+    Ui_MPrintableWidgetGroup* form() const { return m_ui; }
+    // What the print button prints once its dialog is accepted: the test
+    // combo box's choice, drawn on a painter open on a paged device.
+    void printChosen(DvPainter* painter);
 
 public slots:
     void on_printButton_clicked();
+    void applyColorScheme(MColorScheme scheme);
 
 private:
-    MPrintableWidget* m_printableWidget = nullptr;
-    QSpinBox* m_zoom = nullptr;
-    QToolButton* m_printButton = nullptr;
+    Ui_MPrintableWidgetGroup* m_ui = nullptr;
 };

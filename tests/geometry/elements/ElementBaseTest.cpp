@@ -117,6 +117,14 @@ TEST(ElementBase, AlignmentMovesOnlyTheSecond)
     Box f(50, 80, 10, 20);
     positionSideBySide(e, f, 100.5);
     EXPECT_EQ(f.moved, MVector(250.5, 35.0));
+    // The pointer form moves alike, and not at all with a null element.
+    Box e2(0, 200, 0, 100);
+    Box f2(50, 80, 10, 20);
+    positionSideBySide(&e2, &f2, 100.5);
+    EXPECT_EQ(f2.moved, MVector(250.5, 35.0));
+    positionSideBySide(nullptr, &f2, 10);
+    positionSideBySide(&e2, nullptr, 10);
+    EXPECT_EQ(f2.moved, MVector(250.5, 35.0));
 
     Box h(0, 100, 0, 100);
     Box k(0, 50, 300, 400);

@@ -1,5 +1,5 @@
 // Seeds for the drawing-element fuzz target: a class byte (0 segment, 1 dot,
-// 2 circle, 3 ellipse, 4 arc, 5 label, 6 polygon), then the element's record.
+// 2 circle, 3 ellipse, 4 arc, 5 label, 6 polygon, 7 polyline), then the element's record.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -10,6 +10,7 @@
 #include "geometry/elements/MPointElement.h"
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolyLine.h"
 #include "geometry/elements/MSimplePolygon.h"
 #include "math/numbers/MMathObject.h"
 
@@ -46,6 +47,9 @@ TEST(FuzzSeeds, WriteGeometryElementCorpus)
     for (MPoint const& p : {MPoint(0, 0), MPoint(172, 0), MPoint(172, -112), MPoint(0, -112)})
         cellBackground.addPoint(p);
     writeSeed("polygon", 6, cellBackground);
+    MSimplePolyLine curve(QList<MPoint>{{0, 0}, {100, 30}, {200, -10}}, "Curve");
+    curve.style() = MElementStyle(0x0505F0u, 70, 1);
+    writeSeed("polyline", 7, curve);
 }
 
 TEST(FuzzSeeds, FarAwayAndBrokenCoordinatesStayBounded)
