@@ -1,0 +1,21 @@
+#include "ui/views/DvButtonBox.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+DvButtonBox::DvButtonBox(QString const& name)
+    : ok(name + QStringLiteral("_ok")), cancel(name + QStringLiteral("_cancel")),
+      restore(name + QStringLiteral("_restore"))
+{
+}
+
+DvButtonBox::~DvButtonBox() = default;
+
+void DvButtonBox::bind(QDialogButtonBox* box)
+{
+    if (!box)
+        return;
+    ok.m_widget = box->button(QDialogButtonBox::Ok);
+    cancel.m_widget = box->button(QDialogButtonBox::Cancel);
+    restore.m_widget = box->button(QDialogButtonBox::RestoreDefaults);
+}
