@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QSet>
 
 #include "document/MDocument.h"
 #include "document/MOutputLocation.h"
@@ -178,12 +179,16 @@ void MQuestionSelection::clearSelectedQuestions()
 
 void MQuestionSelection::dropQuestionsNotInDocument()
 {
+    // Compare addresses only: a question that left may be deleted already.
+    QSet<void const*> present;
+    for (CPtrList::Node* n = m_document->generators.m_head; n; n = n->next) {
+        auto* set = static_cast<MGenerator*>(n->item);
+        for (CPtrList::Node* m = set->questionList.m_head; m; m = m->next)
+            present.insert(m->item);
+    }
     QList<MQuestion*> kept;
     for (MQuestion* q : m_selected) {
-        bool found = false;
-        for (CPtrList::Node* n = m_document->generators.m_head; n && !found; n = n->next)
-            found = static_cast<MGenerator*>(n->item)->isInList(q);
-        if (found)
+        if (present.contains(q))
             kept.append(q);
     }
     m_selected = kept;
