@@ -15,6 +15,7 @@
 #include "generator/MThreadDataList.h"
 
 class MLogFile;
+class MainWindow;
 class QNetworkAccessManager;
 
 // The network facts written to the log at start-up.
@@ -74,6 +75,9 @@ public:
     // threads read it.
     std::atomic<bool> m_webExport{false};
     QString m_platformName;
+    // The main window, parent of dialogs and message boxes; null until main
+    // stores it and again once the window is gone.
+    MainWindow* m_mainWindow = nullptr;
 };
 
 extern MGlobalObject g;

@@ -1,5 +1,7 @@
 #include "app/MPreferences.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSize>
@@ -90,7 +92,8 @@ void MPreferences::load()
     m_additionalLineLabel = readText(settings, "AdditionalLineLabel", d.m_additionalLineLabel);
     m_lastRunVersion = readText(settings, "LastRunVersion", d.m_lastRunVersion);
 
-    m_numChoices = readInt(settings, "NumChoices", d.m_numChoices);
+    // The choice count list offers 2 to 5 only.
+    m_numChoices = std::clamp(readInt(settings, "NumChoices", d.m_numChoices), 2, 5);
     m_margins.left = readInt(settings, "Left", d.m_margins.left);
     m_margins.right = readInt(settings, "Right", d.m_margins.right);
     m_margins.top = readInt(settings, "Top", d.m_margins.top);
@@ -115,6 +118,9 @@ void MPreferences::load()
     m_defaultPageOrientation = readInt(settings, "DefaultPageOrientation", d.m_defaultPageOrientation);
 
     m_lineThickness = readInt(settings, "LineThickness", roundToInt(d.m_lineThickness * 100)) / 100.0;
+    // Previews divide by this factor.
+    if (!(m_lineThickness > 0))
+        m_lineThickness = d.m_lineThickness;
 
     readLastUpdateCheck(settings);
     readNextNotificationCheck(settings);

@@ -66,6 +66,10 @@ public:
     QPageSize::PageSizeId pageSizeFromInt(int code) const;
     int pageSizeToInt(QPageSize::PageSizeId size) const;
     QSize getToolbarIconSize() const;
+    // Merge method for one merge: asks the user when the preference says so;
+    // MergeCancelled when the user cancelled (MQueryMergeBehaviorDlg.cpp).
+    enum : std::int32_t { MergeCancelled = 3 };
+    std::int32_t getMergeMethod();
     // The heading of a new document: the six texts, version 1, the switches.
     MHeading getHeading() const;
 

@@ -9,6 +9,9 @@
 // Built without GiNaC (libginac-dev absent) it times the engine alone.
 // --only=dravo or --only=ginac runs one side, so the printed peak resident
 // size is that side's own.
+//
+// The ratios use processor time, not elapsed time: both sides run on one
+// thread, and on a busy machine elapsed time mostly measures the others.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -217,7 +220,7 @@ public:
     {
         for (Run const& r : runs) {
             if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
-                m_Seconds[r.run_name.function_name].push_back(r.real_accumulated_time
+                m_Seconds[r.run_name.function_name].push_back(r.cpu_accumulated_time
                                                               / static_cast<double>(r.iterations));
         }
         ConsoleReporter::ReportRuns(runs);

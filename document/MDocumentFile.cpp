@@ -21,6 +21,7 @@
 #include "foundation/MLogFile.h"
 #include "foundation/MSerializeHelper.h"
 #include "generator/MReadOnlyGenerator.h"
+#include "ui/dialogs/MReadOnlyGeneratorWarningDlg.h"
 #include "helpers/problems/DataGuards.h"
 
 namespace {
@@ -189,6 +190,12 @@ bool MDocument::load(QString path)
     CArchive ar(&file, CArchive::load);
     bool const ok = Serialize(ar);
     ar.Close();
+    // Told once per file, not again with every undo state it goes through.
+    // Only a window that opened the file has a user to tell.
+    if (ok) {
+        if (QWidget* window = QApplication::activeWindow())
+            showReadOnlyNoticeIfNeeded(*this, window);
+    }
     return ok;
 }
 

@@ -15,6 +15,7 @@
 #include "generator/MGeneratorThreadController.h"
 #include "generator/MQuestion.h"
 #include "helpers/problems/NumericUtils.h"
+#include "ui/dialogs/MQueryLengthDlg.h"
 
 using documentSupport::eachSet;
 
@@ -93,14 +94,26 @@ int closestStep(QList<int> const& sizes, QList<int> const& limits, QList<double>
 bool MDocument::modifyLength(double wanted, bool ask, LayoutPass const& layout)
 {
     WaitCursor const wait;
+    QList<int> const before = saveSpaceTrailing();
     setAllSpaceTrailing(0);
     double length = layout();
-    // Already at or past the wanted length without any space: it stays
-    // that short. Asking whether to round up instead is the dialog's part,
-    // which is not wired in yet; until then this is the answer assumed.
-    (void)ask;
-    if (!(length < wanted))
-        return true;
+    // Already at or past the wanted length without any space: the user may
+    // keep it that short, round up to whole pages or change nothing.
+    if (!(length < wanted)) {
+        if (!ask)
+            return true;
+        int const roundedUp = roundedUpPageCount(length);
+        MQueryLengthDlg dialog(QApplication::activeWindow());
+        dialog.setLengths(length, roundedUp);
+        int const answer = dialog.exec();
+        if (answer == MQueryLengthDlg::RoundUp)
+            return modifyLength(roundedUp, false, layout);
+        if (answer == MQueryLengthDlg::KeepShortest)
+            return true;
+        restoreSpaceTrailing(before);
+        layout();
+        return false;
+    }
 
     int const limit = getUsablePageSize().cy - kGrowAllowance;
     if (wanted > length && limit > 0) {

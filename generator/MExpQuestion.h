@@ -5,6 +5,8 @@
 #pragma once
 
 #include "generator/MQuestion.h"
+#include <QStringList>
+
 #include "output/typesetting/MMathList.h"
 
 class MGraph;
@@ -28,6 +30,11 @@ public:
     // Also moves the answer to a random place among the choices shown.
     int setNumChoices(int n) override;
     void resetSizeData() override;
+    // The spoken text and the four-mode window (MExpQuestionAccess.cpp).
+    CString dvAccessibleText() override;
+    void displayInAllFourModes() override;
+    // The labels of the special options the question uses, in window order.
+    QStringList specialOptionsUsed() const;
     bool containsError(int freeResponseOnly) override;
     bool seemsToOnlySupportFreeResponse() const override;
     bool containsExpressionType(int kind) override;

@@ -177,8 +177,6 @@ int MQuestion::setNumChoices(int n)
     return numChoices;
 }
 
-void MQuestion::displayInAllFourModes() {}
-
 void MQuestion::resetSizeData()
 {
     sizeValid = 0;

@@ -117,7 +117,29 @@ int findGroupEnd(char const* text, int p)
 
 bool passesIdiotTest(char const* text)
 {
-    return parensOK(text) && bracketsOK(text) && charsOK(text);
+    // parensOK, bracketsOK and charsOK in one pass: the parser asks this of
+    // every piece of every text.
+    int parens = 0;
+    int brackets = 0;
+    for (char const* s = text; *s; ++s) {
+        switch (*s) {
+        case '(': ++parens; break;
+        case ')':
+            if (--parens < 0)
+                return false;
+            break;
+        case '[': ++brackets; break;
+        case ']':
+            if (--brackets < 0)
+                return false;
+            break;
+        default:
+            if (!charOK(*s))
+                return false;
+            break;
+        }
+    }
+    return parens == 0 && brackets == 0;
 }
 
 bool parensOK(char const* text)

@@ -58,8 +58,12 @@ unsigned int step(unsigned int state)
 
 void seedRandomNumberGenerator()
 {
-    QTime const t = QTime::currentTime();
-    srand(static_cast<unsigned int>(t.hour() * t.minute() + t.second() * t.msec()));
+    srand(randomSeedForTime(QTime::currentTime()));
+}
+
+unsigned int randomSeedForTime(QTime const& t)
+{
+    return static_cast<unsigned int>(t.hour() * t.minute() + t.second() * t.msec());
 }
 
 int getRand(int low, int high, int nonZero)

@@ -3,8 +3,12 @@
 // mutex, for shuffles (engine A) and weighted picks (engine B).
 #pragma once
 
+class QTime;
+
 // Seeds the C generator from the time of day; called once at start-up.
 void seedRandomNumberGenerator();
+// That seed for a time of day: hour x minute + second x millisecond.
+unsigned int randomSeedForTime(QTime const& time);
 
 // A uniform integer in [low, high] from the C generator; low when low >= high.
 // A non-zero nonZero redraws while the value is 0.

@@ -39,7 +39,7 @@ T* copyOf(T const* object)
 // each node's children are taken out of its list before it is deleted.
 void deleteChildrenOf(MChildList& list)
 {
-    std::vector<MExpression*> pending;
+    MWalkStack<MExpression*> pending;
     for (int i = 0; i < list.count(); ++i) {
         if (list[i])
             pending.push_back(list[i]);
@@ -368,7 +368,12 @@ MExpression* MExpression::shallowCopy(MExpression const& source)
 // recursion.
 void MExpression::appendDeepCopiesOfChildren(MExpression const& source, MExpression& target)
 {
-    std::vector<std::pair<MExpression const*, MExpression*>> work{{&source, &target}};
+    struct Step
+    {
+        MExpression const* from;
+        MExpression* to;
+    };
+    MWalkStack<Step> work{{&source, &target}};
     while (!work.empty()) {
         auto [from, to] = work.back();
         work.pop_back();
@@ -603,7 +608,7 @@ void MExpression::cursorySimplify()
         MExpression* node;
         int next;
     };
-    std::vector<Frame> stack{{this, 0}};
+    MWalkStack<Frame> stack{{this, 0}};
     while (!stack.empty()) {
         Frame& f = stack.back();
         MExpression* e = f.node;

@@ -16,6 +16,8 @@
 // The functions are defined by topic in MExpression*.cpp.
 #pragma once
 
+#include <cstddef>
+
 #include "math/expression/MChildList.h"
 #include "math/numbers/MTerm.h"
 #include "output/painting/MPrintable.h"
@@ -162,6 +164,13 @@ public:
     ~MExpression() override;
 
     static MExpression invalidExp();
+
+    // Node allocation from a per-thread pool of freed nodes (MExpressionPool.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    // Construction in place (containers) stays as the global form has it.
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
 
     // Tree operations
     void copySelf(MExpression* target) const;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -313,15 +314,64 @@ struct PairKeyHash
     }
 };
 
-thread_local std::unordered_map<PairKey, int, PairKeyHash>* t_answers = nullptr;
+// The answers of one outermost comparison: a short list searched in turn,
+// which most comparisons never outgrow, then a hash table.
+class Answers
+{
+public:
+    int const* find(PairKey const& key) const
+    {
+        if (m_bHashed) {
+            auto const found = m_Hashed.find(key);
+            return found == m_Hashed.end() ? nullptr : &found->second;
+        }
+        for (int i = 0; i < m_nShort; ++i) {
+            if (m_Short[i].key == key)
+                return &m_Short[i].answer;
+        }
+        return nullptr;
+    }
+
+    void add(PairKey const& key, int answer)
+    {
+        if (!m_bHashed && m_nShort < kShort) {
+            m_Short[m_nShort++] = {key, answer};
+            return;
+        }
+        if (!m_bHashed) {
+            for (int i = 0; i < m_nShort; ++i)
+                m_Hashed.emplace(m_Short[i].key, m_Short[i].answer);
+            m_bHashed = true;
+        }
+        m_Hashed.emplace(key, answer);
+    }
+
+private:
+    struct Entry
+    {
+        PairKey key;
+        int answer;
+    };
+    static constexpr int kShort = 24;
+    Entry m_Short[kShort];
+    int m_nShort = 0;
+    bool m_bHashed = false;
+    std::unordered_map<PairKey, int, PairKeyHash> m_Hashed;
+};
+
+thread_local Answers* t_answers = nullptr;
 
 template <class Compute>
 int remembered(Relation relation, Exp const& a, Exp const& b, Compute compute)
 {
+    // Two leaves compare at once: keeping their answer costs more than
+    // finding it again.
+    if (a.m_Children.count() == 0 && b.m_Children.count() == 0)
+        return compute();
     bool const outermost = t_answers == nullptr;
-    std::unordered_map<PairKey, int, PairKeyHash> answers;
+    std::optional<Answers> answers;
     if (outermost)
-        t_answers = &answers;
+        t_answers = &answers.emplace();
     struct Reset
     {
         bool active;
@@ -333,11 +383,10 @@ int remembered(Relation relation, Exp const& a, Exp const& b, Compute compute)
     } const reset{outermost};
 
     PairKey const key{&a, &b, relation};
-    auto const found = t_answers->find(key);
-    if (found != t_answers->end())
-        return found->second;
+    if (int const* found = t_answers->find(key))
+        return *found;
     int const result = compute();
-    t_answers->emplace(key, result);
+    t_answers->add(key, result);
     return result;
 }
 

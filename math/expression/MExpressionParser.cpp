@@ -13,6 +13,7 @@
 #include "math/expression/MExpression.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -189,10 +190,21 @@ bool isFunctionName(char const* text, std::size_t n)
     return false;
 }
 
+// Bit k is set when a listed name begins with the k-th lower-case letter.
+std::uint32_t const kNameInitials = [] {
+    std::uint32_t mask = 0;
+    for (char const* name : kFunctionNames)
+        mask |= 1u << (name[0] - 'a');
+    return mask;
+}();
+
 // The length of the listed name that text begins with, followed by "(", or 0.
 std::size_t functionCallNameLength(char const* text)
 {
     char const first = lower(text[0]);
+    // Most letters begin no name: rule them out before the list is walked.
+    if (first < 'a' || first > 'z' || !(kNameInitials & (1u << (first - 'a'))))
+        return 0;
     for (NameLength const& name : functionNames()) {
         if (name.name[0] != first)
             continue;
@@ -473,18 +485,34 @@ Operators findOperators(CString const& text)
     return ops;
 }
 
-// The pieces of the text between the given operator positions.
-std::vector<CString> splitAt(CString const& text, std::vector<int> const& at)
+// Calls f with each piece of the text between the given operator positions.
+// The piece lives in one buffer that the next piece overwrites: the text
+// constructor reads its text before it parses anything.
+template <class F>
+void forEachPiece(CString const& text, std::vector<int> const& at, F&& f)
 {
-    std::vector<CString> pieces;
-    pieces.reserve(at.size() + 1);
+    std::string piece;
     int start = 0;
     for (int p : at) {
-        pieces.push_back(text.Mid(start, p - start));
+        piece.assign(text.data() + start, std::size_t(p - start));
+        f(piece.c_str());
         start = p + 1;
     }
-    pieces.push_back(text.Mid(start));
-    return pieces;
+    f(text.data() + start);
+}
+
+// Text of the form -?[A-Za-z0-9.]+, which reads as one term leaf or nothing.
+bool isPlainTermText(char const* text)
+{
+    char const* p = text[0] == '-' ? text + 1 : text;
+    if (!*p)
+        return false;
+    for (; *p; ++p) {
+        char const c = *p;
+        if (!isLetter(c) && !isDigit(c) && c != '.')
+            return false;
+    }
+    return true;
 }
 
 void makeInvalid(MExpression* node)
@@ -607,8 +635,8 @@ int splitInTwo(MExpression* node, int type, CString const& text, int at)
 {
     node->destroyTree();
     node->m_nType = type;
-    node->m_Children.append(new MExpression(text.Left(at).data()));
-    node->m_Children.append(new MExpression(text.Mid(at + 1).data()));
+    node->m_Children.append(new MExpression(std::string(text.data(), std::size_t(at)).c_str()));
+    node->m_Children.append(new MExpression(text.data() + at + 1));
     node->m_nStatus = MExpression::StatusUnsimplified;
     return 1;
 }
@@ -793,6 +821,79 @@ bool has(std::string const& s, char c)
     return s.find(c) != std::string::npos;
 }
 
+// Read-only tests of whether a pass would change a text without quotes.
+// Until a pass first changes something its output equals the text read so
+// far, so each test reads the text where the pass reads its own output.
+// Pieces of a text that was rewritten before it was split mostly pass
+// through every pass unchanged, and a test costs less than a copy.
+
+bool dropUnaryPlusChanges(std::string const& s)
+{
+    for (std::size_t i = s.find('+'); i != std::string::npos; i = s.find('+', i + 1)) {
+        if (i == 0 || s[i - 1] == '*' || s[i - 1] == '/' || s[i - 1] == '^')
+            return true;
+    }
+    return false;
+}
+
+bool wrapExponentBasesChanges(std::string const& s)
+{
+    for (std::size_t i = s.find('^'); i != std::string::npos; i = s.find('^', i + 1)) {
+        if (i >= 2 && (isDigit(s[i - 1]) || isLetter(s[i - 1])))
+            return true;
+    }
+    return false;
+}
+
+bool starAfterDigitBeforeCallChanges(std::string const& s)
+{
+    for (std::size_t i = 0; i + 4 < s.size(); ++i) {
+        if (isDigit(s[i]) && isLetter(s[i + 1]) && functionCallNameLength(s.c_str() + i + 1) > 0)
+            return true;
+    }
+    return false;
+}
+
+bool starsAroundParensChanges(std::string const& s)
+{
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        char const c = s[i];
+        if (isLetter(c)) {
+            std::size_t const n = functionCallNameLength(s.c_str() + i);
+            if (n > 0) {
+                i += n - 1;
+                continue;
+            }
+        }
+        char const next = s[i + 1];
+        if (c == ')' ? (next == '(' || isLetterOrDigit(next))
+                     : (next == '(' && isLetterOrDigit(c)))
+            return true;
+    }
+    return false;
+}
+
+bool starAfterParenChanges(std::string const& s)
+{
+    for (std::size_t i = s.find(')'); i != std::string::npos; i = s.find(')', i + 1)) {
+        if (i + 1 < s.size() && isLetterOrDigit(s[i + 1]))
+            return true;
+    }
+    return false;
+}
+
+bool minusToPlusNegativeChanges(std::string const& s)
+{
+    for (std::size_t i = s.find('-'); i != std::string::npos; i = s.find('-', i + 1)) {
+        if (i == 0)
+            continue;
+        char const before = s[i - 1];
+        if (before != '(' && before != '*' && before != '+' && before != '/' && before != '^')
+            return true;
+    }
+    return false;
+}
+
 // The rewriting passes after blank removal. A pass only rewrites around its
 // own characters, so a text without them is left as it is, uncopied: most
 // pieces of a split text are a term or a group.
@@ -801,24 +902,29 @@ void rewriteBlankFree(std::string& s)
     // The passes write into one spare buffer that trades places with the
     // text, so a text costs no allocation per pass.
     thread_local std::string spare;
-    auto const run = [&s](auto pass) {
+    // Quoted text is copied literally by the passes; the tests above do not
+    // know quotes, so such text always goes through the passes.
+    bool const quoted = has(s, '"');
+    auto const run = [&s, quoted](auto pass, auto changes) {
+        if (!quoted && !changes(s))
+            return;
         pass(s, spare);
         s.swap(spare);
     };
     if (s.find("--") != std::string::npos || s.find("++") != std::string::npos)
         s = foldSigns(s);
     if (has(s, '+'))
-        run(dropUnaryPlus);
+        run(dropUnaryPlus, dropUnaryPlusChanges);
     if (has(s, '^'))
-        run(wrapExponentBases);
+        run(wrapExponentBases, wrapExponentBasesChanges);
     if (has(s, '(')) {
-        run(starAfterDigitBeforeCall);
-        run(starsAroundParens);
+        run(starAfterDigitBeforeCall, starAfterDigitBeforeCallChanges);
+        run(starsAroundParens, starsAroundParensChanges);
     } else if (has(s, ')')) {
-        run(starAfterParen);
+        run(starAfterParen, starAfterParenChanges);
     }
     if (has(s, '-'))
-        run(minusToPlusNegative);
+        run(minusToPlusNegative, minusToPlusNegativeChanges);
 }
 
 } // namespace
@@ -832,13 +938,68 @@ void MExpression::preprocess(CString& text)
     text = CString(s.c_str(), int(s.size()));
 }
 
+namespace {
+
+// Whether the text may hold a minus that the final processing rewrites: one
+// before "(", "[" or a letter that is not an exponent's sign. Quoted text
+// always may.
+bool minusBeforeGroupOrName(CString const& text)
+{
+    char const* t = text.data();
+    int const length = text.GetLength();
+    if (std::memchr(t, '"', std::size_t(length)))
+        return true;
+    for (char const* m = static_cast<char const*>(std::memchr(t, '-', std::size_t(length))); m;
+         m = static_cast<char const*>(std::memchr(m + 1, '-', std::size_t(t + length - m - 1)))) {
+        int const i = int(m - t);
+        if (i + 1 >= length || (i > 0 && t[i - 1] == '^'))
+            continue;
+        char const next = t[i + 1];
+        if (next == '(' || next == '[' || isLetter(next))
+            return true;
+    }
+    return false;
+}
+
+// How many pairs of parentheses enclose the whole text: "((x))" has two,
+// "(x)(y)" none. A pair encloses when the ")" that closes its "(" is the
+// text's matching last character.
+int enclosingPairs(char const* t, int length)
+{
+    int k = 0;
+    while (2 * k + 1 < length && t[k] == '(') {
+        int depth = 0;
+        int close = -1;
+        for (int i = k; i < length; ++i) {
+            if (t[i] == '(') {
+                ++depth;
+            } else if (t[i] == ')' && --depth == 0) {
+                close = i;
+                break;
+            }
+        }
+        if (close != length - 1 - k)
+            break;
+        ++k;
+    }
+    return k;
+}
+
+} // namespace
+
 void MExpression::finalProcessing(CString& text)
 {
-    // Most pieces neither begin with a group nor hold a minus: nothing to do.
+    // Most pieces hold no minus before a group or a name: at most their
+    // enclosing parentheses go.
     int const length = text.GetLength();
-    if ((length < 2 || text.data()[0] != '(')
-        && std::memchr(text.data(), '-', std::size_t(length)) == nullptr)
+    if (!minusBeforeGroupOrName(text)) {
+        if (length < 2 || text.data()[0] != '(')
+            return;
+        int const k = enclosingPairs(text.data(), length);
+        if (k > 0)
+            text = text.Mid(k, length - 2 * k);
         return;
+    }
     std::string s(text.data(), std::size_t(length));
 
     // Parentheses around the whole text go, as many pairs as there are.
@@ -892,6 +1053,19 @@ MExpression::MExpression(char const* text)
         m_nType = TypeInvalid;
         return;
     }
+    if (isPlainTermText(text)) {
+        // Digits, points and letters after an optional minus: no rewriting
+        // pass and no split changes such text, so it goes to the term reader
+        // directly.
+        m_nType = TypeInvalid;
+        if (m_Term.parse(text))
+            m_nType = TypeTerm;
+        m_bSizeCached = 0;
+        m_nStatus = StatusUnsimplified;
+        if (depth.outermost() && t_parseTooDeep)
+            makeInvalid(this);
+        return;
+    }
     if (!passesIdiotTest(text)) {
         m_nType = TypeInvalid;
         m_nStatus = StatusSimplified;
@@ -931,10 +1105,9 @@ int MExpression::parse(CString& text, MExpression* node)
     if (!ops.plus.empty()) {
         node->destroyTree();
         node->m_nType = TypeSum;
-        std::vector<CString> const pieces = splitAt(text, ops.plus);
-        node->m_Children.growTo(int(pieces.size()));
-        for (CString const& piece : pieces)
-            node->m_Children.append(new MExpression(piece.data()));
+        node->m_Children.growTo(int(ops.plus.size()) + 1);
+        forEachPiece(text, ops.plus,
+                     [node](char const* piece) { node->m_Children.append(new MExpression(piece)); });
         node->m_nStatus = StatusUnsimplified;
         return 1;
     }
@@ -947,8 +1120,9 @@ int MExpression::parse(CString& text, MExpression* node)
         int const deepestBefore = t_deepestLevel;
         t_deepestLevel = t_parseDepth;
         std::vector<MExpression*> factors;
-        for (CString const& piece : splitAt(text, ops.star))
-            factors.push_back(new MExpression(piece.data()));
+        factors.reserve(ops.star.size() + 1);
+        forEachPiece(text, ops.star,
+                     [&factors](char const* piece) { factors.push_back(new MExpression(piece)); });
         int const deepest = t_deepestLevel;
         t_deepestLevel = std::max(deepestBefore, deepest);
         std::size_t const n = factors.size();

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MWalkStack.h"
 
 // Post-order fold: combine(node, values, n) makes the value of a node from
 // the values of its n children (in child order). Children are visited only
@@ -22,8 +24,11 @@ T foldExpression(MExpression const& root, Descend descend, Combine combine)
         int count;
         std::size_t base;
     };
-    std::vector<Frame> stack;
-    std::vector<T> values;
+    MWalkStack<Frame> stack;
+    // Plain values stay off the heap too.
+    std::conditional_t<std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                       MWalkStack<T>, std::vector<T>>
+        values;
     stack.push_back({&root, 0, descend(root) ? root.m_Children.count() : 0, 0});
     while (!stack.empty()) {
         Frame& f = stack.back();
@@ -39,7 +44,7 @@ T foldExpression(MExpression const& root, Descend descend, Combine combine)
             continue;
         }
         T v = combine(*f.node, values.data() + f.base, static_cast<int>(values.size() - f.base));
-        values.resize(f.base);
+        values.resize(static_cast<decltype(values.size())>(f.base));
         stack.pop_back();
         values.push_back(std::move(v));
     }
@@ -51,7 +56,7 @@ T foldExpression(MExpression const& root, Descend descend, Combine combine)
 template <class Visit>
 void visitExpression(MExpression const& root, Visit visit)
 {
-    std::vector<MExpression const*> stack{&root};
+    MWalkStack<MExpression const*> stack{&root};
     while (!stack.empty()) {
         MExpression const* e = stack.back();
         stack.pop_back();

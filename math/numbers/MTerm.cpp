@@ -167,7 +167,12 @@ int dvStrniCmp(char const* a, char const* b, unsigned long n)
 
 bool MTerm::parseSpecialVariable(char const* text, MVar& v, int& length)
 {
+    // The names are lower case: a first letter that differs rules one out
+    // before its length is measured.
+    char const first = (text[0] >= 'A' && text[0] <= 'Z') ? char(text[0] - 'A' + 'a') : text[0];
     for (SpecialName const& s : kSpecialNames) {
+        if (s.name[0] != first)
+            continue;
         auto const n = static_cast<unsigned long>(std::strlen(s.name));
         if (dvStrniCmp(text, s.name, n) == 0) {
             v.m_cLetter = s.code;
@@ -905,21 +910,34 @@ void MTerm::differentiate(char letter, int style)
     changed();
 }
 
-bool MTerm::asDecimal(double& value, char letter, double x) const
+namespace {
+
+// The power of the letter without subscript in a simplified list (which
+// holds each variable once), 0 when absent.
+long powerInSimplified(MVariableList const& vars, char letter)
 {
-    // An error coefficient has no value.
-    if (m_Coef.isError())
+    int const n = vars.count(0, 0);
+    for (int i = 0; i < n; ++i) {
+        MVar const v = vars[i];
+        if (v.m_cLetter == letter && !v.m_pSubscript)
+            return v.m_nPower;
+    }
+    return 0;
+}
+
+// The value of a simplified term.
+bool decimalOfSimplified(MTerm const& t, double& value, char letter, double x)
+{
+    if (t.getCoef().isImaginary())
         return false;
-    MTerm t = simplifiedCopy();
-    if (t.m_Coef.isImaginary())
-        return false;
-    long const pe = t.getPower('e');
-    long const ppi = t.getPower(kPi);
+    MVariableList const& vars = t.getVarList();
+    long const pe = powerInSimplified(vars, 'e');
+    long const ppi = powerInSimplified(vars, kPi);
     double const A = pe != 0 ? std::pow(kEValue, static_cast<double>(pe)) : 1.0;
     double const B = ppi != 0 ? std::pow(kPiValue, static_cast<double>(ppi)) : 1.0;
-    int const n = t.m_Vars.count(0, 0);
+    int const n = vars.count(0, 0);
     for (int i = 0; i < n; ++i) {
-        MVar const v = t.m_Vars[i];
+        MVar const v = vars[i];
         if (!v.m_pSubscript && (v.m_cLetter == 'e' || v.m_cLetter == kPi))
             continue;
         if (letter != 0 && v.m_cLetter == letter && !v.m_pSubscript)
@@ -928,9 +946,25 @@ bool MTerm::asDecimal(double& value, char letter, double x) const
     }
     double D = 1.0;
     if (letter != 0)
-        D = std::pow(x, static_cast<double>(t.getPower(letter)));
-    value = B * (A * t.m_Coef.asDecimal()) * D;
+        D = std::pow(x, static_cast<double>(powerInSimplified(vars, letter)));
+    value = B * (A * t.getCoef().asDecimal()) * D;
     return true;
+}
+
+} // namespace
+
+bool MTerm::asDecimal(double& value, char letter, double x) const
+{
+    // An error coefficient has no value.
+    if (m_Coef.isError())
+        return false;
+    // A simplified term is read in place; others through a simplified copy.
+    if (m_nStatus == StatusSimplified && m_Vars.isMarkedSimplified())
+        return decimalOfSimplified(*this, value, letter, x);
+    MTerm t = simplifiedCopy();
+    // Asking for a power puts the variables in their simplified form too.
+    (void)t.getPower('e');
+    return decimalOfSimplified(t, value, letter, x);
 }
 
 double MTerm::getMaxValue(double& value)

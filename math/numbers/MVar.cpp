@@ -7,6 +7,7 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/CString.h"
+#include "foundation/DvBlockPool.h"
 #include "foundation/MException.h"
 #include "math/expression/MExpression.h"
 #include "math/numbers/MMathObject.h"
@@ -315,4 +316,17 @@ CArchive& operator>>(CArchive& ar, MVar& v)
         v.m_pSubscript->Serialize(ar);
     }
     return ar;
+}
+
+// ---------------------------------------------------------------------------
+// Storage
+
+void* MVar::operator new[](std::size_t size)
+{
+    return dvTakeBlock(size);
+}
+
+void MVar::operator delete[](void* p, std::size_t size) noexcept
+{
+    dvGiveBlock(p, size);
 }

@@ -5,6 +5,8 @@
 // deep-copied by the variable.
 #pragma once
 
+#include <cstddef>
+
 #include "output/typesetting/MMathJax.h"
 
 class CArchive;
@@ -24,6 +26,10 @@ public:
     MVar(MVar const& other);
     MVar& operator=(MVar const& other);
     ~MVar();
+
+    // Arrays (the variable lists' storage) come from the small-block pool.
+    static void* operator new[](std::size_t size);
+    static void operator delete[](void* p, std::size_t size) noexcept;
 
     // Forgets the subscript pointer without deleting it.
     void initObject();

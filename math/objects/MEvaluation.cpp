@@ -195,15 +195,23 @@ bool MEvaluation::getMaxValue(double& out)
         best = found ? std::max(best, v) : v;
         found = true;
     };
+    // Each value is read after the call that sets it: as arguments of one
+    // call, the two could be taken in either order.
     double v = 0;
-    if (m_pExpression)
-        consider(m_pExpression->getMaxValue(v) != 0, v);
+    if (m_pExpression) {
+        bool const answered = m_pExpression->getMaxValue(v) != 0;
+        consider(answered, v);
+    }
     v = 0;
-    if (m_pLower)
-        consider(m_pLower->getMaxValue(v), v);
+    if (m_pLower) {
+        bool const answered = m_pLower->getMaxValue(v);
+        consider(answered, v);
+    }
     v = 0;
-    if (m_pUpper)
-        consider(m_pUpper->getMaxValue(v), v);
+    if (m_pUpper) {
+        bool const answered = m_pUpper->getMaxValue(v);
+        consider(answered, v);
+    }
     if (found)
         out = best;
     return found;

@@ -1,10 +1,12 @@
 // Quotient rules: lowest terms by cancelling equal, opposite, power and root
 // factors and monomials; nested quotients flatten; irrational denominators
 // are rationalized and constant denominators made positive.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionWalk.h"
 #include "math/simplify/MSimplifySupport.h"
 
 using namespace simplify_support;
@@ -49,6 +51,66 @@ void replaceByNumber(MExpression* factor, long v)
     *factor = MExpression(v);
     factor->m_nAngleUnit = unit;
     factor->m_nStatus = MExpression::StatusUnsimplified;
+}
+
+// The one letter of a rational expression: sums, products, quotients and
+// powers of real term leaves whose variables are plain letters, at most one
+// letter in all. False for anything else; letter stays 0 without variables.
+bool rationalInOneLetter(MExpression const& e, char& letter)
+{
+    bool fits = true;
+    visitExpression(e, [&](MExpression const& n) {
+        if (!fits)
+            return false;
+        switch (n.m_nType) {
+        case MExpression::TypeSum:
+        case MExpression::TypeProduct:
+        case MExpression::TypeQuotient:
+        case MExpression::TypePower:
+            return true;
+        case MExpression::TypeTerm: {
+            MVariableList const& vars = n.m_Term.getVarList();
+            if (n.m_Term.getCoef().isImaginary() || vars.hasVariableWithSubscript()) {
+                fits = false;
+                return false;
+            }
+            for (int i = 0; i < vars.count(0, 0) && fits; ++i) {
+                char const c = vars[i].m_cLetter;
+                if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || c == 'e' || c == 'i'
+                    || (letter && c != letter))
+                    fits = false;
+                else
+                    letter = c;
+            }
+            return false;
+        }
+        default:
+            fits = false;
+            return false;
+        }
+    });
+    return fits;
+}
+
+// False when a and b are certainly not opposite: at a sample point where
+// both have a value, a + b is far from 0, much farther than the loosest
+// equality of the comparisons allows. Building and simplifying the opposite
+// of b costs far more than this test, and most pairs fail it.
+bool mayBeOpposite(MExpression const& a, MExpression const& b)
+{
+    char letter = 0;
+    if (!rationalInOneLetter(a, letter) || !rationalInOneLetter(b, letter))
+        return true;
+    for (double const x : {0.5371, 1.9137, -2.2719}) {
+        double va = 0;
+        double vb = 0;
+        if (!a.asDecimal(va, letter, x) || !b.asDecimal(vb, letter, x) || !std::isfinite(va)
+            || !std::isfinite(vb))
+            continue;
+        double const scale = std::max({1.0, std::fabs(va), std::fabs(vb)});
+        return std::fabs(va + vb) <= 1e-2 * scale;
+    }
+    return true;
 }
 
 MExpression simplifiedCopy(MExpression const& e)
@@ -263,9 +325,13 @@ void MExpression::checkForCommonFactors(MSimplificationOptions* options)
                 replaceByNumber(this, 1);
             return;
         }
-        MExpression negated = d * g_ExpNum_Neg_1;
-        negated.simplify(nullptr);
-        if (n == negated) {
+        bool opposite = false;
+        if (mayBeOpposite(n, d)) {
+            MExpression negated = d * g_ExpNum_Neg_1;
+            negated.simplify(nullptr);
+            opposite = n == negated;
+        }
+        if (opposite) {
             if (isZeroLeaf(&n))
                 destroyTree();
             else
@@ -386,6 +452,11 @@ void MExpression::checkForCommonFactors(MSimplificationOptions* options)
             cancel(a, 1, *match);
             continue;
         }
+        bool candidate = false;
+        for (Pair const& b : dp)
+            candidate = candidate || (b.active && mayBeOpposite(a.copy, b.copy));
+        if (!candidate)
+            continue;
         MExpression negated = a.copy * g_ExpNum_Neg_1;
         negated.simplify(nullptr);
         for (Pair& b : dp) {

@@ -11,4 +11,31 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>MQueryLengthDlg</name>
+    <message numerus="yes">
+        <source>Would you like to make it that length or round up to %n page(s)?</source>
+        <translation>
+            <numerusform>Would you like to make it that length or round up to %n page?</numerusform>
+            <numerusform>Would you like to make it that length or round up to %n pages?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

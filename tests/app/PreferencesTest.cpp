@@ -275,6 +275,26 @@ TEST_F(Preferences, LineThicknessIsHeldInHundredths)
     EXPECT_EQ(stored("LineThickness").toInt(), 200);
 }
 
+// A factor of 0 or less would break what divides by it; a choice count
+// outside the list's 2 to 5 would leave the list without a selection.
+TEST_F(Preferences, ThicknessAndChoiceCountLoadInRange)
+{
+    struct Case
+    {
+        int thickness;
+        double factor;
+        int choices;
+        int loadedChoices;
+    };
+    for (Case c : {Case{0, 1.0, 1, 2}, Case{-50, 1.0, 9, 5}, Case{140, 1.4, 3, 3}}) {
+        put("LineThickness", c.thickness);
+        put("NumChoices", c.choices);
+        MPreferences const p = loaded();
+        EXPECT_DOUBLE_EQ(p.m_lineThickness, c.factor) << c.thickness;
+        EXPECT_EQ(p.m_numChoices, c.loadedChoices) << c.choices;
+    }
+}
+
 TEST_F(Preferences, StoredValuesAreBroughtIntoRange)
 {
     struct Case

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #elif defined(DV_TEST_APP_KIND_widgets)
 #include <QApplication>
+#elif defined(DV_TEST_APP_KIND_dravo)
+#include "ui/mainwindow/DravoApplication.h"
 #endif
 
 int main(int argc, char** argv)
@@ -21,6 +23,9 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
 #elif defined(DV_TEST_APP_KIND_widgets)
     QApplication app(argc, argv);
+#elif defined(DV_TEST_APP_KIND_dravo)
+    // The program's own application object, for the tests of its entry.
+    DravoApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);
 #endif

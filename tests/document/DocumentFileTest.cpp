@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
+#include <QDialog>
 
 #include <sys/resource.h>
 
@@ -18,6 +20,7 @@
 #include <memory>
 
 #include "DocumentFileSupport.h"
+#include "app/MGlobalObject.h"
 #include "DocumentTestSupport.h"
 #include "common/LogToFile.h"
 #include "common/OwnProductName.h"
@@ -553,6 +556,47 @@ TEST_F(DocumentFileTest, SavingToAFile)
     EXPECT_FALSE(doc.saveToFile(dir.filePath("missing/sheet.dv-ztl")));
     EXPECT_FALSE(QFile::exists(dir.filePath("missing/sheet.dv-ztl")));
     EXPECT_FALSE(back.load(dir.filePath("missing.dv-ztl")));
+}
+
+// The read-only notice comes once per file opened from a window, however
+// many read-only sets it holds, and never while states are read back.
+TEST_F(DocumentFileTest, ReadOnlyNoticeOncePerOpenedFile)
+{
+    for (int i = 0; i < 3; ++i) {
+        std::unique_ptr<DocTestSet> source(makeSet(3, "Ratios", 1, 40 + i));
+        MReadOnlyGenerator* set = source->copyToReadOnly();
+        set->importedFrom = "Other Edition";
+        doc.generators.AddTail(set);
+    }
+    QString const path = dir.filePath("readonly.dv-ztl");
+    ASSERT_TRUE(doc.saveToFile(path));
+    int const savedNotice = g.m_prefs.m_showReadOnlyNotice;
+    g.m_prefs.m_showReadOnlyNotice = 1;
+    int notices = 0;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            notices += d->windowTitle() == "Read-Only Questions";
+            d->reject();
+        }
+    });
+    poll.start();
+    MDocument back;
+    ASSERT_TRUE(back.load(path));
+    EXPECT_EQ(notices, 0) << "no window opened it";
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(back.load(path));
+    EXPECT_EQ(notices, 1);
+    QByteArray state = back.storeData();
+    ASSERT_TRUE(back.loadData(state, false));
+    EXPECT_EQ(notices, 1) << "an undo state shows nothing";
+    g.m_prefs.m_showReadOnlyNotice = 0;
+    ASSERT_TRUE(back.load(path));
+    EXPECT_EQ(notices, 1);
+    g.m_prefs.m_showReadOnlyNotice = savedNotice;
 }
 
 // A write that fails part-way (here: the file-size limit) reports failure

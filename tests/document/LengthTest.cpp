@@ -7,7 +7,9 @@
 
 #include "DocumentTestSupport.h"
 #include "SetTestSupport.h"
+#include "common/ModalAnswer.h"
 #include "generator/MQuestion.h"
+#include "ui/dialogs/MQueryLengthDlg.h"
 
 namespace {
 
@@ -93,10 +95,35 @@ TEST_F(LengthTest, WantedLengthBelowTheShortestLeavesNoSpace)
 {
     addSets({12, 8});
     doc.setAllSpaceTrailing(480);
-    for (bool ask : {false, true}) {
-        EXPECT_TRUE(doc.modifyLength(0.5, ask, pass()));
-        EXPECT_EQ(doc.getAllSpaceTrailing(), 0);
+    EXPECT_TRUE(doc.modifyLength(0.5, false, pass()));
+    EXPECT_EQ(doc.getAllSpaceTrailing(), 0);
+}
+
+// Asked, the user keeps the shortest layout (No), rounds up (Yes) or
+// changes nothing (Cancel).
+TEST_F(LengthTest, WantedLengthBelowTheShortestAsksTheUser)
+{
+    addSets({12, 8});
+    struct Case
+    {
+        int answer;
+        bool result;
+    };
+    for (Case c : {Case{MQueryLengthDlg::KeepShortest, true}, Case{MQueryLengthDlg::RoundUp, true},
+                   Case{0, false}}) {
+        SCOPED_TRACE(c.answer);
         doc.setAllSpaceTrailing(480);
+        double const shortest = doc.computeMinLength(pass());
+        bool result = false;
+        EXPECT_TRUE(answerModal([&] { result = doc.modifyLength(0.5, true, pass()); },
+                                [&](QDialog* d) { d->done(c.answer); }));
+        EXPECT_EQ(result, c.result);
+        if (c.answer == MQueryLengthDlg::KeepShortest)
+            EXPECT_EQ(doc.getAllSpaceTrailing(), 0);
+        else if (c.answer == MQueryLengthDlg::RoundUp)
+            EXPECT_NEAR(layout(), roundedUpPageCount(shortest), 0.05);
+        else
+            EXPECT_EQ(doc.getAllSpaceTrailing(), 480);
     }
 }
 

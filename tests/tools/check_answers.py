@@ -327,6 +327,57 @@ def check_value_or_solution(q):
     return None
 
 
+def _written_set(text):
+    """A solution set as printed: "all", the empty set, or its values."""
+    words = _words(_without_pictures(text))
+    blocks = parse_text(text)
+    if not blocks:
+        if words == "all real numbers":
+            return "all"
+        if words == "no solution":
+            return sympy.S.EmptySet
+        raise Unparsable("no solution set in %r" % text)
+    values = []
+    for b in blocks:
+        values.extend(list(b) if isinstance(b, MathList) else [b])
+    return sympy.FiniteSet(*[sympy.nsimplify(v, rational=True) for v in values])
+
+
+def _decimal_places(text):
+    return max([len(m) for m in re.findall(r"\d\.(\d+)", text)] + [0])
+
+
+def check_equation_solution_set(q):
+    """The key is SymPy's real solution set of the one equation (all reals
+    for an identity, empty for a contradiction); no wrong choice is the same
+    set; decimals have at most 3 places."""
+    # Decimals as exact fractions, so that 2 * 4.9 is 9.8 exactly.
+    exact = re.sub(r"(\d+)\.(\d+)", lambda m: "(%d/1%s)" % (int(m.group(1) + m.group(2)), "0" * len(m.group(2))),
+                   q["question"]["text"])
+    asked = value_of(exact)
+    if not isinstance(asked, Relation) or asked.op != "=":
+        return "the question %r is no equation" % q["question"]["text"]
+    difference = asked.lhs - asked.rhs
+    symbols = difference.free_symbols or (asked.lhs.free_symbols | asked.rhs.free_symbols)
+    if len(symbols) > 1:
+        return "the question %r has more than one variable" % q["question"]["text"]
+    symbol = next(iter(symbols)) if symbols else sympy.Symbol("x")
+    expected = sympy.solveset(sympy.nsimplify(difference, rational=True), symbol, sympy.S.Reals)
+    key = _written_set(q["answer"]["text"])
+    if key == "all":
+        if expected != sympy.S.Reals:
+            return "%s is not true for all reals (%s)" % (asked, expected)
+    elif expected != key:
+        return "the key %s is not the solution set %s of %s" % (q["answer"]["text"], expected, asked)
+    for text in [q["question"]["text"], q["answer"]["text"]] + [c["text"] for c in q["choices"]]:
+        if _decimal_places(text) > 3:
+            return "more than 3 decimal places in %r" % text
+    for i, c in enumerate(q["choices"]):
+        if i != q["answerIndex"] and _written_set(c["text"]) == key:
+            return "choice %d %r equals the key" % (i, c["text"])
+    return None
+
+
 # Each question-type issue adds its class names here.
 TOPIC_CHECKS = {
     "CheckerTestSums": check_value_or_solution,
@@ -336,6 +387,8 @@ TOPIC_CHECKS = {
     "CheckerTestSameText": check_value_or_solution,
     "RestartTestFinite": check_value_or_solution,
     "RestartTestAnswerChoice": check_value_or_solution,
+    "MMultiStepEquationsGenerator": check_equation_solution_set,
+    "MAbsValueEquationsGenerator": check_equation_solution_set,
 }
 
 

@@ -381,6 +381,12 @@ TEST(SimplifyQuotient, LowestTerms)
         {"3/(-4)", "-3 / 4"},
         {"((x+1)(y-1))/((1-y)(x+2))", "(-x - 1) / (x + 2)"},
         {"(2x(x+y))/(4xx)", "(x + y) / 2x"},
+        // Opposite sides and factors in one letter, the sums in either order.
+        {"(x^2-3x)/(3x-x^2)", "-1"},
+        {"(x^2-4)/(4-x^2)", "-1"},
+        {"(2.5-x)/(x-2.5)", "-1"},
+        {"((x-1)(x+4))/((1-x)(x+5))", "(-x - 4) / (x + 5)"},
+        {"((2-x)(x+4))/((x-2)(x+5)(x+1))", "(-x - 4) / (xx + 6x + 5)"},
     });
     MExpression const r = simplified("a/(b/c)");
     EXPECT_EQ(r.getType(), MExpression::TypeQuotient);

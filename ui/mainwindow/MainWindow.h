@@ -1,0 +1,133 @@
+// MainWindow: the program's one top-level window: the worksheet pages in the
+// middle, the topic catalogue and the current question sets in a dock, and a
+// tool bar with the document commands, zoom, desired length and columns. It
+// keeps its commands and labels in step with the document (MainWindowStates.cpp),
+// stores its settings and keeps the recent-file list.
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+#include "document/MUndoRedoWindow.h"
+#include "ui/views/MSystemWatcher.h"
+
+class MBrivelV2AutoUpdater;
+class QAction;
+class QComboBox;
+class QListWidgetItem;
+class QPushButton;
+class QToolButton;
+class Ui_MainWindow;
+
+class MainWindow : public MUndoRedoWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Ui_MainWindow* form() const { return ui; }
+    QComboBox* zoomCombo() const { return m_zoomCombo; }
+    QComboBox* numColumnsCombo() const { return m_numColumnsCombo; }
+    QPushButton* desiredLengthButton() const { return m_desiredLengthButton; }
+    QToolButton* scrambleButton() const { return m_scrambleButton; }
+    QList<QAction*> const& recentFileActions() const { return m_recentFileActions; }
+    QAction* recentFilesSeparator() const { return m_recentFilesSeparator; }
+    QStringList const& recentFiles() const { return m_recentFiles; }
+    QString const& currentFile() const { return m_currentFile; }
+    QString const& lastDir() const { return m_lastDir; }
+    bool noStoredGeometry() const { return m_noStoredGeometry; }
+    int assignmentScrollPos() const { return m_assignmentScrollPos; }
+    MBrivelV2AutoUpdater* autoUpdater() const { return m_autoUpdater; }
+
+    void winOpenCommandLineFile();
+    void storeSettings();
+    void setCurrentFile(QString const& path);
+    void updateRecentFileActions();
+
+    // Command states and the document listener (MainWindowStates.cpp).
+    void setDocChangedSignalConnected(bool connected);
+    void enableDisableActions();
+    void updateLengthStatus();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Reading a document and the save question (MainWindowFile.cpp).
+    bool okToContinue();
+    bool loadDoc(QString const& path);
+
+    // The command line that winOpenCommandLineFile reads; the application's
+    // own unless a caller replaced it.
+    static QStringList commandLine();
+    static void setCommandLine(QStringList const& arguments);
+
+public slots:
+    void loadSettings();
+    void applicationStartup();
+    void completeStartup();
+    void onRecentFile_triggered();
+    void onZoomComboChanged(int index);
+    void onNumColumnsComboChanged(int index);
+    void onDesiredLengthChanged(QAction* action);
+    void updateToolbarIconSize();
+    void on_actionLargeToolbarIcons_triggered(bool checked);
+    void on_actionResetLayout_triggered();
+    void toggleLightDarkMode();
+    void updateNumColumns();
+    void onDocumentChanged(bool recordUndoState);
+    void saveAssignmentScrollPosition(int);
+    void restoreAssignmentScrollPosition();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // One light and one dark icon of a button.
+    struct IconPair
+    {
+        QIcon light;
+        QIcon dark;
+        QIcon const& pick(bool dark_) const { return dark_ ? dark : light; }
+    };
+    static IconPair loadIconPair(char const* name);
+    void addToolbarWidgets();
+    void nameToolbarButtons();
+    void addWidgetShortcuts();
+
+    std::uint64_t m_docChangedConnection = 0;
+    bool m_askToSaveOnClose = true;
+    MBrivelV2AutoUpdater* m_autoUpdater = nullptr;
+    Ui_MainWindow* ui = nullptr;
+    QStringList m_recentFiles;
+    QList<QAction*> m_recentFileActions;
+    QAction* m_recentFilesSeparator = nullptr;
+    QString m_currentFile;
+    QString m_lastDir;
+    bool m_noStoredGeometry = false;
+    QComboBox* m_zoomCombo = nullptr;
+    QComboBox* m_numColumnsCombo = nullptr;
+    QPushButton* m_desiredLengthButton = nullptr;
+    QToolButton* m_scrambleButton = nullptr;
+    QListWidgetItem* m_noTopicsMatchItem = nullptr;
+    MSystemWatcher m_systemWatcher;
+    IconPair m_scrambleQuestionsIcons;
+    IconPair m_makeLongerIcons;
+    IconPair m_makeShorterIcons;
+    IconPair m_distDeadSpaceIcons;
+    IconPair m_newIcons;
+    IconPair m_openIcons;
+    IconPair m_saveIcons;
+    IconPair m_mergeIcons;
+    IconPair m_printIcons;
+    IconPair m_showHideIcons;
+    IconPair m_scrambleAnswersIcons;
+    IconPair m_multipleChoiceIcons;
+    IconPair m_freeResponseIcons;
+    IconPair m_presentationViewIcons;
+    IconPair m_punchHolesIcons;
+    int m_assignmentScrollPos = 0;
+};
