@@ -44,7 +44,8 @@ constexpr int kSpaceStep = 144;
 
 } // namespace
 
-MQuestionSetList::MQuestionSetList(QListWidget* list, QWidget* window, MDocument* document, QObject* parent)
+MQuestionSetList::MQuestionSetList(QListWidget* list, QWidget* window, MDocument* document, QObject* parent,
+                                   bool followDocument)
     : QObject(parent), m_list(list), m_window(window), m_document(document)
 {
     m_list->setAcceptDrops(true);
@@ -60,13 +61,15 @@ MQuestionSetList::MQuestionSetList(QListWidget* list, QWidget* window, MDocument
     connect(m_list, &QWidget::customContextMenuRequested, this, &MQuestionSetList::questionSetContextMenu);
     connect(m_list->model(), &QAbstractItemModel::rowsMoved, this, &MQuestionSetList::onSetDragAndDrop);
     connect(m_list, &QAbstractItemView::clicked, this, &MQuestionSetList::onCurrentGeneratorsClicked);
-    m_docChangedId = m_document->docChangedSignal.connect([this] { updateCurrentSetList(); });
+    if (followDocument)
+        m_docChangedId = m_document->docChangedSignal.connect([this] { updateCurrentSetList(); });
     updateCurrentSetList();
 }
 
 MQuestionSetList::~MQuestionSetList()
 {
-    m_document->docChangedSignal.disconnect(m_docChangedId);
+    if (m_docChangedId != 0)
+        m_document->docChangedSignal.disconnect(m_docChangedId);
 }
 
 QAction* MQuestionSetList::makeAction(char const* text, void (MQuestionSetList::*slot)())

@@ -36,8 +36,11 @@ public:
 
     // list: the widget "currentGenerators"; window: the main window, which
     // gets the actions (so their shortcuts work wherever the focus is in it)
-    // and parents the dialogs. Follows the document's changes.
-    MQuestionSetList(QListWidget* list, QWidget* window, MDocument* document, QObject* parent = nullptr);
+    // and parents the dialogs. With followDocument the list refreshes itself
+    // on every document change; otherwise its owner calls
+    // updateCurrentSetList.
+    MQuestionSetList(QListWidget* list, QWidget* window, MDocument* document, QObject* parent = nullptr,
+                     bool followDocument = true);
     ~MQuestionSetList() override;
 
     void setViewHooks(ViewHooks hooks) { m_view = std::move(hooks); }

@@ -54,8 +54,14 @@ MTopicCatalogue::MTopicCatalogue(QLineEdit* searchFilter, QComboBox* listOrder,
 
 MTopicCatalogue::~MTopicCatalogue()
 {
-    // The widget may outlive the catalogue: it must not delete our rows.
-    takeAllRows();
+    // The widget may outlive the catalogue: it must not delete our rows,
+    // and keeps any row that is not ours.
+    for (int i = m_listWidget->count() - 1; i >= 0; --i) {
+        QListWidgetItem* row = m_listWidget->item(i);
+        if (m_indexOrderList.contains(row) || m_suggestedOrderList.contains(row) || m_listEnd.contains(row)
+            || m_listEndNoMatch.contains(row))
+            m_listWidget->takeItem(i);
+    }
     qDeleteAll(m_indexOrderList);
     qDeleteAll(m_suggestedOrderList);
     qDeleteAll(m_listEnd);

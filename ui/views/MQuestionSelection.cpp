@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QRect>
 #include <QSet>
 
 #include "document/MDocument.h"
@@ -11,7 +12,29 @@
 #include "generator/MQuestion.h"
 #include "ui/views/MChangeDirectionsDlg.h"
 
-MQuestionSelection::MQuestionSelection(MDocument* document) : m_document(document) {}
+MQuestionSelection::MQuestionSelection(MDocument* document)
+    : m_document(document), m_selected(m_ownSelected), m_dragPending(m_ownDragPending),
+      m_draggedQuestion(m_ownDraggedQuestion)
+{
+}
+
+MQuestionSelection::MQuestionSelection(MDocument* document, QList<MQuestion*>& selected, bool& dragPending,
+                                       MQuestion*& draggedQuestion)
+    : m_document(document), m_selected(selected), m_dragPending(dragPending), m_draggedQuestion(draggedQuestion)
+{
+}
+
+bool MQuestionSelection::hoverBox(MOutputLocation const& at, QRect& box) const
+{
+    CRect hit;
+    MGenerator* set = nullptr;
+    MQuestion* question = nullptr;
+    if (!m_document->didHitHeading(at, hit) && !m_document->didHitDirections(at, hit, &set)
+        && !m_document->didHitQuestion(at, hit, &question))
+        return false;
+    box = QRect(QPoint(hit.left, hit.top), QPoint(hit.right, hit.bottom));
+    return true;
+}
 
 int MQuestionSelection::pageOf(MQuestion* q)
 {

@@ -14,6 +14,7 @@ class MDocument;
 class MGenerator;
 class MOutputLocation;
 class MQuestion;
+class QRect;
 class QWidget;
 
 class MQuestionSelection
@@ -31,13 +32,20 @@ public:
         std::function<QWidget*()> dialogParent;
     };
 
+    // Keeps the selection and the drag state itself.
     explicit MQuestionSelection(MDocument* document);
+    // Works on a view's own fields.
+    MQuestionSelection(MDocument* document, QList<MQuestion*>& selected, bool& dragPending,
+                       MQuestion*& draggedQuestion);
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
     // Last entry: the anchor of range selection; first: the question that
     // single-question commands act on.
     QList<MQuestion*> const& selectedQuestions() const { return m_selected; }
     bool isSelected(MQuestion* q) const { return m_selected.contains(q); }
+    // The box of what the pointer is over (heading, directions, question),
+    // as twips in a QRect's corners; false over nothing.
+    bool hoverBox(MOutputLocation const& at, QRect& box) const;
 
     void selectQuestionAdditional(MQuestion* q);
     void selectQuestionExclusive(MQuestion* q);
@@ -80,7 +88,10 @@ private:
 
     MDocument* m_document;
     Hooks m_hooks;
-    QList<MQuestion*> m_selected;
-    bool m_dragPending = false;
-    MQuestion* m_draggedQuestion = nullptr;
+    QList<MQuestion*> m_ownSelected;
+    bool m_ownDragPending = false;
+    MQuestion* m_ownDraggedQuestion = nullptr;
+    QList<MQuestion*>& m_selected;
+    bool& m_dragPending;
+    MQuestion*& m_draggedQuestion;
 };
