@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcutEvent>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -150,6 +151,27 @@ TEST_F(MainWindowCatalogueTest, ClicksInTheViewAndTheSetListSelectEachOther)
     window->questionSetList()->onSetDelete();
     EXPECT_TRUE(view->getSelectedQuestions().isEmpty());
     EXPECT_EQ(ui->currentGenerators->count(), 1);
+}
+
+TEST_F(MainWindowCatalogueTest, AltShortcutsReachTheSetCommands)
+{
+    start();
+    RunTestGenerator* set = addSet("Simplify.", 2);
+    ui->currentGenerators->setCurrentRow(0);
+    int const space = set->m_nSpaceTrailing;
+    g.m_doc.modified = false;
+
+    QShortcutEvent altF(QKeySequence(Qt::ALT | Qt::Key_F), true);
+    EXPECT_TRUE(window->eventFilter(ui->searchFilter, &altF));
+    EXPECT_TRUE(g.m_doc.modified);
+
+    QShortcutEvent altEqual(QKeySequence(Qt::ALT | Qt::Key_Equal), true);
+    EXPECT_TRUE(window->eventFilter(ui->searchFilter, &altEqual));
+    EXPECT_EQ(set->m_nSpaceTrailing, space + 144);
+    // With questions selected in the view the keys go to the question commands.
+    ui->scrollAreaWidgetContents->selectSetExclusive(set);
+    EXPECT_FALSE(window->eventFilter(ui->searchFilter, &altEqual));
+    EXPECT_EQ(set->m_nSpaceTrailing, space + 144);
 }
 
 } // namespace
