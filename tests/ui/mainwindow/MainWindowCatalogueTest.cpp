@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -151,6 +153,32 @@ TEST_F(MainWindowCatalogueTest, ClicksInTheViewAndTheSetListSelectEachOther)
     window->questionSetList()->onSetDelete();
     EXPECT_TRUE(view->getSelectedQuestions().isEmpty());
     EXPECT_EQ(ui->currentGenerators->count(), 1);
+}
+
+TEST_F(MainWindowCatalogueTest, DraggingShowsWhereAQuestionMayGo)
+{
+    start();
+    RunTestGenerator* first = addSet("Simplify.", 3);
+    RunTestGenerator* second = addSet("Evaluate.", 3);
+    QCoreApplication::processEvents();
+    MScreenAssignment* view = ui->scrollAreaWidgetContents;
+    auto pointAt = [view](MQuestion* q) { return QPointF(view->getPixelPos(q->location) + QPoint(3, 3)); };
+    auto send = [view](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, view->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &event);
+    };
+    MQuestion* dragged = first->getQuestion(2);
+    send(QEvent::MouseButtonPress, pointAt(dragged), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, pointAt(second->getQuestion(0)), Qt::NoButton, Qt::LeftButton);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    send(QEvent::MouseMove, pointAt(first->getQuestion(0)), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+    send(QEvent::MouseButtonRelease, pointAt(first->getQuestion(0)), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(first->getQuestion(0), dragged);
+    EXPECT_EQ(dragged->questionNum, 1);
+    EXPECT_TRUE(g.m_doc.modified);
 }
 
 TEST_F(MainWindowCatalogueTest, AltShortcutsReachTheSetCommands)
