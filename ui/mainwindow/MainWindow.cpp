@@ -25,6 +25,7 @@
 #include "foundation/MLogFile.h"
 #include "ui/mainwindow/MBrivelV2AutoUpdater.h"
 #include "ui/mainwindow/Ui_MainWindow.h"
+#include "ui/catalogue/MTopicCatalogue.h"
 #include "ui/views/MScreenAssignment.h"
 
 namespace {
@@ -133,6 +134,8 @@ MainWindow::MainWindow(QWidget* parent)
     ui->actionAbout->setToolTip(tr("About %1").arg(productName()));
 
     initializeUndoRedoStates();
+    createCurrentSetMenu();
+    createTopicLists();
     ui->listOrder->setCurrentIndex(g.m_prefs.m_sortBy);
     setDocChangedSignalConnected(true);
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
@@ -172,6 +175,9 @@ MainWindow::~MainWindow()
     ui->currentGenerators->removeEventFilter(this);
     ui->dockWidget->removeEventFilter(this);
     setDocChangedSignalConnected(false);
+    // The catalogue's rows leave the topic list before the list goes.
+    delete m_topicCatalogue;
+    m_topicCatalogue = nullptr;
     delete m_autoUpdater;
     delete ui;
 }

@@ -16,6 +16,9 @@
 #include "ui/views/MSystemWatcher.h"
 
 class MBrivelV2AutoUpdater;
+class MGenerator;
+class MQuestionSetList;
+class MTopicCatalogue;
 class QAction;
 class QComboBox;
 class QListWidgetItem;
@@ -84,6 +87,24 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+    // Topic catalogue and question-set list (MainWindowCatalogue.cpp).
+public:
+    MTopicCatalogue* topicCatalogue() const { return m_topicCatalogue; }
+    MQuestionSetList* questionSetList() const { return m_questionSetList; }
+    void createCurrentSetMenu();
+    void createTopicLists();
+    void updateCurrentSetList();
+    void selectGenerator(MGenerator* set);
+public slots:
+    void on_listWidget_itemActivated(QListWidgetItem* item);
+private:
+    // Cases of the event filter for the two lists and the set shortcuts;
+    // true when the event was consumed.
+    bool catalogueEventFilter(QObject* watched, QEvent* event);
+    MTopicCatalogue* m_topicCatalogue = nullptr;
+    MQuestionSetList* m_questionSetList = nullptr;
+protected:
 
 private:
     // One light and one dark icon of a button.

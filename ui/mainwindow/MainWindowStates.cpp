@@ -53,7 +53,7 @@ void MainWindow::onDocumentChanged(bool recordUndoState)
     setWindowModified(g.m_doc.modified);
     enableDisableActions();
     updateLengthStatus();
-    // The set list (updateCurrentSetList) joins here once it exists.
+    updateCurrentSetList();
     updateNumColumns();
 }
 
@@ -114,10 +114,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     QEvent::Type const type = event->type();
     auto const key = [event] { return static_cast<QKeyEvent*>(event)->key(); };
-    // Activating a topic row (Return, Enter or Space in the topic list or a
-    // Return in the filter) and changing a set's options from the set list
-    // belong with the catalogue and the set commands, which are not part of
-    // this build; those keys pass on to their widgets.
+    if (catalogueEventFilter(watched, event))
+        return true;
 
     if (type == QEvent::FocusIn && isTabFocus(event)) {
         if (watched == ui->listWidget) {

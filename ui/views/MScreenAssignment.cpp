@@ -14,6 +14,7 @@
 #include "generator/MQuestion.h"
 #include "helpers/problems/NumericUtils.h"
 #include "output/painting/DvPainter.h"
+#include "ui/views/MQuestionSelection.h"
 #include "ui/views/MScreenPage.h"
 
 MScreenAssignment::MScreenAssignment(QWidget* parent) : QWidget(parent)
@@ -38,6 +39,7 @@ MScreenAssignment::MScreenAssignment(QWidget* parent) : QWidget(parent)
 MScreenAssignment::~MScreenAssignment()
 {
     g.m_doc.docChangedSignal.disconnect(docChangedConnection);
+    delete m_questionSelection;
     // The pages leave the zoom signal while it still exists.
     while (QLayoutItem* item = pageLayout->takeAt(0)) {
         delete item->widget();

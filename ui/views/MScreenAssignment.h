@@ -15,8 +15,10 @@
 class MDocument;
 class MGenerator;
 class MQuestion;
+class MQuestionSelection;
 class MScreenPage;
 class MainWindow;
+class QMouseEvent;
 class QVBoxLayout;
 
 class MScreenAssignment : public QWidget
@@ -62,6 +64,33 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+    // Question selection and mouse editing (MScreenAssignmentSelection.cpp).
+public:
+    MQuestionSelection& questionSelection();
+    void selectQuestionsExclusive(QList<MQuestion*> list, MQuestion* current = nullptr);
+public slots:
+    void selectQuestionAdditional(MQuestion* q);
+    void selectQuestionExclusive(MQuestion* q);
+    void selectSetAdditional(MGenerator* set);
+    void selectSetExclusive(MGenerator* set);
+    void selectFromLastToGivenExclusive(MQuestion* q);
+    void selectFromLastToGivenAdditional(MQuestion* q);
+    void selectPageAdditional(int page);
+    void selectPageExclusive(int page);
+    void deselectQuestion(MQuestion* q);
+    void toggleSelection(MQuestion* q);
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void onLButtonClick(QMouseEvent* event);
+    void onRButtonClick(QMouseEvent* event);
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+private:
+    MOutputLocation eventLocation(QMouseEvent* event);
+    void setDragCursor(Qt::CursorShape shape);
+    MQuestionSelection* m_questionSelection = nullptr;
 
 private:
     QRect questionRect(MQuestion* question);

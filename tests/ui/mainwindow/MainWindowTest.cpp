@@ -382,8 +382,9 @@ TEST_F(MainWindowTest, EventFilterHandlesTheDocksKeysAndFileOpenEvents)
     LogToFile log;
     auto window = startWindow();
     Ui_MainWindow* ui = window->form();
-    for (char const* row : {"a", "b", "c"})
-        ui->listWidget->addItem(QString::fromLatin1(row));
+    // The catalogue fills the topic list.
+    int const last = ui->listWidget->count() - 1;
+    ASSERT_GT(last, 2);
 
     struct KeyCase
     {
@@ -395,8 +396,8 @@ TEST_F(MainWindowTest, EventFilterHandlesTheDocksKeysAndFileOpenEvents)
         {-1, Qt::Key_Down, 0},
         {0, Qt::Key_Up, 0},
         {1, Qt::Key_Down, 2},
-        {2, Qt::Key_Down, 2},
-        {2, Qt::Key_Up, 1},
+        {last, Qt::Key_Down, last},
+        {last, Qt::Key_Up, last - 1},
     };
     for (KeyCase const& k : keys) {
         ui->listWidget->setCurrentRow(k.startRow);
