@@ -11,6 +11,8 @@
 #include "foundation/MLogFile.h"
 #include "foundation/MSerializeHelper.h"
 #include "generator/MExpQuestion.h"
+#include "generator/MModernGenerator.h"
+#include "generator/MReadOnlyGeneratorDlg.h"
 
 DV_IMPLEMENT_SERIAL(MReadOnlyGenerator, "CObject", 1)
 
@@ -45,11 +47,26 @@ ProductRow const* findProduct(CString const& name)
 
 } // namespace
 
-MReadOnlyGenerator::MReadOnlyGenerator() = default;
+MReadOnlyGenerator::MReadOnlyGenerator()
+{
+    if (dvCanMakeOptionsDialog()) {
+        m_pDialog = new MReadOnlyGeneratorDlg(nullptr);
+        m_pDialog->m_pGenerator = this;
+        m_pQueryOptions = m_pDialog;
+    }
+}
 
 MReadOnlyGenerator::~MReadOnlyGenerator()
 {
+    delete m_pDialog;
     delete m_originalOptions;
+}
+
+int MReadOnlyGenerator::queryOptions(int, int, int, CString)
+{
+    if (m_pDialog)
+        m_pDialog->exec();
+    return 0;
 }
 
 void MReadOnlyGenerator::resetWrapperValues()

@@ -10,6 +10,7 @@
 #include "generator/MGenerator.h"
 
 class MExpQuestion;
+class MReadOnlyGeneratorDlg;
 namespace dv { class Buffer; }
 
 class MReadOnlyGenerator : public MGenerator
@@ -28,6 +29,9 @@ public:
     MQuestion* generate() override;
     void transferOptionsToDialog() override {}
     void transferOptionsToGenerator() override {}
+    // Shows the dialog that says the set cannot be regenerated; always 0,
+    // so that nothing is regenerated or added.
+    int queryOptions(int modify, int showAddContinue, int quantity, CString caption) override;
 
     CString getClassNameForPellam() const override;
     QByteArray getSettingsForPellam() const override;
@@ -69,6 +73,9 @@ public:
 
 private:
     void resetWrapperValues();
+
+    // Made on the GUI thread only; a set read anywhere else has none.
+    MReadOnlyGeneratorDlg* m_pDialog = nullptr;
 
     dv::Buffer* m_originalOptions = nullptr;
 };

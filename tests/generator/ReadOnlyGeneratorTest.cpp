@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
 #include <memory>
+#include <thread>
 
 #include "GeneratorTestSupport.h"
 #include "common/LogToFile.h"
@@ -11,6 +17,7 @@
 #include "foundation/DvSha256.h"
 #include "foundation/MException.h"
 #include "foundation/MLogFile.h"
+#include "generator/MQueryOptions.h"
 #include "generator/MReadOnlyGenerator.h"
 
 namespace {
@@ -282,4 +289,42 @@ TEST(ReadOnlyGenerator, NewerSchemaRaisesFutureVersion)
     MReadOnlyGenerator back;
     CArchive ar(&bytes, CArchive::load);
     EXPECT_THROW(back.Serialize(ar), MLoadingFutureVersionException);
+}
+
+TEST(ReadOnlyGenerator, ItsDialogOnlySaysSoAndNothingIsRegenerated)
+{
+    PreferencesGuard prefs;
+    OwnProductName name;
+    auto set = scriptedSet(3);
+    std::unique_ptr<MReadOnlyGenerator> wrapper(set->copyToReadOnly());
+    auto* dialog = wrapper->m_pQueryOptions;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->objectName(), "MReadOnlyGeneratorDlg");
+    EXPECT_EQ(dialog->windowTitle(), "Read-Only Question Set");
+    auto* label = dialog->findChild<QLabel*>("label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "This question set was created in a different program.  The questions in it "
+                             "cannot be regenerated in this program.");
+    EXPECT_TRUE(label->wordWrap());
+    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->standardButtons(), QDialogButtonBox::Ok);
+
+    // OK on the notice regenerates nothing and adds nothing.
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, dialog, [dialog, buttons] {
+        if (dialog->isVisible())
+            buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    clicker.start(10);
+    EXPECT_EQ(wrapper->queryOptions(1, 0, -1, "Add && Continue"), 0);
+    EXPECT_EQ(questionIds(*wrapper), QList<int>({100, 101, 102}));
+
+    // Off the GUI thread a read set has no dialog.
+    std::unique_ptr<MReadOnlyGenerator> elsewhere;
+    std::thread([&] { elsewhere.reset(reloaded(wrapper.get()).release()); }).join();
+    ASSERT_TRUE(elsewhere);
+    EXPECT_EQ(elsewhere->m_pQueryOptions, nullptr);
+    EXPECT_EQ(elsewhere->queryOptions(1, 0, -1, "Add && Continue"), 0);
+    EXPECT_EQ(questionIds(*elsewhere), QList<int>({100, 101, 102}));
 }
