@@ -944,9 +944,12 @@ bool decimalOfSimplified(MTerm const& t, double& value, char letter, double x)
             continue;
         return false;
     }
+    // pow gives exactly 1 and x for these powers, the most common ones.
     double D = 1.0;
-    if (letter != 0)
-        D = std::pow(x, static_cast<double>(powerInSimplified(vars, letter)));
+    if (letter != 0) {
+        long const p = powerInSimplified(vars, letter);
+        D = p == 0 ? 1.0 : p == 1 ? x : std::pow(x, static_cast<double>(p));
+    }
     value = B * (A * t.getCoef().asDecimal()) * D;
     return true;
 }

@@ -92,25 +92,86 @@ bool rationalInOneLetter(MExpression const& e, char& letter)
     return fits;
 }
 
+// What the opposite test needs of one side, worked out once: a side meets
+// many sides of the other part of a quotient, and evaluating it is the cost.
+struct OppositeProbe
+{
+    static constexpr double kPoints[3] = {0.5371, 1.9137, -2.2719};
+
+    explicit OppositeProbe(MExpression const* side = nullptr) : e(side) {}
+
+    void reset(MExpression const* side)
+    {
+        e = side;
+        shaped = false;
+        evaluatedFor = -1;
+    }
+
+    // Whether the side is rational in at most one letter, and that letter.
+    bool fits()
+    {
+        if (!shaped) {
+            own = 0;
+            fitsOneLetter = rationalInOneLetter(*e, own);
+            shaped = true;
+        }
+        return fitsOneLetter;
+    }
+
+    // Whether the side has a finite value at sample point i, found once per letter.
+    bool finiteAt(char letter, int i)
+    {
+        if (evaluatedFor != letter) {
+            evaluatedFor = letter;
+            done[0] = done[1] = done[2] = false;
+        }
+        if (!done[i]) {
+            finite[i] = e->asDecimal(values[i], letter, kPoints[i]) && std::isfinite(values[i]);
+            done[i] = true;
+        }
+        return finite[i];
+    }
+
+    MExpression const* e;
+    bool shaped = false;
+    bool fitsOneLetter = false;
+    char own = 0;
+    int evaluatedFor = -1;
+    double values[3] = {0, 0, 0};
+    bool finite[3] = {false, false, false};
+    bool done[3] = {false, false, false};
+};
+
 // False when a and b are certainly not opposite: at a sample point where
 // both have a value, a + b is far from 0, much farther than the loosest
 // equality of the comparisons allows. Building and simplifying the opposite
 // of b costs far more than this test, and most pairs fail it.
-bool mayBeOpposite(MExpression const& a, MExpression const& b)
+bool mayBeOpposite(OppositeProbe& a, OppositeProbe& b)
 {
-    char letter = 0;
-    if (!rationalInOneLetter(a, letter) || !rationalInOneLetter(b, letter))
+    if (!a.fits() || !b.fits())
         return true;
-    for (double const x : {0.5371, 1.9137, -2.2719}) {
-        double va = 0;
-        double vb = 0;
-        if (!a.asDecimal(va, letter, x) || !b.asDecimal(vb, letter, x) || !std::isfinite(va)
-            || !std::isfinite(vb))
+    char letter = a.own;
+    if (b.own) {
+        if (letter && letter != b.own)
+            return true;
+        letter = b.own;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (!a.finiteAt(letter, i) || !b.finiteAt(letter, i))
             continue;
+        double const va = a.values[i];
+        double const vb = b.values[i];
         double const scale = std::max({1.0, std::fabs(va), std::fabs(vb)});
         return std::fabs(va + vb) <= 1e-2 * scale;
     }
     return true;
+}
+
+bool mayBeOpposite(MExpression const& a, MExpression const& b)
+{
+    OppositeProbe pa(&a);
+    OppositeProbe pb(&b);
+    return mayBeOpposite(pa, pb);
 }
 
 MExpression simplifiedCopy(MExpression const& e)
@@ -404,6 +465,7 @@ void MExpression::checkForCommonFactors(MSimplificationOptions* options)
         MExpression* factor;
         MExpression copy;
         bool active;
+        OppositeProbe probe;
     };
     auto makePairs = [options](std::vector<MExpression*> const& list) {
         std::vector<Pair> pairs;
@@ -411,8 +473,11 @@ void MExpression::checkForCommonFactors(MSimplificationOptions* options)
         for (MExpression* f : list) {
             MExpression copy = settledCopy(f, options);
             bool const active = !isZeroLeaf(&copy) && copy.m_nType != TypeInvalid;
-            pairs.push_back({f, std::move(copy), active});
+            pairs.push_back({f, std::move(copy), active, OppositeProbe()});
         }
+        // The copies stay put from here on: the vector holds them all.
+        for (Pair& p : pairs)
+            p.probe.reset(&p.copy);
         return pairs;
     };
     std::vector<Pair> np = makePairs(nf);
@@ -432,6 +497,8 @@ void MExpression::checkForCommonFactors(MSimplificationOptions* options)
         replaceByNumber(b.factor, 1);
         a.copy = MExpression(numeratorValue);
         b.copy = MExpression(1L);
+        a.probe.reset(&a.copy);
+        b.probe.reset(&b.copy);
         num->m_nStatus = StatusUnsimplified;
         den->m_nStatus = StatusUnsimplified;
         m_nStatus = StatusUnsimplified;
@@ -453,8 +520,8 @@ void MExpression::checkForCommonFactors(MSimplificationOptions* options)
             continue;
         }
         bool candidate = false;
-        for (Pair const& b : dp)
-            candidate = candidate || (b.active && mayBeOpposite(a.copy, b.copy));
+        for (Pair& b : dp)
+            candidate = candidate || (b.active && mayBeOpposite(a.probe, b.probe));
         if (!candidate)
             continue;
         MExpression negated = a.copy * g_ExpNum_Neg_1;

@@ -387,6 +387,11 @@ TEST(SimplifyQuotient, LowestTerms)
         {"(2.5-x)/(x-2.5)", "-1"},
         {"((x-1)(x+4))/((1-x)(x+5))", "(-x - 4) / (x + 5)"},
         {"((2-x)(x+4))/((x-2)(x+5)(x+1))", "(-x - 4) / (xx + 6x + 5)"},
+        // Several opposite pairs, and a denominator factor that two numerator
+        // factors could cancel: it cancels once.
+        {"((x-1)(x-2))/((2-x)(1-x))", "1"},
+        {"((x-1)(x+3)(x-2))/((2-x)(x+5)(1-x))", "(x + 3) / (x + 5)"},
+        {"((x-3)(x+1)(3-x))/((3-x)(x+2))", "(xx - 2x - 3) / (x + 2)"},
     });
     MExpression const r = simplified("a/(b/c)");
     EXPECT_EQ(r.getType(), MExpression::TypeQuotient);
