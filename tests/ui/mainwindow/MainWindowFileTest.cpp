@@ -1,5 +1,6 @@
 // The file commands: names written by Save and Save As, the save question,
-// the failure rows of Open and Save, Merge, and the start directory.
+// the failure rows of Open and Save, Merge, and the start directory; and
+// printing through the PDF writers, with several versions.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,11 +17,16 @@
 
 #include "app/MGlobalObject.h"
 #include "common/ModalAnswer.h"
+#include "common/PdfTestSupport.h"
 #include "common/OwnProductName.h"
 #include "common/RunTestGenerator.h"
 #include "document/MDocument.h"
+#include "generator/MQuestion.h"
 #include "generator/MQuestionPage.h"
+#include "topics/beginning-algebra/MOrderOfOpGenerator.h"
+#include "ui/dialogs/MPrintOptionsDlg.h"
 #include "ui/mainwindow/MainWindow.h"
+#include <QPdfWriter>
 
 namespace {
 
@@ -331,6 +337,165 @@ TEST_F(MainWindowFileTest, StartDirectoryFallsBackToDocuments)
     EXPECT_EQ(window->getLastDirectory(), path(QStringLiteral("a")));
     QDir(path(QStringLiteral("a"))).removeRecursively();
     EXPECT_EQ(window->getLastDirectory(), documents);
+}
+
+// pdfinfo's lines, by field name.
+QMap<QString, QString> pdfInfo(QString const& path)
+{
+    QMap<QString, QString> fields;
+    QString const out = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {path}).out);
+    for (QString const& line : out.split(QLatin1Char('\n'))) {
+        qsizetype const colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            fields.insert(line.left(colon), line.mid(colon + 1).trimmed());
+    }
+    return fields;
+}
+
+class PrintTest : public MainWindowFileTest
+{
+protected:
+    // The document's stored record without the time it was stored.
+    static QByteArray storedRecord()
+    {
+        QByteArray record = g.m_doc.storeData();
+        qsizetype const at = record.indexOf("SaveTime");
+        if (at >= 0)
+            record.remove(at, 8 + 1 + quint8(record.at(at + 8)));
+        return record;
+    }
+
+    void addOrderOfOpSets()
+    {
+        g.m_doc.heading.title = "Quiz 3";
+        g.m_doc.heading.includeVersion = true;
+        g.m_doc.heading.version = 2;
+        for (int s = 0; s < 2; ++s) {
+            auto* set = new MOrderOfOpGenerator;
+            for (int tries = 0; set->count() < 24 && tries < 1000; ++tries) {
+                MQuestion* q = set->safeGenerate();
+                if (q && !set->addQuestion(q))
+                    delete q;
+            }
+            g.m_doc.generators.AddTail(set);
+        }
+        g.m_doc.renumberGenerators();
+        g.m_doc.setModifiedFlag(false);
+    }
+
+    QString printToPdf(MPrintOptionsDlg& options, QString const& name, int from = 1, int to = 0)
+    {
+        QString const file = dvTestOutputDir(QStringLiteral("pdf")) + QLatin1Char('/') + name + ".pdf";
+        QFile::remove(file);
+        QPdfWriter writer(file);
+        writer.setPageSize(QPageSize(g.m_doc.pageSizeId));
+        writer.setPageOrientation(g.m_doc.orientation);
+        writer.setTitle(QString(g.m_programInfo.m_productName) + " - " + QString(g.m_doc.heading.title));
+        window->finishPrinting(&writer, &options, from, to);
+        return file;
+    }
+
+    void expectGoodPdf(QString const& file, QString const& size, int pages)
+    {
+        ASSERT_EQ(qpdfCheck(file).exitCode, 0) << file.toStdString();
+        QMap<QString, QString> const info = pdfInfo(file);
+        EXPECT_EQ(info.value("Pages").toInt(), pages);
+        EXPECT_TRUE(info.value("Page size").startsWith(size)) << info.value("Page size").toStdString();
+        EXPECT_EQ(info.value("Title"), QStringLiteral("Zephra Tolmar - Quiz 3"));
+        QString const text = pdfText(file);
+        EXPECT_TRUE(text.contains(QStringLiteral("Answers to Quiz 3 (ID: 2)")));
+        EXPECT_TRUE(text.contains(QStringLiteral("-2-")));
+    }
+};
+
+TEST_F(PrintTest, PdfHasThePageSizeTitleAndAnswerPages)
+{
+    DV_REQUIRE_TOOL("qpdf");
+    DV_REQUIRE_TOOL("pdfinfo");
+    DV_REQUIRE_TOOL("pdftotext");
+    addOrderOfOpSets();
+    MPrintOptionsDlg options(window.get());
+    options.m_toPrint->setCurrentIndex(0);
+    options.m_ansFormat->setCurrentIndex(0);
+    int const total = g.m_doc.getNumPages(MAnswerFormat::AnswerSheet, true);
+    ASSERT_GE(g.m_doc.getNumPages(MAnswerFormat::NoAnswers, true), 2);
+    expectGoodPdf(printToPdf(options, QStringLiteral("print-letter")), QStringLiteral("612 x 792 pts"), total);
+
+    QString const native = writePdf(window->finishPrintingNative(&options, 0, 0), QStringLiteral("print-native"));
+    expectGoodPdf(native, QStringLiteral("612 x 792 pts"), total);
+
+    g.m_doc.setPageOrientation(QPageLayout::Landscape);
+    g.m_doc.recalcPhysicalPageSize();
+    int const wide = g.m_doc.getNumPages(MAnswerFormat::AnswerSheet, true);
+    expectGoodPdf(printToPdf(options, QStringLiteral("print-landscape")), QStringLiteral("792 x 612 pts"), wide);
+}
+
+TEST_F(PrintTest, AnswersInContextRepeatsTheAssignment)
+{
+    DV_REQUIRE_TOOL("pdfinfo");
+    addOrderOfOpSets();
+    MPrintOptionsDlg options(window.get());
+    options.m_toPrint->setCurrentIndex(0);
+    options.m_ansFormat->setCurrentIndex(2);
+    int const a = g.m_doc.getNumPages(MAnswerFormat::NoAnswers, true);
+    for (int shown : {0, 1}) {
+        g.m_doc.setRevealAnswers(shown);
+        QString const file = printToPdf(options, QStringLiteral("print-in-context"));
+        EXPECT_EQ(pdfInfo(file).value("Pages").toInt(), 2 * a);
+        EXPECT_EQ(g.m_doc.revealAnswers, shown);
+    }
+}
+
+TEST_F(PrintTest, ThreeVersionsSaveBesideTheFileAndLeaveTheDocumentAsItWas)
+{
+    DV_REQUIRE_TOOL("pdfinfo");
+    addOrderOfOpSets();
+    g.m_doc.heading.version = 1;
+    answerNextBox(QMessageBox::Ok);
+    ASSERT_TRUE(window->saveDoc(path(QStringLiteral("Quiz"))));
+    g.m_doc.setModifiedFlag(true);
+    QByteArray const before = storedRecord();
+    // An unrelated file where version 2 would go is kept.
+    QString const other = writeBytes(QStringLiteral("Quiz 2.dv-ztl"), "keep me");
+
+    MPrintOptionsDlg options(window.get());
+    options.m_toPrint->setCurrentIndex(1);
+    options.m_numVersions->setText(QStringLiteral("3"));
+    options.m_saveVersions->setChecked(true);
+    // Scrambling keeps every version as long as the first.
+    options.m_regenQuestions->setChecked(false);
+    options.m_scrambleQuestions->setChecked(true);
+    options.m_scrambleType->setCurrentIndex(0);
+    int const pages = g.m_doc.getNumPages(MAnswerFormat::NoAnswers, true);
+    QString question;
+    answerNextBox(QMessageBox::No, &question);
+    QString const file = printToPdf(options, QStringLiteral("print-versions"));
+
+    EXPECT_EQ(question, QStringLiteral("'Quiz 2.dv-ztl' already exists.  Do you want to replace it?"));
+    EXPECT_EQ(pdfInfo(file).value("Pages").toInt(), 3 * pages);
+    EXPECT_EQ(fileBytes(other), QByteArray("keep me"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Quiz 2 (2).dv-ztl"))));
+    ASSERT_TRUE(QFile::exists(path(QStringLiteral("Quiz 3.dv-ztl"))));
+    EXPECT_EQ(storedRecord(), before);
+    EXPECT_TRUE(g.m_doc.modified);
+
+    MDocument third;
+    ASSERT_TRUE(third.load(path(QStringLiteral("Quiz 3.dv-ztl"))));
+    EXPECT_EQ(third.heading.version, 3);
+}
+
+TEST_F(PrintTest, CancelledSaveAsPrintsNothing)
+{
+    addOrderOfOpSets();
+    MPrintOptionsDlg options(window.get());
+    options.m_numVersions->setText(QStringLiteral("3"));
+    options.m_saveVersions->setChecked(true);
+    QString file;
+    bool const asked = answerModal([&] { file = printToPdf(options, QStringLiteral("print-cancelled")); },
+                                   [](QDialog* dialog) { QMetaObject::invokeMethod(dialog, "reject"); });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(QFileInfo(file).size(), 0);
+    EXPECT_TRUE(QDir(m_files.path()).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace
