@@ -21,6 +21,7 @@
 #include "common/OwnProductName.h"
 #include "common/RunTestGenerator.h"
 #include "document/MDocument.h"
+#include "generator/MGenerator.h"
 #include "generator/MQuestion.h"
 #include "generator/MQuestionPage.h"
 #include "topics/beginning-algebra/MOrderOfOpGenerator.h"
@@ -322,6 +323,29 @@ TEST_F(MainWindowFileTest, MergeAppendsTheGoodFileAndNamesTheDamagedOneOnce)
     // Nothing merged still counts as a change.
     g.m_doc.setModifiedFlag(false);
     window->mergeFiles({damaged}, 0);
+    EXPECT_TRUE(g.m_doc.modified);
+}
+
+TEST_F(MainWindowFileTest, MergeGroupingHidesAnswersAndGroupsByDirections)
+{
+    g.m_doc.init();
+    addSet(1, "Simplify.");
+    addSet(1, "Evaluate.");
+    EXPECT_TRUE(g.m_doc.saveToFile(path(QStringLiteral("Two.dv-ztl"))));
+    g.m_doc.init();
+    addSet(2, "Evaluate.");
+    addSet(1, "Factor.");
+    g.m_doc.setRevealAnswers(false);
+    g.m_doc.setModifiedFlag(false);
+    window->mergeFiles({path(QStringLiteral("Two.dv-ztl"))}, 0);
+    QStringList order;
+    for (CPtrList::Node* n = g.m_doc.generators.m_head; n; n = n->next) {
+        auto* set = static_cast<MGenerator*>(n->item);
+        order.append(QString(set->directions));
+        EXPECT_FALSE(set->getRevealAns());
+    }
+    EXPECT_EQ(order.indexOf(QStringLiteral("Evaluate.")) + 1, order.lastIndexOf(QStringLiteral("Evaluate.")));
+    EXPECT_EQ(order.size(), 4);
     EXPECT_TRUE(g.m_doc.modified);
 }
 
