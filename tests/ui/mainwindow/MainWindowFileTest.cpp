@@ -508,6 +508,35 @@ TEST_F(PrintTest, ThreeVersionsSaveBesideTheFileAndLeaveTheDocumentAsItWas)
     EXPECT_EQ(third.heading.version, 3);
 }
 
+TEST_F(PrintTest, PrintToPdfCommandAsksOptionsThenTheFile)
+{
+    DV_REQUIRE_TOOL("pdfinfo");
+    addOrderOfOpSets();
+    QString const file = path(QStringLiteral("Out.pdf"));
+    QStringList seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* options = qobject_cast<MPrintOptionsDlg*>(modal)) {
+            seen.append(QStringLiteral("options"));
+            options->m_toPrint->setCurrentIndex(1);
+            QMetaObject::invokeMethod(options, "accept");
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            seen.append(files->nameFilters().join(QLatin1Char(';')));
+            files->selectFile(file);
+            QMetaObject::invokeMethod(files, "accept");
+        }
+    });
+    poll.start();
+    window->on_actionPrint_to_PDF_triggered();
+    poll.stop();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("options"), QStringLiteral("PDF (*.pdf)")}));
+    QMap<QString, QString> const info = pdfInfo(file);
+    EXPECT_EQ(info.value("Pages").toInt(), g.m_doc.getNumPages(MAnswerFormat::NoAnswers, true));
+    EXPECT_EQ(info.value("Title"), QStringLiteral("Zephra Tolmar - Quiz 3"));
+}
+
 TEST_F(PrintTest, CancelledSaveAsPrintsNothing)
 {
     addOrderOfOpSets();
