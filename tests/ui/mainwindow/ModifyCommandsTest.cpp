@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -229,6 +231,36 @@ TEST_F(ModifyCommandsTest, HeadingAndPageSetupDialogsChangeTheDocumentOnOk)
     EXPECT_EQ(g.m_doc.orientation, QPageLayout::Landscape);
     EXPECT_EQ(g.m_doc.margins.left, 1080);
     EXPECT_EQ(g.m_doc.margins.bottom, 720);
+}
+
+TEST_F(ModifyCommandsTest, ScaleAsksForTheQuestionCountAndRenumbers)
+{
+    addSet(4);
+    addSet(4, "Simplify.");
+    int current = 0, minimum = 0, maximum = 0;
+    g.m_doc.initScaleSizes(current, minimum, maximum);
+    ASSERT_EQ(current, 8);
+    ASSERT_GE(maximum, 12);
+    ASSERT_TRUE(answerModal([&] { window->on_actionScale_triggered(); },
+                            [](QDialog* d) {
+                                auto* edit = d->findChild<QLineEdit*>();
+                                ASSERT_TRUE(edit);
+                                edit->setText("12");
+                                d->accept();
+                            }));
+    EXPECT_EQ(questions(), 12);
+    EXPECT_TRUE(g.m_doc.getQuestion(12));
+    EXPECT_TRUE(ui()->actionUndo->isEnabled());
+}
+
+TEST_F(ModifyCommandsTest, PreferencesRefreshTheWindowOnOk)
+{
+    addSet(2);
+    g.m_doc.setNumColumns(1);
+    window->numColumnsCombo()->setCurrentIndex(1);
+    g.m_doc.setNumColumns(1);
+    ASSERT_TRUE(answerModal([&] { window->on_actionPreferences_triggered(); }, [](QDialog* d) { d->accept(); }));
+    EXPECT_EQ(window->numColumnsCombo()->currentIndex(), g.m_doc.numColumns - 1);
 }
 
 TEST_F(ModifyCommandsTest, PresentationViewOpensAtTheSelectedOrTheFirstQuestion)

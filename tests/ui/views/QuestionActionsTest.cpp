@@ -152,6 +152,21 @@ TEST_F(QuestionActionsTest, DeletingRemovesQuestionsAndEmptiedSets)
     EXPECT_TRUE(view->getSelectedQuestions().isEmpty());
 }
 
+TEST_F(QuestionActionsTest, RegenerateSelectsTheNewQuestionsInPlace)
+{
+    auto sets = makeSets({3});
+    MQuestion* old = q(2);
+    int const oldId = old->id[1];
+    select({2});
+    view->actionQuestionRegen->trigger();
+    ASSERT_EQ(view->getSelectedQuestions().size(), 1);
+    MQuestion* made = view->getSelectedQuestions().first();
+    EXPECT_EQ(made, q(2));
+    EXPECT_TRUE(sets[0]->ownsQuestion(made));
+    EXPECT_NE(made->id[1], oldId);
+    EXPECT_EQ(sets[0]->count(), 3);
+}
+
 TEST_F(QuestionActionsTest, TypeChangesReachTheSetOnlyWhenAllOfItIsSelected)
 {
     auto sets = makeSets({3, 2});
