@@ -8,14 +8,18 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <memory>
 
 #include "app/MGlobalObject.h"
+#include "common/ModalAnswer.h"
 #include "common/RunTestGenerator.h"
 #include "document/MDocument.h"
 #include "generator/MQuestion.h"
 #include "generator/MReadOnlyGenerator.h"
+#include "ui/dialogs/MHeadingOptions.h"
 #include "output/typesetting/RasterTools.h"
 #include "ui/views/MScreenAssignment.h"
 
@@ -283,6 +287,51 @@ TEST_F(QuestionActionsTest, ClipboardImageKeepsTenTransparentPixelsAroundTheInk)
     select({1});
     view->actionQuestionExport->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), image.size());
+}
+
+TEST_F(QuestionActionsTest, RightClickShowsTheMenuAndDoubleClickOnTheHeadingOpensItsDialog)
+{
+    makeSets({2});
+    view->resize(1200, 2400);
+    view->show();
+    QCoreApplication::processEvents();
+    g.m_doc.setModifiedFlag(true);
+    auto mouse = [&](QEvent::Type type, Qt::MouseButton button, QPoint at) {
+        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), button, button, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &event);
+    };
+    MOutputLocation const& loc = q(2)->location;
+    QPoint const onQuestion = view->getPixelPos(loc.page, loc.point + CPoint(40, -40));
+
+    QStringList seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                seen << a->text();
+            menu->close();
+        }
+    });
+    poll.start();
+    mouse(QEvent::MouseButtonPress, Qt::RightButton, onQuestion);
+    poll.stop();
+    EXPECT_EQ(selectedNumbers(), QList<int>{2});
+    EXPECT_TRUE(seen.contains("Export to clipboard as bitmap")) << seen.join(", ").toStdString();
+
+    CRect const heading = g.m_doc.getHeadingBounds();
+    QPoint const onHeading = view->getPixelPos(1, CPoint((heading.left + heading.right) / 2, (heading.top + heading.bottom) / 2));
+    g.m_doc.modified = false;
+    bool const opened = answerModal([&] { mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, onHeading); },
+                                    [](QDialog* d) {
+                                        auto* dialog = qobject_cast<MHeadingOptions*>(d);
+                                        ASSERT_TRUE(dialog);
+                                        dialog->heading.title = "Unit 2";
+                                        dialog->accept();
+                                    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(g.m_doc.heading.title, CString("Unit 2"));
+    EXPECT_TRUE(g.m_doc.modified);
 }
 
 } // namespace
