@@ -12,10 +12,14 @@
 
 #include <cstdint>
 
+#include "document/MAnswerFormat.h"
 #include "document/MUndoRedoWindow.h"
 #include "ui/views/MSystemWatcher.h"
 
+class DvPainter;
 class MBrivelV2AutoUpdater;
+class MPrintOptionsDlg;
+class QPagedPaintDevice;
 class MGenerator;
 class MQuestionSetList;
 class MTopicCatalogue;
@@ -137,6 +141,33 @@ private:
     bool catalogueEventFilter(QObject* watched, QEvent* event);
     MTopicCatalogue* m_topicCatalogue = nullptr;
     MQuestionSetList* m_questionSetList = nullptr;
+    // Document file commands and printing (MainWindowFile.cpp, MainWindowPrint.cpp).
+public:
+    bool saveDoc(QString path);
+    QString suggestedFileName() const;
+    QString getLastDirectory() const;
+    void finishPrinting(QPagedPaintDevice* device, MPrintOptionsDlg* options, int fromPage, int toPage);
+    QByteArray finishPrintingNative(MPrintOptionsDlg* options, int fromPage, int toPage);
+    void helpPrintVersions(DvPainter* painter, MPrintOptionsDlg* options, int fromPage, int toPage);
+    void helpPrintDocument(DvPainter* painter, int fromPage, int toPage, MAnswerFormat::Type format,
+                           bool printAssignment, bool atPageStart);
+    // Appends the sets of the files; method 0 groups sets by directions.
+    void mergeFiles(QStringList const& paths, int method);
+    // Where version n of the open document is saved when printing versions.
+    QString versionFileName(int version) const;
+public slots:
+    void on_actionNew_triggered();
+    void on_actionOpen_triggered();
+    bool on_actionSave_triggered();
+    bool on_actionSaveAs_triggered();
+    void on_actionMerge_triggered();
+    void on_actionPrint_triggered();
+    void on_actionPrint_to_PDF_triggered();
+private:
+    // Save As before versions are saved, when the document has no file yet.
+    bool readyToSaveVersions(MPrintOptionsDlg* options);
+    // The version file to write: asks before replacing one; empty to skip.
+    QString freeVersionFileName(int version);
 protected:
 
 private:
