@@ -89,6 +89,39 @@ public slots:
     void saveAssignmentScrollPosition(int);
     void restoreAssignmentScrollPosition();
 
+    // Document modify commands, undo and redo (MainWindowModify.cpp).
+public:
+    // The page count a length button asks for at length pages; 0 when the
+    // shorter button is to remove all trailing space instead.
+    static int lengthButtonTarget(double length, bool longer);
+public slots:
+    void on_actionUndo_triggered();
+    void on_actionRedo_triggered();
+    void on_actionToggleAnswers_triggered();
+    void on_actionPunchHoles_triggered();
+    void on_actionStartingNumber_triggered();
+    void on_actionModifyHeading_triggered();
+    void on_actionScale_triggered();
+    void on_actionPageSetup_triggered();
+    void on_actionAllFreeResponse_triggered();
+    void on_actionAllMultipleChoice_triggered();
+    void on_actionScrambleChoices_triggered();
+    void on_actionScrambleQuestionsBySet_triggered();
+    void on_actionScrambleQuestionsAll_triggered();
+    void on_actionScrambleQuestionsByDirections_triggered();
+    void on_actionConsolidateQuestionSets_triggered();
+    void on_actionRegroupByDirections_triggered();
+    void on_actionRegenerateAll_triggered();
+    void on_actionRespace_triggered();
+    void on_respaceWithinEachPage_clicked();
+    void on_onePageShorter_clicked();
+    void on_onePageLonger_clicked();
+    void on_actionPreferences_triggered();
+    void on_actionPresentation_View_triggered();
+private:
+    void refreshAfterChange();
+    void undoOrRedo(bool undo);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -32,6 +32,7 @@ MScreenAssignment::MScreenAssignment(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Assignment view"));
 
+    createActions();
     setDocument(&g.m_doc);
     docChangedConnection = g.m_doc.docChangedSignal.connect([this] { docChanged(); });
 }

@@ -18,6 +18,9 @@ class MQuestion;
 class MQuestionSelection;
 class MScreenPage;
 class MainWindow;
+class QAction;
+class QImage;
+class QMenu;
 class QMouseEvent;
 class QVBoxLayout;
 
@@ -91,6 +94,63 @@ private:
     MOutputLocation eventLocation(QMouseEvent* event);
     void setDragCursor(Qt::CursorShape shape);
     MQuestionSelection* m_questionSelection = nullptr;
+
+    // Question actions and their context menu (MScreenAssignmentActions.cpp).
+public:
+    // Empties the selection and any pending drag without reading their
+    // questions, which may be deleted already; draws nothing.
+    void forgetSelectedQuestions();
+    void createActions();
+    void createQuestionContextMenu();
+    QMenu* questionContextMenu() const { return contextMenu; }
+    // The question alone at 400 %, cropped to its ink with a transparent
+    // border, as the clipboard gets it.
+    static QImage questionImage(MQuestion* question);
+    QAction* actionQuestionChangeOptions = nullptr;
+    QAction* actionQuestionChangeDirections = nullptr;
+    QAction* actionQuestionEdit = nullptr;
+    QAction* actionQuestionRegen = nullptr;
+    QAction* actionQuestionMoveUp = nullptr;
+    QAction* actionQuestionMoveDown = nullptr;
+    QAction* actionQuestionDelete = nullptr;
+    QAction* actionQuestionToFreeResponse = nullptr;
+    QAction* actionQuestionToMultipleChoice = nullptr;
+    QAction* actionQuestionScrambleChoices = nullptr;
+    QAction* actionQuestionIncreaseSpace = nullptr;
+    QAction* actionQuestionDecreaseSpace = nullptr;
+    QAction* actionQuestionPresentationMode = nullptr;
+    QAction* actionQuestionExport = nullptr;
+    QAction* actionQuestionContext = nullptr;
+    QAction* actionQuestionNext = nullptr;
+    QAction* actionQuestionPrevious = nullptr;
+public slots:
+    void onActionQuestionChangeOptions();
+    void onActionQuestionChangeDirections();
+    void onActionQuestionEdit();
+    void onActionQuestionMoveUp();
+    void onActionQuestionMoveDown();
+    void onActionQuestionRegen();
+    void onActionQuestionContext();
+    void onActionQuestionDelete();
+    void onActionQuestionToFreeResponse();
+    void onActionQuestionToMultipleChoice();
+    void onActionQuestionScrambleChoices();
+    void onActionQuestionIncreaseSpace();
+    void onActionQuestionDecreaseSpace();
+    void onActionQuestionPresentationMode();
+    void onActionQuestionExport();
+    void onActionQuestionNext();
+    void onActionQuestionPrevious();
+private:
+    // The one selected question of a one-question command, or null.
+    MQuestion* singleSelected() const;
+    void moveSelected(int step);
+    void stepSelection(int step);
+    void changeSelectedType(int type);
+    void changeSelectedSpace(int step);
+    void rememberScrollPosition();
+    void showContextMenuAt(QPoint pos);
+    QMenu* contextMenu = nullptr;
 
 private:
     QRect questionRect(MQuestion* question);

@@ -8,6 +8,7 @@
 #include "document/MDocument.h"
 #include "generator/MGenerator.h"
 #include "generator/MQuestion.h"
+#include "ui/dialogs/MHeadingOptions.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/views/MQuestionSelection.h"
 #include "ui/views/MScreenAssignment.h"
@@ -115,8 +116,8 @@ void MScreenAssignment::onRButtonClick(QMouseEvent* event)
 {
     if (!document)
         return;
-    // The question context menu comes with the question commands.
-    questionSelection().rightPress(eventLocation(event));
+    if (questionSelection().rightPress(eventLocation(event)))
+        showContextMenuAt(event->globalPosition().toPoint());
 }
 
 void MScreenAssignment::setDragCursor(Qt::CursorShape shape)
@@ -174,10 +175,17 @@ void MScreenAssignment::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     MOutputLocation const at = eventLocation(event);
     CRect box;
-    // The heading dialog and the question editor come with their own
-    // commands; a double click on them does nothing yet.
-    if (document->didHitHeading(at, box))
+    if (document->didHitHeading(at, box)) {
+        MHeadingOptions dialog(document, mainWindow);
+        if (dialog.exec() == QDialog::Accepted) {
+            document->setHeading(dialog.heading);
+            document->setModifiedFlag(true);
+        }
+        clearAllOutlineRects();
         return;
+    }
     if (questionSelection().doubleClickDirections(at))
         clearAllOutlineRects();
+    else if (selectedQuestions.size() == 1)
+        onActionQuestionEdit();
 }
