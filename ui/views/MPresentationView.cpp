@@ -15,11 +15,11 @@
 #include "app/MGlobalObject.h"
 #include "generator/MGenerator.h"
 #include "generator/MQuestion.h"
-#include "generator/MReadOnlyGenerator.h"
 #include "helpers/problems/WidgetUtils.h"
 #include "ui/views/MPresentationViewWidget.h"
 #include "ui/views/MSystemWatcher.h"
 #include "ui/views/Ui_MPresentationView.h"
+#include "document/MDocumentSupport.h"
 
 namespace {
 
@@ -369,8 +369,8 @@ void MPresentationView::enableDisableArrowButtons()
 
 bool MPresentationView::canRegenerate(MGenerator* set) const
 {
-    // Custom-question sets are not built yet; read-only sets cannot generate.
-    return set && !dynamic_cast<MReadOnlyGenerator*>(set);
+    // Typed-in questions and read-only sets cannot make more questions.
+    return set && !documentSupport::isCustomSet(set) && !documentSupport::isReadOnlySet(set);
 }
 
 void MPresentationView::enableDisableGenerateButton()
