@@ -351,73 +351,66 @@ void MQuestionSetList::onSetChangeDirections()
         m_document->setModifiedFlag(true);
 }
 
-void MQuestionSetList::onSetToFreeResponse()
+void MQuestionSetList::changeCurrentSet(std::function<bool(MGenerator&)> const& change)
 {
     int const row = currentRow();
     MGenerator* set = currentSet();
     if (row < 0 || !set)
         return;
-    set->setType(kFreeResponse);
-    m_document->setModifiedFlag(true);
+    if (change(*set))
+        m_document->setModifiedFlag(true);
     restoreRow(row);
+}
+
+void MQuestionSetList::onSetToFreeResponse()
+{
+    changeCurrentSet([](MGenerator& set) {
+        set.setType(kFreeResponse);
+        return true;
+    });
 }
 
 void MQuestionSetList::onSetToMultipleChoice()
 {
-    int const row = currentRow();
-    MGenerator* set = currentSet();
-    if (row < 0 || !set)
-        return;
-    set->setType(kMultipleChoice);
-    m_document->setModifiedFlag(true);
-    restoreRow(row);
+    changeCurrentSet([](MGenerator& set) {
+        set.setType(kMultipleChoice);
+        return true;
+    });
 }
 
 void MQuestionSetList::onSetScrambleQuestions()
 {
-    int const row = currentRow();
-    MGenerator* set = currentSet();
-    if (row < 0 || !set)
-        return;
-    if (set->count() >= 2) {
-        for (int tries = 0; tries < 100 && !set->scrambleQuestions(); ++tries) {
+    changeCurrentSet([](MGenerator& set) {
+        if (set.count() < 2)
+            return false;
+        for (int tries = 0; tries < 100 && !set.scrambleQuestions(); ++tries) {
         }
-        m_document->setModifiedFlag(true);
-    }
-    restoreRow(row);
+        return true;
+    });
 }
 
 void MQuestionSetList::onSetScrambleChoices()
 {
-    int const row = currentRow();
-    MGenerator* set = currentSet();
-    if (row < 0 || !set)
-        return;
-    set->scrambleChoices();
-    m_document->setModifiedFlag(true);
-    restoreRow(row);
+    changeCurrentSet([](MGenerator& set) {
+        set.scrambleChoices();
+        return true;
+    });
 }
 
 void MQuestionSetList::onSetIncreaseSpace()
 {
-    int const row = currentRow();
-    MGenerator* set = currentSet();
-    if (row < 0 || !set)
-        return;
-    set->increaseSpaceTrailing(kSpaceStep);
-    m_document->setModifiedFlag(true);
-    restoreRow(row);
+    changeCurrentSet([](MGenerator& set) {
+        set.increaseSpaceTrailing(kSpaceStep);
+        return true;
+    });
 }
 
 void MQuestionSetList::onSetDecreaseSpace()
 {
-    int const row = currentRow();
-    MGenerator* set = currentSet();
-    if (row < 0 || !set)
-        return;
-    set->increaseSpaceTrailing(-kSpaceStep);
-    m_document->setModifiedFlag(true);
-    restoreRow(row);
+    changeCurrentSet([](MGenerator& set) {
+        set.increaseSpaceTrailing(-kSpaceStep);
+        return true;
+    });
 }
 
 void MQuestionSetList::onSetMoveUp()

@@ -95,6 +95,9 @@ private:
     QAction* makeAction(char const* text, void (MQuestionSetList::*slot)());
     void changed();
     void restoreRow(int row);
+    // Applies a change to the current set, marks the document modified when
+    // the change says so, and refreshes the set's row.
+    void changeCurrentSet(std::function<bool(MGenerator&)> const& change);
     int currentRow() const;
 
     QListWidget* m_list;
