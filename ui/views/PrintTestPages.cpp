@@ -42,6 +42,7 @@
 #include "output/typesetting/RasterTools.h"
 #include "output/typesetting/TextOutput.h"
 #include "output/typesetting/TypesetFonts.h"
+#include "ui/views/PrintTestRowsVerticalList.h"
 
 namespace {
 
@@ -567,7 +568,10 @@ void shape2PrintTest(DvPainter* painter)
 
 void verticalListPrintTest(DvPainter* painter)
 {
-    startPage(painter, "Vertical List Print Test");
+    CPoint cursor = startPage(painter, "Vertical List Print Test");
+    for (int surround = 0; surround <= 6; ++surround)
+        printSurroundListRow(painter, cursor, surround);
+    printMixedListRow(painter, cursor);
 }
 
 void geoGraphPrintTest(DvPainter* painter)

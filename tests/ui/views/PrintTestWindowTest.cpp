@@ -107,3 +107,37 @@ TEST(PrintTestWindow, RowsMoveTheCursorByTheirHeight)
     printWithSize(&measure, n, cursor);
     EXPECT_EQ(cursor, CPoint(0, -1420 - int(size.height()) - 360));
 }
+
+namespace {
+
+// The measured heights of a printed page's rows, read from their captions.
+QList<int> captionHeights(QString const& pdf)
+{
+    QList<int> heights;
+    QRegularExpression const caption("W:\\s*-?\\d+\\s+H:\\s*(-?\\d+)\\s+D:\\s*-?\\d+");
+    for (QRegularExpressionMatchIterator it = caption.globalMatch(pdfText(pdf)); it.hasNext();)
+        heights << it.next().captured(1).toInt();
+    return heights;
+}
+
+} // namespace
+
+TEST(PrintTestWindow, VerticalListPageShowsEveryList)
+{
+    DV_REQUIRE_TOOL("pdfinfo");
+    MPrintableWidgetGroup group;
+    EXPECT_EQ(printedPages(group, 23, "printtest-vertical-lists"), 1);
+    QString const pdf = dvTestOutputDir("pdf") + "/printtest-vertical-lists.pdf";
+    QString const text = pdfText(pdf);
+    for (char const* line : {"Vertical List Print Test", "Line 1", "Line 2", "Line 3", "Surround style: PAREN_BOTH",
+                             "Surround style: BRACE_RIGHT", "Dravo Software LLC"})
+        EXPECT_TRUE(text.contains(line)) << line;
+    // Seven three-line lists, then the mixed list, which holds a graph
+    // 1.5 inches (2160 twips) high.
+    QList<int> const heights = captionHeights(pdf);
+    ASSERT_EQ(heights.size(), 8) << text.toStdString();
+    for (int i = 1; i < 7; ++i)
+        EXPECT_GE(heights[i], heights[0]) << i;
+    EXPECT_GT(heights[0], 0);
+    EXPECT_GT(heights[7], 2160 + heights[0] / 3);
+}
