@@ -23,6 +23,10 @@ class MMathList;
 class MExpression;
 class MSimplePolygon;
 class MPoint;
+// Bezier curve element and figures.
+class MSimpleBezierFigure;
+class MBezierFigure;
+class MSpiral;
 
 class MShape : public MGeometryElement
 {
@@ -56,6 +60,10 @@ public:
     MGeometryElement* addElement(MSimpleCircle const& e);
     MGeometryElement* addElement(MSimpleEllipse const& e);
     MGeometryElement* addElement(MShape const& e);
+    // Copies of the Bezier curve element and figures, keeping their class.
+    MGeometryElement* addElement(MSimpleBezierFigure const& e);
+    MGeometryElement* addElement(MBezierFigure const& e);
+    MGeometryElement* addElement(MSpiral const& e);
     // Before the child at the index; past the end it appends.
     MGeometryElement* insertElement(int index, MGeometryElement* element);
     // Moves all of the other shape's children to the end of this one.
