@@ -42,6 +42,7 @@
 #include "output/typesetting/RasterTools.h"
 #include "output/typesetting/TextOutput.h"
 #include "output/typesetting/TypesetFonts.h"
+#include "ui/views/PrintTestRowsSpiral.h"
 #include "ui/views/PrintTestRowsVerticalList.h"
 
 namespace {
@@ -441,7 +442,8 @@ void lineGraphPrintTest(DvPainter* painter)
 
 void shapePrintTest(DvPainter* painter)
 {
-    startPage(painter, "Shape Print Test");
+    CPoint cursor = startPage(painter, "Shape Print Test");
+    printSpiralRow(painter, cursor);
 }
 
 void shape2PrintTest(DvPainter* painter)

@@ -7,14 +7,18 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include <memory>
+
 #include "common/ExternalTools.h"
 #include "common/PdfTestSupport.h"
 #include "common/TestPaths.h"
+#include "geometry/shapes/MSpiral.h"
 #include "math/numbers/MNumber.h"
 #include "output/painting/DvPainter.h"
 #include "output/typesetting/TypesetFonts.h"
 #include "ui/views/MPrintableWidget.h"
 #include "ui/views/PrintTestPages.h"
+#include "ui/views/PrintTestRowsSpiral.h"
 #include "ui/views/Ui_MPrintableWidgetGroup.h"
 
 namespace {
@@ -140,4 +144,24 @@ TEST(PrintTestWindow, VerticalListPageShowsEveryList)
         EXPECT_GE(heights[i], heights[0]) << i;
     EXPECT_GT(heights[0], 0);
     EXPECT_GT(heights[7], 2160 + heights[0] / 3);
+}
+
+TEST(PrintTestWindow, ShapePageShowsTheSpiralAtItsMeasuredSize)
+{
+    DV_REQUIRE_TOOL("pdfinfo");
+    MPrintableWidgetGroup group;
+    EXPECT_EQ(printedPages(group, 21, "printtest-shapes"), 1);
+    std::unique_ptr<MSpiral> const spiral(makeTestPageSpiral());
+    // Two turns out to radius 2100, its arrowhead and its dots.
+    EXPECT_GT(spiral->count(), 30);
+    DvPainter measure{DvPainter::MeasureTag{}};
+    CPoint at(0, 0);
+    MTextSize const size = spiral->PDOutput(&measure, at, 1);
+    EXPECT_GT(size.width(), 3700);
+    EXPECT_GT(size.height(), 3200);
+    QString const pdf = dvTestOutputDir("pdf") + "/printtest-shapes.pdf";
+    QString const caption = QString::asprintf("W:%4i  H:%3i  D:%3i", int(size.width()), int(size.height()),
+                                              int(size.descent()));
+    QString const text = pdfText(pdf).simplified();
+    EXPECT_TRUE(text.contains(caption.simplified())) << caption.toStdString() << "\n" << text.toStdString();
 }
