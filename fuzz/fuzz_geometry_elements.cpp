@@ -16,6 +16,7 @@
 #include "foundation/MException.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MPointElement.h"
+#include "geometry/elements/MSimpleBezierFigure.h"
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "geometry/elements/MSimplePolyLine.h"
@@ -26,7 +27,7 @@ namespace {
 
 std::unique_ptr<MGeometryElement> makeElement(unsigned pick)
 {
-    switch (pick % 8) {
+    switch (pick % 10) {
     case 0: return std::make_unique<MSimpleLineSegment>();
     case 1: return std::make_unique<MPointElement>();
     case 2: return std::make_unique<MSimpleCircle>();
@@ -34,6 +35,8 @@ std::unique_ptr<MGeometryElement> makeElement(unsigned pick)
     case 4: return std::make_unique<MSimpleArc>();
     case 6: return std::make_unique<MSimplePolygon>();
     case 7: return std::make_unique<MSimplePolyLine>();
+    case 8: return std::make_unique<MSimpleBezierFigure>();
+    case 9: return std::make_unique<MSimpleRoundedRect>();
     default: return std::make_unique<MLabel>();
     }
 }

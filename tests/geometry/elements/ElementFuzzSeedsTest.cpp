@@ -1,5 +1,6 @@
 // Seeds for the drawing-element fuzz target: a class byte (0 segment, 1 dot,
-// 2 circle, 3 ellipse, 4 arc, 5 label, 6 polygon, 7 polyline), then the element's record.
+// 2 circle, 3 ellipse, 4 arc, 5 label, 6 polygon, 7 polyline, 8 Bezier curve,
+// 9 rounded box), then the element's record.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include "common/GeometryTestSupport.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MPointElement.h"
+#include "geometry/elements/MSimpleBezierFigure.h"
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "geometry/elements/MSimplePolyLine.h"
@@ -50,6 +52,14 @@ TEST(FuzzSeeds, WriteGeometryElementCorpus)
     MSimplePolyLine curve(QList<MPoint>{{0, 0}, {100, 30}, {200, -10}}, "Curve");
     curve.style() = MElementStyle(0x0505F0u, 70, 1);
     writeSeed("polyline", 7, curve);
+    MSimpleBezierFigure bezier("Arc Mark");
+    bezier.addToFigure(MVector(0, 0), MPoint(0, 0), MVector(0, 55));
+    bezier.addToFigure(MVector(-55, 0), MPoint(100, 100), MVector(10, 0));
+    writeSeed("bezier", 8, bezier);
+    bezier.setFill(1);
+    writeSeed("bezier-filled", 8, bezier);
+    MSimpleRoundedRect box(100, 200, 20, "Cell");
+    writeSeed("rounded-box", 9, box);
 }
 
 TEST(FuzzSeeds, FarAwayAndBrokenCoordinatesStayBounded)

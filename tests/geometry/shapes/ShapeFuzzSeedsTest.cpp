@@ -8,6 +8,8 @@
 
 #include "common/TestPaths.h"
 #include "common/GeometryTestSupport.h"
+#include "geometry/elements/MRoundedRect.h"
+#include "geometry/shapes/MSpiral.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MPointElement.h"
 #include "geometry/shapes/MShape.h"
@@ -48,4 +50,12 @@ TEST(FuzzSeeds, WriteShapeCorpus)
 
     MMathObject tree(*std::unique_ptr<MShape>(MExpression("x^2+3x").getTreeDiagram()));
     writeSeed("held-tree", 3, tree);
+
+    MShape turning;
+    MSpiral spiral(0, 200, 50, 300, "S");
+    spiral.addOutwardArrowAtEnd(1);
+    spiral.illustrateInfluencePoints();
+    turning.addElement(spiral);
+    turning.addElement(MRoundedRect(100, 200, 20, "Box"));
+    writeSeed("spiral", 0, turning);
 }
