@@ -1,6 +1,7 @@
 #include "geometry/shapes/MPolygon.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -603,13 +604,15 @@ void MPolygon::getMinimumGraphExtents(int& minX, int& maxX, int& minY, int& maxY
 void MPolygon::getDesiredGraphExtents(int& minX, int& maxX, int& minY, int& maxY) const
 {
     getMinimumGraphExtents(minX, maxX, minY, maxY);
-    if (minX < 0)
+    // Bounds already at the end of the integer range (points far beyond
+    // any graph) stay there.
+    if (minX < 0 && minX > INT_MIN)
         --minX;
-    if (minY < 0)
+    if (minY < 0 && minY > INT_MIN)
         --minY;
-    if (maxX > 0)
+    if (maxX > 0 && maxX < INT_MAX)
         ++maxX;
-    if (maxY > 0)
+    if (maxY > 0 && maxY < INT_MAX)
         ++maxY;
 }
 

@@ -2,6 +2,7 @@
 // transformations, extents, signatures, joining and the archive record.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -244,6 +245,9 @@ TEST(Polygon, GraphExtentsHoldTheOrigin)
          {-4, 0, 0, 5}},
         {fromPoints({MPoint(-2, -2), MPoint(0, 2), MPoint(3, -2)}), {-2, 3, -2, 2},
          {-3, 4, -3, 3}},
+        // Beyond the integer range the bound stays at its end.
+        {fromPoints({MPoint(-1e300, -2), MPoint(0, 2), MPoint(3, -2)}), {INT_MIN, 3, -2, 2},
+         {INT_MIN, 4, -3, 3}},
     };
     for (Case const& c : cases) {
         int e[4];
