@@ -660,6 +660,8 @@ void MPolygon::Serialize(CArchive& ar)
         ar << unsigned(m_nSides);
         return;
     }
+    // The children are new: no sides until the count is read and checked.
+    m_nSides = 0;
     int version = 0;
     ar >> version;
     if (version >= 2)

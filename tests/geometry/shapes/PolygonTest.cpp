@@ -405,9 +405,12 @@ TEST(Polygon, ArchiveRecord)
     MPolygon newer;
     EXPECT_THROW(loadBytes(newer, RecordBytes().raw(shapeRecord).u32(2).u32(3).bytes()),
                  MLoadingFutureVersionException);
-    MPolygon damaged;
+    MPolygon damaged(4, 10, "D");
     EXPECT_THROW(loadBytes(damaged, RecordBytes().raw(shapeRecord).u32(1).u32(5).bytes()),
                  MArchiveException);
+    // The old count does not outlive the old sides.
+    EXPECT_EQ(damaged.getNumSides(), 0);
+    EXPECT_EQ(damaged.getSide(1), nullptr);
     EXPECT_THROW(loadBytes(damaged, RecordBytes().raw(shapeRecord).u32(1).u32(0xFFFFFFFF).bytes()),
                  MArchiveException);
 
