@@ -13,6 +13,7 @@
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/elements/MSimpleBezierFigure.h"
 #include "geometry/shapes/MSpiral.h"
+#include "geometry/shapes/MPolygon.h"
 #include "helpers/problems/NumericUtils.h"
 
 DV_IMPLEMENT_SERIAL(MShape, "CObject", 1)
@@ -38,7 +39,7 @@ MGeometryElement* copyGeometryElement(MGeometryElement const& e)
     // copied as the nearest kind above it, so that nothing is dropped.
     for (auto copy : {copyAs<MLabel>, copyAs<MPointElement>, copyAs<MSimpleLineSegment>,
                       copyAs<MSimpleArc>, copyAs<MSimpleCircle>, copyAs<MSimpleEllipse>,
-                      copyAs<MSimplePolygon>, copyAs<MLineSegment>,
+                      copyAs<MSimplePolygon>, copyAs<MPolygon>, copyAs<MLineSegment>,
                       copyAs<MSimpleBezierFigure>, copyAs<MSpiral>, copyAs<MBezierFigure>,
                       copyAs<MShape>}) {
         if (MGeometryElement* made = copy(e))
