@@ -42,6 +42,7 @@
 #include "output/typesetting/RasterTools.h"
 #include "output/typesetting/TextOutput.h"
 #include "output/typesetting/TypesetFonts.h"
+#include "ui/views/PrintTestRowsSolids.h"
 
 namespace {
 
@@ -440,7 +441,8 @@ void lineGraphPrintTest(DvPainter* painter)
 
 void shapePrintTest(DvPainter* painter)
 {
-    startPage(painter, "Shape Print Test");
+    CPoint cursor = startPage(painter, "Shape Print Test");
+    printConeRow(painter, cursor);
 }
 
 void shape2PrintTest(DvPainter* painter)
