@@ -2,6 +2,7 @@
 
 #include "geometry/solids/MCone.h"
 #include "geometry/solids/MSphere.h"
+#include "geometry/solids/MTriangularPrismEx.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ MGeometryElement* copyIf(MGeometryElement const& e)
 MGeometryElement* copySolid(MGeometryElement const& e)
 {
     // Derived classes before their bases.
-    for (auto copy : {copyIf<MCone>, copyIf<MSphere>}) {
+    for (auto copy : {copyIf<MTriangularPrismEx>, copyIf<MPrism>, copyIf<MCone>, copyIf<MSphere>}) {
         if (MGeometryElement* made = copy(e))
             return made;
     }

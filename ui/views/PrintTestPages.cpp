@@ -480,6 +480,8 @@ void shape2PrintTest(DvPainter* painter)
     spiral.translateToQuadrant(4);
     printWithSize(painter, spiral, cursor);
 
+    printPrismAndNetRow(painter, cursor);
+
     // A double helix: two sampled curves joined by coloured rungs, handed
     // over to the shape in pieces.
     MShape helix;
