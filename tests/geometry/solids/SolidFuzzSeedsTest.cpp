@@ -9,6 +9,7 @@
 #include "geometry/elements/MLabel.h"
 #include "geometry/solids/MCone.h"
 #include "geometry/solids/MSphere.h"
+#include "geometry/solids/MTriangularPrismEx.h"
 
 namespace {
 
@@ -32,4 +33,11 @@ TEST(FuzzSeeds, WriteSolidShapeCorpus)
     sphere->addDiameter(CString());
     round.addElement(sphere);
     writeSeed("solids-round", round);
+
+    MShape prisms("Prisms");
+    auto* prism = new MTriangularPrismEx(30, 40, 50, 100, true, "T");
+    prism->labelSide(2, MLabel("a", MPoint(0, 0), 68, CString()));
+    prisms.addElement(prism);
+    prisms.addElement(prism->drawNet(MLabel(), MLabel(), MLabel(), MLabel(), MLabel(), 0, nullptr));
+    writeSeed("solids-prism", prisms);
 }
