@@ -1,6 +1,7 @@
 #include "geometry/solids/SolidCopy.h"
 
 #include "geometry/solids/MCone.h"
+#include "geometry/solids/MRectangularPrismEx.h"
 #include "geometry/solids/MSphere.h"
 #include "geometry/solids/MTriangularPrismEx.h"
 
@@ -19,7 +20,8 @@ MGeometryElement* copyIf(MGeometryElement const& e)
 MGeometryElement* copySolid(MGeometryElement const& e)
 {
     // Derived classes before their bases.
-    for (auto copy : {copyIf<MTriangularPrismEx>, copyIf<MPrism>, copyIf<MCone>, copyIf<MSphere>}) {
+    for (auto copy : {copyIf<MTriangularPrismEx>, copyIf<MRectangularPrismEx>, copyIf<MPrism>,
+                      copyIf<MCone>, copyIf<MSphere>}) {
         if (MGeometryElement* made = copy(e))
             return made;
     }
