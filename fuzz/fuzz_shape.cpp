@@ -19,6 +19,7 @@
 #include "geometry/shapes/MShape.h"
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "fuzz/FuzzPowers.h"
+#include "fuzz/FuzzSolids.h"
 #include "math/expression/MExpression.h"
 #include "math/numbers/MMathObject.h"
 #include "output/painting/DvPainter.h"
@@ -60,6 +61,7 @@ void exercise(MShape& s, unsigned pick)
     s.getElement(CString("A"), 1);
     s.deleteElementSafe(CString("A"), 0);
     s.deleteEmptySubshapes();
+    exerciseSolids(s, pick);
 }
 
 } // namespace

@@ -96,29 +96,18 @@ MLineSegment* MCone::addAltitude(int withBracket, CString name, double bracketSi
 
 MLineSegment* MCone::addRadius(CString name)
 {
-    MSimpleEllipse* b = base();
-    if (!b)
+    MSimpleEllipse* e = base();
+    if (!e)
         return nullptr;
-    MPoint const c = b->getCenter();
-    MPoint const right = c + MVector(b->getWidth() / 2, 0);
-    auto* segment = newMarkingSegment(c.x, c.y, right.x, right.y,
-                                      name.IsEmpty() ? getName() + " Radius" : name);
-    addElement(segment);
-    return segment;
+    return addEllipseSegment(*this, *e, false, name.IsEmpty() ? getName() + " Radius" : name);
 }
 
 MLineSegment* MCone::addDiameter(CString name)
 {
-    MSimpleEllipse* b = base();
-    if (!b)
+    MSimpleEllipse* e = base();
+    if (!e)
         return nullptr;
-    MPoint const c = b->getCenter();
-    MPoint const left = c - MVector(b->getWidth() / 2, 0);
-    MPoint const right = c + MVector(b->getWidth() / 2, 0);
-    auto* segment = newMarkingSegment(left.x, left.y, right.x, right.y,
-                                      name.IsEmpty() ? getName() + " Diameter" : name);
-    addElement(segment);
-    return segment;
+    return addEllipseSegment(*this, *e, true, name.IsEmpty() ? getName() + " Diameter" : name);
 }
 
 bool MCone::topIsVisible()

@@ -138,28 +138,24 @@ MShape* MRectangularPrismEx::drawNet(MLabel length, MLabel width, MLabel height,
             faces->addElement(new MPolygon(*f));
     }
 
-    auto labelOn = [](MPolygon* face, int sideNumber, MLabel const& label, int side) {
-        if (MLineSegment* s = face->getSide(sideNumber))
-            s->labelSide(label, side, 0.5, 0, 40, CString(), 0);
-    };
     if (length.hasContent()) {
-        labelOn(r3, 2, length, 0);
-        labelOn(r1, 2, length, 0);
+        labelFaceSide(*r3, 2, length, 0);
+        labelFaceSide(*r1, 2, length, 0);
         if (p5 == 1 || p5 == 3)
-            labelOn(r5, 4, length, 1);
+            labelFaceSide(*r5, 4, length, 1);
         if (p6 == 1 || p6 == 3)
-            labelOn(r6, 4, length, 1);
+            labelFaceSide(*r6, 4, length, 1);
     }
     if (height.hasContent()) {
-        labelOn(r4, 2, height, 0);
-        labelOn(r2, 2, height, 0);
+        labelFaceSide(*r4, 2, height, 0);
+        labelFaceSide(*r2, 2, height, 0);
         if (p5 == 2 || p5 == 4)
-            labelOn(r5, 3, height, 1);
+            labelFaceSide(*r5, 3, height, 1);
         if (p6 == 2 || p6 == 4)
-            labelOn(r6, 3, height, 1);
+            labelFaceSide(*r6, 3, height, 1);
     }
     if (width.hasContent())
-        labelOn(r4, 1, width, 1);
+        labelFaceSide(*r4, 1, width, 1);
 
     net->rotate(MPoint(0, 0), 90);
     if (faces) {

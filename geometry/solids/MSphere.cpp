@@ -51,29 +51,18 @@ MSimpleEllipse* MSphere::ring() const
 
 MLineSegment* MSphere::addRadius(CString name)
 {
-    MSimpleEllipse* r = ring();
-    if (!r)
+    MSimpleEllipse* e = ring();
+    if (!e)
         return nullptr;
-    MPoint const c = r->getCenter();
-    MPoint const right = c + MVector(r->getWidth() / 2, 0);
-    auto* segment = newMarkingSegment(c.x, c.y, right.x, right.y,
-                                      name.IsEmpty() ? getName() + " Radius" : name);
-    addElement(segment);
-    return segment;
+    return addEllipseSegment(*this, *e, false, name.IsEmpty() ? getName() + " Radius" : name);
 }
 
 MLineSegment* MSphere::addDiameter(CString name)
 {
-    MSimpleEllipse* r = ring();
-    if (!r)
+    MSimpleEllipse* e = ring();
+    if (!e)
         return nullptr;
-    MPoint const c = r->getCenter();
-    MPoint const left = c - MVector(r->getWidth() / 2, 0);
-    MPoint const right = c + MVector(r->getWidth() / 2, 0);
-    auto* segment = newMarkingSegment(left.x, left.y, right.x, right.y,
-                                      name.IsEmpty() ? getName() + " Diameter" : name);
-    addElement(segment);
-    return segment;
+    return addEllipseSegment(*this, *e, true, name.IsEmpty() ? getName() + " Diameter" : name);
 }
 
 MPointElement* MSphere::markCenter(CString name)

@@ -155,16 +155,10 @@ MShape* MTriangularPrismEx::drawNet(MLabel side1, MLabel side2, MLabel side3, ML
         faces->addElement(new MPolygon(*a));
     }
 
-    auto labelOn = [](MPolygon* face, int sideNumber, MLabel const& label, int side) {
-        if (!label.hasContent())
-            return;
-        if (MLineSegment* s = face->getSide(sideNumber))
-            s->labelSide(label, side, 0.5, 0, 40, CString(), 0);
-    };
-    labelOn(c, 2, side1, 0);
-    labelOn(b, 2, side2, 0);
-    labelOn(a, 2, side3, 0);
-    labelOn(c, 1, height, 1);
+    labelFaceSide(*c, 2, side1, 0);
+    labelFaceSide(*b, 2, side2, 0);
+    labelFaceSide(*a, 2, side3, 0);
+    labelFaceSide(*c, 1, height, 1);
 
     MPolygon const triangle = triangleFromSides(s1, s2, s3);
     int m = 2, o = 2;
@@ -202,11 +196,11 @@ MShape* MTriangularPrismEx::drawNet(MLabel side1, MLabel side2, MLabel side3, ML
     MLabel const* sideLabels[] = {&side1, &side2, &side3};
     for (int i = 1; i <= 3; ++i) {
         if (i != m)
-            labelOn(left, i, *sideLabels[i - 1], 1);
+            labelFaceSide(*left, i, *sideLabels[i - 1], 1);
     }
     for (int i = 1; i <= 3; ++i) {
         if (i != o)
-            labelOn(right, i, *sideLabels[i - 1], 1);
+            labelFaceSide(*right, i, *sideLabels[i - 1], 1);
     }
 
     if (baseHeight.hasContent()) {

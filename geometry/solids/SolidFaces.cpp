@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "geometry/elements/MLabel.h"
+#include "geometry/shapes/MLineSegment.h"
+
 MPolygon* newRectangleFace(double x1, double x2, double y1, double y2)
 {
     auto* face = new MPolygon(CString());
@@ -45,4 +48,12 @@ double footOfAltitudeFraction(MPolygon const& triangle, int k)
         return 0;
     MVector const toApex(a, apex);
     return (toApex.x * side.x + toApex.y * side.y) / length2;
+}
+
+void labelFaceSide(MPolygon& face, int sideNumber, MLabel const& label, int side)
+{
+    if (!label.hasContent())
+        return;
+    if (MLineSegment* s = face.getSide(sideNumber))
+        s->labelSide(label, side, 0.5, 0, 40, CString(), 0);
 }

@@ -15,3 +15,8 @@ MPolygon triangleFromSides(double side1, double side2, double side3);
 // side (side k + 1, side 1 after side 3), as a fraction of that side from
 // its first vertex; 0 for a degenerate side.
 double footOfAltitudeFraction(MPolygon const& triangle, int k);
+
+class MLabel;
+// A copy of the label on side sideNumber of the face, on the given side
+// of it at the middle; nothing for an empty label or a missing side.
+void labelFaceSide(MPolygon& face, int sideNumber, MLabel const& label, int side);

@@ -37,6 +37,18 @@ MLineSegment* newMarkingSegment(double x1, double y1, double x2, double y2, CStr
     return segment;
 }
 
+MLineSegment* addEllipseSegment(MShape& solid, MSimpleEllipse const& ellipse, bool diameter,
+                                CString const& name)
+{
+    MPoint const c = ellipse.getCenter();
+    MVector const half(ellipse.getWidth() / 2, 0);
+    MPoint const from = diameter ? c - half : c;
+    MPoint const to = c + half;
+    MLineSegment* segment = newMarkingSegment(from.x, from.y, to.x, to.y, name);
+    solid.addElement(segment);
+    return segment;
+}
+
 void serializeSolidVersion(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -19,6 +19,11 @@ void setMarkingStyle(MGeometryElement& element);
 // A marked segment figure from a to b named name.
 MLineSegment* newMarkingSegment(double x1, double y1, double x2, double y2, CString const& name);
 
+// A marked segment from the ellipse's centre (a diameter: its leftmost
+// point) to its rightmost point, added to the solid and returned.
+MLineSegment* addEllipseSegment(MShape& solid, MSimpleEllipse const& ellipse, bool diameter,
+                                CString const& name);
+
 // The own version of a solid's record: written as 1; on load 2 or more
 // (read as a signed number) is a future version.
 void serializeSolidVersion(CArchive& ar);
