@@ -8,6 +8,7 @@
 #include "common/TestPaths.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/solids/MCone.h"
+#include "geometry/solids/MRectangularPrismEx.h"
 #include "geometry/solids/MSphere.h"
 #include "geometry/solids/MTriangularPrismEx.h"
 
@@ -15,9 +16,12 @@ namespace {
 
 void writeSeed(QString const& name, MShape& holder)
 {
+    QByteArray const bytes = QByteArray(1, 0) + storedBytes(holder);
+    // The target skips larger inputs.
+    EXPECT_LE(bytes.size(), 4096) << name.toStdString();
     QFile f(dvTestOutputDir("corpus-fuzz_shape") + "/" + name);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(1, 0) + storedBytes(holder));
+    f.write(bytes);
 }
 
 } // namespace
@@ -34,10 +38,17 @@ TEST(FuzzSeeds, WriteSolidShapeCorpus)
     round.addElement(sphere);
     writeSeed("solids-round", round);
 
+    // Each seed stays under the target's size limit.
     MShape prisms("Prisms");
-    auto* prism = new MTriangularPrismEx(30, 40, 50, 100, true, "T");
-    prism->labelSide(2, MLabel("a", MPoint(0, 0), 68, CString()));
-    prisms.addElement(prism);
-    prisms.addElement(prism->drawNet(MLabel(), MLabel(), MLabel(), MLabel(), MLabel(), 0, nullptr));
+    prisms.addElement(new MTriangularPrismEx(30, 40, 50, 100, true, "T"));
     writeSeed("solids-prism", prisms);
+
+    MShape boxes("Boxes");
+    boxes.addElement(new MRectangularPrismEx(30, 20, 10, true, "R"));
+    writeSeed("solids-box", boxes);
+
+    MTriangularPrismEx source(30, 40, 50, 100, true, "T");
+    MShape nets("Nets");
+    nets.addElement(source.drawNet(MLabel(), MLabel(), MLabel(), MLabel(), MLabel(), 0, nullptr));
+    writeSeed("solids-net", nets);
 }
