@@ -55,8 +55,15 @@ void MPrism::createPrism(MPolygon& base, double height, double viewAngle, double
 {
     m_height = height;
     if (isZero(viewAngle) && isZero(sideAngle)) {
-        m_viewAngle = meetsChance(50) ? getRandom(20, 65, 0) : 0;
-        m_sideAngle = meetsChance(50) ? 0 : getRandom(-50, -20, 0);
+        // One draw picks the kind of view, so that exactly one angle is set:
+        // two independent draws could leave both set or a flat drawing.
+        if (meetsChance(50)) {
+            m_viewAngle = getRandom(20, 65, 0);
+            m_sideAngle = 0;
+        } else {
+            m_viewAngle = 0;
+            m_sideAngle = getRandom(-50, -20, 0);
+        }
     } else if (isZero(sideAngle)) {
         m_viewAngle = viewAngle;
         m_sideAngle = 0;

@@ -155,7 +155,8 @@ TEST(Prism, ViewAngleRules)
     for (int i = 0; i < 200; ++i) {
         MPrism prism(base, 10, 0, 0, "P", 0);
         double const v = prism.getViewAngle(), s = prism.getSideAngle();
-        // Never both: the view is chosen first and the side only without it.
+        // Exactly one of the two: never a flat drawing, never both turns.
+        EXPECT_NE(v == 0, s == 0) << v << " " << s;
         if (v != 0) {
             ++views;
             EXPECT_GE(v, 20);
