@@ -110,6 +110,24 @@ TEST(TriangularPrism, LabelsGoOnTheirFaces)
     EXPECT_TRUE(prism.getEdgeOnBorder()->hasElement(height));
 }
 
+TEST(TriangularPrism, BaseHeightRunsToTheStoredFoot)
+{
+    MTriangularPrismEx prism(30, 40, 50, 100, true, "T");
+    int const before = prism.count();
+    // The curved arrow that would carry the label is not available.
+    EXPECT_EQ(prism.labelBaseHeightFromPoint2(label("b")), nullptr);
+    ASSERT_EQ(prism.count(), before + 1);
+    auto* height = dynamic_cast<MLineSegment*>(prism.getElement(before));
+    ASSERT_TRUE(height);
+    MPolygon* base = prism.getProjectedBase();
+    EXPECT_EQ(height->getPoint1(), base->getPoint(2));
+    // The foot of the height from vertex 2 lies 18 from vertex 1 of the
+    // 50-long side 3, which runs from vertex 3: at 32/50 of it.
+    EXPECT_EQ(height->getPoint2(), base->getSide(3)->getPointAt(32.0 / 50));
+    EXPECT_EQ(height->getBasicShape()->style().colorRef(), 255u);
+    EXPECT_EQ(height->findElementsByType<MShape>().size(), 1);
+}
+
 TEST(TriangularPrismNet, LayoutZeroAttachesBothTrianglesToTheLongestSide)
 {
     MTriangularPrismEx prism(30, 40, 50, 100, true, "T");
