@@ -21,6 +21,7 @@
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "fuzz/FuzzPowers.h"
+#include "fuzz/FuzzSolids.h"
 #include "math/expression/MExpression.h"
 #include "math/numbers/MMathObject.h"
 #include "output/painting/DvPainter.h"
@@ -101,6 +102,7 @@ void exercise(MShape& s, unsigned pick)
     s.getElement(CString("A"), 1);
     s.deleteElementSafe(CString("A"), 0);
     s.deleteEmptySubshapes();
+    exerciseSolids(s, pick);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "geometry/elements/MSimpleBezierFigure.h"
 #include "geometry/shapes/MSpiral.h"
 #include "geometry/shapes/MPolygon.h"
+#include "geometry/solids/SolidCopy.h"
 #include "helpers/problems/NumericUtils.h"
 
 DV_IMPLEMENT_SERIAL(MShape, "CObject", 1)
@@ -35,6 +36,9 @@ MGeometryElement* copyAs(MGeometryElement const& e)
 
 MGeometryElement* copyGeometryElement(MGeometryElement const& e)
 {
+    // Solids keep their class and fields.
+    if (MGeometryElement* solid = copySolid(e))
+        return solid;
     // Most derived kinds first; a figure class without a copy of its own is
     // copied as the nearest kind above it, so that nothing is dropped.
     for (auto copy : {copyAs<MLabel>, copyAs<MPointElement>, copyAs<MSimpleLineSegment>,

@@ -44,6 +44,7 @@
 #include "output/typesetting/TypesetFonts.h"
 #include "ui/views/PrintTestRowsSpiral.h"
 #include "ui/views/PrintTestRowsVerticalList.h"
+#include "ui/views/PrintTestRowsSolids.h"
 
 namespace {
 
@@ -444,6 +445,7 @@ void shapePrintTest(DvPainter* painter)
 {
     CPoint cursor = startPage(painter, "Shape Print Test");
     printSpiralRow(painter, cursor);
+    printConeRow(painter, cursor);
 }
 
 void shape2PrintTest(DvPainter* painter)
@@ -480,6 +482,8 @@ void shape2PrintTest(DvPainter* painter)
     }
     spiral.translateToQuadrant(4);
     printWithSize(painter, spiral, cursor);
+
+    printPrismAndNetRow(painter, cursor);
 
     // A double helix: two sampled curves joined by coloured rungs, handed
     // over to the shape in pieces.

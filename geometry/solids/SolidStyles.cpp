@@ -1,0 +1,97 @@
+#include "geometry/solids/SolidStyles.h"
+
+#include "foundation/CArchive.h"
+#include "foundation/MException.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/shapes/MLineSegment.h"
+
+namespace {
+
+constexpr int kDashed = 1;
+
+void styleAndPassDown(MGeometryElement& element, unsigned colour)
+{
+    element.style().setStyle(kDashed);
+    element.style().setColor(int(colour), 255);
+    if (auto* shape = dynamic_cast<MShape*>(&element))
+        shape->passDownStyle();
+}
+
+} // namespace
+
+void setHiddenEdgeStyle(MGeometryElement& element)
+{
+    styleAndPassDown(element, 0x646464);
+}
+
+void setMarkingStyle(MGeometryElement& element)
+{
+    styleAndPassDown(element, 255);
+}
+
+MLineSegment* newMarkingSegment(double x1, double y1, double x2, double y2, CString const& name)
+{
+    auto* segment = new MLineSegment(x1, y1, x2, y2, name);
+    setMarkingStyle(*segment);
+    return segment;
+}
+
+MLineSegment* addEllipseSegment(MShape& solid, MSimpleEllipse const& ellipse, bool diameter,
+                                CString const& name)
+{
+    MPoint const c = ellipse.getCenter();
+    MVector const half(ellipse.getWidth() / 2, 0);
+    MPoint const from = diameter ? c - half : c;
+    MPoint const to = c + half;
+    MLineSegment* segment = newMarkingSegment(from.x, from.y, to.x, to.y, name);
+    solid.addElement(segment);
+    return segment;
+}
+
+void serializeSolidVersion(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << 1u;
+        return;
+    }
+    int version = 0;
+    ar >> version;
+    if (version >= 2)
+        throwLoadingFutureVersionException();
+}
+
+MLabel* labelRoundSolidSegment(MLineSegment& segment, MLabel const& label,
+                               MSimpleEllipse const& reference, RoundLabelFit const& fit)
+{
+    CSize const size = const_cast<MLabel&>(label).getSize();
+    double const gx = size.cx / 2.0 + fit.g1;
+    double const gy = size.cy / 2.0 + fit.g2;
+    double const a = reference.getWidth() / 2;
+    double const b = reference.getHeight() / 2;
+    double const rx = gx / a;
+    double const ry = gy / b;
+    // A flat ellipse (a zero half-axis) never fits a label.
+    bool const fits = a != 0 && b != 0 && rx * rx + ry * ry < 1;
+    if (!fits)
+        return nullptr;
+    return segment.labelSide(label, 0, 0.5, 0, 40, CString(), 0);
+}
+
+CString netDescription(CString const& sentence, MLabel const* const* labels, int count)
+{
+    CString joined;
+    for (int i = 0; i < count; ++i) {
+        if (!labels[i])
+            continue;
+        CString const spoken = labels[i]->dvDescribe(1);
+        if (spoken.IsEmpty())
+            continue;
+        if (!joined.IsEmpty())
+            joined += ", ";
+        joined += spoken;
+    }
+    if (joined.IsEmpty())
+        return sentence;
+    return sentence + "  Labeled measurements: " + joined + ".";
+}

@@ -1,0 +1,44 @@
+// Styles, labels and archive steps that every solid shares: dashed grey for
+// edges that face away, dashed red for construction marks, the radius and
+// diameter labelling of the round solids, and the spoken text of nets.
+#pragma once
+
+#include "foundation/CString.h"
+
+class CArchive;
+class MGeometryElement;
+class MLabel;
+class MLineSegment;
+class MShape;
+class MSimpleEllipse;
+
+// Dashed RGB(100, 100, 100), passed down to the children.
+void setHiddenEdgeStyle(MGeometryElement& element);
+// Dashed pure red, passed down to the children.
+void setMarkingStyle(MGeometryElement& element);
+// A marked segment figure from a to b named name.
+MLineSegment* newMarkingSegment(double x1, double y1, double x2, double y2, CString const& name);
+
+// A marked segment from the ellipse's centre (a diameter: its leftmost
+// point) to its rightmost point, added to the solid and returned.
+MLineSegment* addEllipseSegment(MShape& solid, MSimpleEllipse const& ellipse, bool diameter,
+                                CString const& name);
+
+// The own version of a solid's record: written as 1; on load 2 or more
+// (read as a signed number) is a future version.
+void serializeSolidVersion(CArchive& ar);
+
+// How a round solid places the label of a radius or diameter it drew.
+struct RoundLabelFit {
+    double g1;       // horizontal room beyond half the label's width
+    double g2;       // vertical room beyond half the label's height
+};
+// The label on the segment (right side, middle) when the label's box plus
+// the room fits inside the reference ellipse; null when it does not (the
+// curved arrow that would carry it is not available).
+MLabel* labelRoundSolidSegment(MLineSegment& segment, MLabel const& label,
+                               MSimpleEllipse const& reference, RoundLabelFit const& fit);
+
+// "sentence" or "sentence  Labeled measurements: a, b." from the spoken
+// texts of the labels that have one.
+CString netDescription(CString const& sentence, MLabel const* const* labels, int count);

@@ -1,0 +1,245 @@
+// Sphere and cone: drawing by value, marks, label placement, copies and
+// archive records.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/GeometryTestSupport.h"
+#include "foundation/CArchive.h"
+#include "foundation/MException.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/elements/MPointElement.h"
+#include "geometry/elements/MSimpleCircle.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/shapes/MLineSegment.h"
+#include "geometry/solids/MCone.h"
+#include "geometry/solids/MSphere.h"
+#include "SolidTestSupport.h"
+
+namespace {
+
+MLabel smallLabel()
+{
+    return MLabel("r", MPoint(0, 0), 68, CString());
+}
+
+MSimpleEllipse* ellipseAt(MShape& s, int i)
+{
+    return dynamic_cast<MSimpleEllipse*>(s.getElement(i));
+}
+
+// Extreme points of a drawn ellipse: left, top, right, bottom.
+MPoint extreme(MSimpleEllipse const& e, int which)
+{
+    return e.points[3 * which];
+}
+
+} // namespace
+
+TEST(Sphere, OutlineAndRingBySizeAndView)
+{
+    MSphere sphere(100, 60, "S");
+    ASSERT_EQ(sphere.count(), 2);
+    MSimpleEllipse* outline = ellipseAt(sphere, 0);
+    MSimpleEllipse* ring = ellipseAt(sphere, 1);
+    ASSERT_TRUE(outline && ring);
+    EXPECT_EQ(outline->getName(), CString("S Outline"));
+    EXPECT_EQ(ring->getName(), CString("S Ring"));
+    EXPECT_NEAR(outline->getWidth(), 200, 1e-9);
+    EXPECT_NEAR(outline->getHeight(), 200, 1e-9);
+    EXPECT_NEAR(ring->getWidth(), 200, 1e-9);
+    EXPECT_NEAR(ring->getHeight(), 100, 1e-9);
+    EXPECT_EQ(ring->style().style(), MElementStyle::widenStyle(1));
+    EXPECT_EQ(ring->style().colorRef(), 0x646464u);
+
+    MSphere flat(100, 90, "F");
+    EXPECT_NEAR(ellipseAt(flat, 1)->getHeight(), 0, 1e-9);
+
+    SeededRandom seeded(7);
+    for (int i = 0; i < 40; ++i) {
+        MSphere random(50, 0, "R");
+        double const a = random.getViewAngle();
+        EXPECT_GE(a, 50);
+        EXPECT_LE(a, 80);
+        EXPECT_EQ(a, double(int(a)));
+    }
+}
+
+TEST(Sphere, RadiusDiameterAndCentreMarks)
+{
+    MSphere sphere(100, 60, "S");
+    MLineSegment* radius = sphere.addRadius(CString());
+    MLineSegment* diameter = sphere.addDiameter("D");
+    ASSERT_TRUE(radius && diameter);
+    EXPECT_EQ(radius->getPoint1(), MPoint(0, 0));
+    EXPECT_EQ(radius->getPoint2(), MPoint(100, 0));
+    EXPECT_EQ(diameter->getPoint1(), MPoint(-100, 0));
+    EXPECT_EQ(diameter->getPoint2(), MPoint(100, 0));
+    EXPECT_EQ(radius->getBasicShape()->getName(), CString("S Radius"));
+    EXPECT_EQ(radius->getBasicShape()->style().colorRef(), 255u);
+    int const before = sphere.count();
+    std::unique_ptr<MPointElement> centre(sphere.markCenter(CString()));
+    EXPECT_EQ(sphere.count(), before);
+    EXPECT_EQ(MPoint(*centre), MPoint(0, 0));
+    EXPECT_EQ(centre->getName(), CString("S Center Point"));
+}
+
+TEST(Sphere, LabelInsideTheRingOnlyWhenItFits)
+{
+    // A small sphere's ring cannot hold the label beside the radius.
+    MSphere small(100, 60, "S");
+    EXPECT_EQ(small.drawAndLabelRadius(smallLabel()), nullptr);
+    EXPECT_EQ(small.count(), 3);
+
+    MSphere large(1000, 50, "L");
+    MLabel* placed = large.drawAndLabelRadius(smallLabel());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->getName(), CString("L Radius Group Label"));
+    // On the right of the radius, which runs to the right: below it.
+    EXPECT_LT(placed->getAnchor().y, 0);
+    EXPECT_NEAR(placed->getAnchor().x, 500, 1e-6);
+
+    MSphere zero(0, 50, "Z");
+    EXPECT_EQ(zero.drawAndLabelDiameter(smallLabel()), nullptr);
+}
+
+TEST(Cone, PrintTestConeByValue)
+{
+    MCone cone(1600, 400, 65, "C");
+    ASSERT_EQ(cone.count(), 3);
+    MPoint const top = cone.getTop();
+    EXPECT_NEAR(top.x, 0, 1e-9);
+    EXPECT_NEAR(top.y, 1567.89, 0.01);
+    MSimpleEllipse* base = ellipseAt(cone, 0);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->getName(), CString("C Base"));
+    EXPECT_NEAR(extreme(*base, 1).y, 162.50, 0.01);
+    EXPECT_NEAR(extreme(*base, 3).y, -176.14, 0.01);
+    EXPECT_NEAR(extreme(*base, 0).x, -400, 1e-6);
+    EXPECT_NEAR(extreme(*base, 2).x, 400, 1e-6);
+    EXPECT_FALSE(cone.topIsVisible());
+
+    auto* left = dynamic_cast<MLineSegment*>(cone.getElement(1));
+    auto* right = dynamic_cast<MLineSegment*>(cone.getElement(2));
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->getBasicShape()->getName(), CString("C Left Side"));
+    EXPECT_EQ(right->getBasicShape()->getName(), CString("C Right Side"));
+    EXPECT_EQ(left->getPoint2(), top);
+    EXPECT_EQ(right->getPoint1(), top);
+    EXPECT_EQ(left->getPoint1(), MPoint(-right->getPoint2().x, right->getPoint2().y));
+    // The side line touches the base: the touching point lies on the
+    // ellipse and the line does not cross into it.
+    MPoint const t = right->getPoint2();
+    EXPECT_GT(t.x, 0);
+    EXPECT_LT(t.x, 400);
+    double const cy = (162.50 - 176.14) / 2;
+    double const b = (162.50 + 176.14) / 2;
+    EXPECT_NEAR((t.x / 400) * (t.x / 400) + ((t.y - cy) / b) * ((t.y - cy) / b), 1, 0.01);
+}
+
+TEST(Cone, ApexOverALowWideBaseIsVisible)
+{
+    MCone cone(100, 400, 30, "C");
+    EXPECT_TRUE(cone.topIsVisible());
+}
+
+TEST(Cone, MarksAndSlantHeightLabel)
+{
+    MCone cone(1600, 400, 65, "C");
+    MLineSegment* altitude = cone.addAltitude(1, CString(), 0.7);
+    ASSERT_TRUE(altitude);
+    EXPECT_EQ(altitude->getBasicShape()->getName(), CString("C Altitude"));
+    EXPECT_EQ(altitude->getPoint1(), cone.getFoot());
+    EXPECT_EQ(altitude->getPoint2(), cone.getTop());
+    EXPECT_NE(cone.getElement(CString("C Altitude Bracket"), 0), nullptr);
+
+    MLineSegment* diameter = cone.addDiameter(CString());
+    EXPECT_NEAR(diameter->getLength(), 800, 1e-6);
+    EXPECT_EQ(diameter->getBasicShape()->getName(), CString("C Diameter"));
+
+    MLabel* slant = cone.labelSlantHeight(smallLabel());
+    ASSERT_TRUE(slant);
+    auto* left = dynamic_cast<MLineSegment*>(cone.getElement(1));
+    // Outside the left side line, 40% up from its foot.
+    MPoint const at = left->getPointAt(0.4);
+    EXPECT_LT(slant->getAnchor().x, at.x);
+    EXPECT_NEAR(dist(slant->getAnchor(), at), 50, 1e-6);
+}
+
+TEST(Cone, RandomViewAngle)
+{
+    SeededRandom seeded(11);
+    for (int i = 0; i < 40; ++i) {
+        MCone cone(300, 100, 0, "C");
+        EXPECT_GE(cone.getViewAngle(), 50);
+        EXPECT_LE(cone.getViewAngle(), 80);
+    }
+}
+
+TEST(RoundSolidsArchive, RecordsAreTheShapeThenVersionAndFields)
+{
+    MCone cone(1600, 400, 65, "C");
+    MShape coneShape(static_cast<MShape const&>(cone));
+    EXPECT_EQ(storedBytes(cone),
+              storedBytes(coneShape) + RecordBytes().u32(1).f64(1600).f64(400).f64(65).bytes());
+
+    MSphere sphere(100, 60, "S");
+    MShape sphereShape(static_cast<MShape const&>(sphere));
+    EXPECT_EQ(storedBytes(sphere),
+              storedBytes(sphereShape) + RecordBytes().u32(1).f64(100).f64(60).bytes());
+}
+
+TEST(RoundSolidsArchive, LoadKeepsFieldsAndRefusesFutureVersions)
+{
+    MCone cone(1600, 400, 65, "C");
+    MShape coneShape(static_cast<MShape const&>(cone));
+    QByteArray const shapePart = storedBytes(coneShape);
+
+    MCone loaded;
+    loadBytes(loaded, storedBytes(cone));
+    EXPECT_EQ(loaded.getHeight(), 1600);
+    EXPECT_EQ(loaded.getRadius(), 400);
+    EXPECT_EQ(loaded.getViewAngle(), 65);
+    EXPECT_EQ(loaded.getTop(), cone.getTop());
+
+    // A negative version reads as the only layout there is.
+    MCone negative;
+    loadBytes(negative, shapePart + RecordBytes().u32(0xFFFFFFFFu).f64(1).f64(2).f64(3).bytes());
+    EXPECT_EQ(negative.getViewAngle(), 3);
+
+    MCone future;
+    EXPECT_THROW(loadBytes(future, shapePart + RecordBytes().u32(2).f64(1).f64(2).f64(3).bytes()),
+                 MArchiveException);
+    MSphere futureSphere;
+    EXPECT_THROW(loadBytes(futureSphere, shapePart + RecordBytes().u32(2).f64(1).f64(2).bytes()),
+                 MArchiveException);
+}
+
+TEST(RoundSolidsArchive, ChildSolidsComeBackAsTheirOwnClass)
+{
+    MShape holder("H");
+    holder.addElement(new MCone(1600, 400, 65, "C"));
+    holder.addElement(new MSphere(100, 60, "S"));
+    MShape loaded;
+    loadBytes(loaded, storedBytes(holder));
+    auto* cone = dynamic_cast<MCone*>(loaded.getElement(0));
+    auto* sphere = dynamic_cast<MSphere*>(loaded.getElement(1));
+    ASSERT_TRUE(cone && sphere);
+    EXPECT_EQ(cone->getRadius(), 400);
+    EXPECT_EQ(sphere->getViewAngle(), 60);
+    EXPECT_STREQ(cone->GetRuntimeClass()->m_baseClassName, "MShape");
+
+    // A copy of the holder keeps the solids' classes and fields.
+    MShape copy(holder);
+    auto* copied = dynamic_cast<MCone*>(copy.getElement(0));
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->getHeight(), 1600);
+}
+
+TEST(RoundSolidsPicture, PrintTestConeToPng)
+{
+    MCone cone(1600, 400, 65, CString());
+    cone.labelSlantHeight(MLabel("Slant Height", MPoint(0, 0), 68, CString()));
+    cone.drawAndLabelRadius(MLabel("Radius", MPoint(0, 0), 68, CString()));
+    EXPECT_TRUE(writeFigurePng(cone, "cone"));
+}
