@@ -130,12 +130,26 @@ MLabel* MCone::labelSlantHeight(MLabel const& label)
     return left->labelSide(label, 1, 0.4, 0, 40, CString(), 0);
 }
 
+MLabel* MCone::drawAndLabelAltitude(MLabel const& label)
+{
+    MLineSegment* altitude = addAltitude(1, CString(), 0.7);
+    MVector const u = altitude->asUnitVector();
+    MPoint const p0 = altitude->getPointAt(0.65) + u.rotate(-90) * 25;
+    MPoint const p1 = p0 + MVector(200, 100);
+    MPoint const p2 = p1 + MVector(100, 0);
+    MPoint const p3 = p2 + MVector(200, 0);
+    return addCurvedArrowLabel(*this, p0, p1, p2, p3, label, 30);
+}
+
 MLabel* MCone::drawAndLabelRadius(MLabel label)
 {
     MLineSegment* segment = addRadius(CString());
     if (!segment)
         return nullptr;
-    return labelRoundSolidSegment(*segment, label, *base(), {segment->getLength() / 2 + 25, 145});
+    double const reach = base()->getHeight() / 2;
+    return labelRoundSolidSegment(*this, *segment, label, *base(),
+                                  {segment->getLength() / 2 + 25, 145, reach, 0.72, 0.004, 0, -200,
+                                   50, -100, 100, 0});
 }
 
 MLabel* MCone::drawAndLabelDiameter(MLabel label)
@@ -143,7 +157,9 @@ MLabel* MCone::drawAndLabelDiameter(MLabel label)
     MLineSegment* segment = addDiameter(CString());
     if (!segment)
         return nullptr;
-    return labelRoundSolidSegment(*segment, label, *base(), {45, 150});
+    double const reach = base()->getHeight() / 2;
+    return labelRoundSolidSegment(*this, *segment, label, *base(),
+                                  {45, 150, reach, 0.846, 0.0047, 0, -250, 50, -100, 100, 0});
 }
 
 void MCone::Serialize(CArchive& ar)

@@ -36,9 +36,18 @@ public:
     bool topIsVisible();
 
     MLabel* labelSlantHeight(MLabel const& label);
-    // The label on the segment when it fits inside the base, else null.
+    // The altitude with its bracket, labelled at the end of a curved arrow.
+    MLabel* drawAndLabelAltitude(MLabel const& label);
+    // The label on the segment when it fits inside the base, else carried
+    // out by a curved arrow.
     MLabel* drawAndLabelRadius(MLabel label);
     MLabel* drawAndLabelDiameter(MLabel label);
+    // A new net the caller owns: a sector with the slant height as radius
+    // and a circle of the base touching its arc (layout 1: at a random
+    // point of it). With both radius and diameter labels only the radius is
+    // shown. outline, when given, receives the unlabelled faces.
+    MShape* drawNet(MLabel radius, MLabel diameter, MLabel slantHeight, int layout,
+                    MShape** outline);
 
     void Serialize(CArchive& ar) override;
 

@@ -77,7 +77,10 @@ MLabel* MSphere::drawAndLabelRadius(MLabel label)
     MLineSegment* segment = addRadius(CString());
     if (!segment)
         return nullptr;
-    return labelRoundSolidSegment(*segment, label, *ring(), {segment->getLength() / 2 + 25, 145});
+    double const reach = ring()->getWidth() / 2;
+    return labelRoundSolidSegment(*this, *segment, label, *ring(),
+                                  {segment->getLength() / 2 + 25, 145, reach, 0.72, 0.004, 0, -50,
+                                   50, -25, 100, 0});
 }
 
 MLabel* MSphere::drawAndLabelDiameter(MLabel label)
@@ -85,7 +88,9 @@ MLabel* MSphere::drawAndLabelDiameter(MLabel label)
     MLineSegment* segment = addDiameter(CString());
     if (!segment)
         return nullptr;
-    return labelRoundSolidSegment(*segment, label, *ring(), {45, 150});
+    double const reach = ring()->getWidth() / 2;
+    return labelRoundSolidSegment(*this, *segment, label, *ring(),
+                                  {45, 150, reach, 0.846, 0.0047, 0, -50, 75, -25, 150, 0});
 }
 
 void MSphere::Serialize(CArchive& ar)

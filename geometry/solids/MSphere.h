@@ -28,7 +28,8 @@ public:
     MLineSegment* addDiameter(CString name);
     // A new point at the ring's centre that the caller owns.
     MPointElement* markCenter(CString name);
-    // The label on the segment when it fits inside the ring, else null.
+    // The label on the segment when it fits inside the ring, else carried
+    // out by a curved arrow.
     MLabel* drawAndLabelRadius(MLabel label);
     MLabel* drawAndLabelDiameter(MLabel label);
 

@@ -103,7 +103,7 @@ MLabel* MTriangularPrismEx::labelHeight(MLabel const& label)
     return edge->labelSide(label, 1, 0.5, 0, 40, CString(), 0);
 }
 
-MLabel* MTriangularPrismEx::drawBaseHeight(int vertex, MLabel const&)
+MLabel* MTriangularPrismEx::drawBaseHeight(int vertex, MLabel const& label)
 {
     MPolygon* base = getProjectedBase();
     if (!base || base->getNumSides() != 3)
@@ -120,7 +120,17 @@ MLabel* MTriangularPrismEx::drawBaseHeight(int vertex, MLabel const&)
     MLineSegment* height = newMarkingSegment(from.x, from.y, foot.x, foot.y, CString());
     addElement(height);
     height->addRightAngleBracket(from, foot, base->getPoint(other), 0.7, 255, CString());
-    return nullptr;
+
+    // The arrow leaves beside the height and swings back along the opposite
+    // side, by how far the foot lies from that side's first end.
+    MVector const u = height->asUnitVector();
+    double const reach = dist(foot, side->getPoint1());
+    MVector const s = side->asUnitVector();
+    MPoint const p0 = height->getPointAt(0.7) + u.rotate(90) * 25;
+    MPoint const p1 = p0 + u.rotate(80) * (0.3 * reach);
+    MPoint const p3 = p0 - s * (1.3 * reach) + MVector(0.3 * reach, 0);
+    MPoint const p2(p1.x + (p3.x - p1.x) / 2, p1.y + (p3.y - p1.y) / 2);
+    return addCurvedArrowLabel(*base, p0, p1, p2, p3, label, 30);
 }
 
 MLabel* MTriangularPrismEx::labelBaseHeightFromPoint1(MLabel const& label)

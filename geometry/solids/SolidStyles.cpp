@@ -4,6 +4,7 @@
 #include "foundation/MException.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MSimpleCircle.h"
+#include "geometry/shapes/MBezierFigure.h"
 #include "geometry/shapes/MLineSegment.h"
 
 namespace {
@@ -61,7 +62,7 @@ void serializeSolidVersion(CArchive& ar)
         throwLoadingFutureVersionException();
 }
 
-MLabel* labelRoundSolidSegment(MLineSegment& segment, MLabel const& label,
+MLabel* labelRoundSolidSegment(MShape& solid, MLineSegment& segment, MLabel const& label,
                                MSimpleEllipse const& reference, RoundLabelFit const& fit)
 {
     CSize const size = const_cast<MLabel&>(label).getSize();
@@ -73,9 +74,26 @@ MLabel* labelRoundSolidSegment(MLineSegment& segment, MLabel const& label,
     double const ry = gy / b;
     // A flat ellipse (a zero half-axis) never fits a label.
     bool const fits = a != 0 && b != 0 && rx * rx + ry * ry < 1;
-    if (!fits)
-        return nullptr;
-    return segment.labelSide(label, 0, 0.5, 0, 40, CString(), 0);
+    if (fits)
+        return segment.labelSide(label, 0, 0.5, 0, 40, CString(), 0);
+
+    double const k = fit.reach < 180 ? fit.k0 : fit.f * fit.reach;
+    MPoint const p0 = segment.getMidpoint() + segment.asUnitVector().rotate(-90) * 25;
+    MPoint const p1 = p0 + MVector(fit.step1x, fit.step1y) * k;
+    MPoint const p2 = p1 + MVector(fit.step2x, fit.step2y) * k;
+    MPoint const p3 = p2 + MVector(fit.step3x, fit.step3y) * k;
+    return addCurvedArrowLabel(solid, p0, p1, p2, p3, label, 30);
+}
+
+MLabel* addCurvedArrowLabel(MShape& owner, MPoint const& p0, MPoint const& p1, MPoint const& p2,
+                            MPoint const& p3, MLabel const& label, double distance)
+{
+    auto* arrow = new MBezierFigure(CString());
+    arrow->addSpline(p0, p1, p2, p3);
+    arrow->addOutwardArrowAtStart(0.75);
+    MLabel* placed = arrow->labelEndPoint(label, distance, 40, CString());
+    owner.addElement(arrow);
+    return placed;
 }
 
 CString netDescription(CString const& sentence, MLabel const* const* labels, int count)

@@ -11,6 +11,7 @@ class MLabel;
 class MLineSegment;
 class MShape;
 class MSimpleEllipse;
+class MPoint;
 
 // Dashed RGB(100, 100, 100), passed down to the children.
 void setHiddenEdgeStyle(MGeometryElement& element);
@@ -32,12 +33,21 @@ void serializeSolidVersion(CArchive& ar);
 struct RoundLabelFit {
     double g1;       // horizontal room beyond half the label's width
     double g2;       // vertical room beyond half the label's height
+    double reach;    // half-length of the ellipse the arrow's size follows
+    double k0;       // arrow scale for a reach under 180
+    double f;        // otherwise the scale is f times the reach
+    double step1x, step1y, step2x, step2y, step3x, step3y;
 };
 // The label on the segment (right side, middle) when the label's box plus
-// the room fits inside the reference ellipse; null when it does not (the
-// curved arrow that would carry it is not available).
-MLabel* labelRoundSolidSegment(MLineSegment& segment, MLabel const& label,
+// the room fits inside the reference ellipse; otherwise a curved arrow from
+// beside the segment's middle carries it out of the solid.
+MLabel* labelRoundSolidSegment(MShape& solid, MLineSegment& segment, MLabel const& label,
                                MSimpleEllipse const& reference, RoundLabelFit const& fit);
+
+// A one-spline curve p0..p3 with an arrowhead at its start, added to owner,
+// carrying a copy of the label at its end; the placed label.
+MLabel* addCurvedArrowLabel(MShape& owner, MPoint const& p0, MPoint const& p1, MPoint const& p2,
+                            MPoint const& p3, MLabel const& label, double distance);
 
 // "sentence" or "sentence  Labeled measurements: a, b." from the spoken
 // texts of the labels that have one.

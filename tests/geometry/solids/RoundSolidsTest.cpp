@@ -2,6 +2,7 @@
 // archive records.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "common/GeometryTestSupport.h"
@@ -11,6 +12,8 @@
 #include "geometry/elements/MPointElement.h"
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolygon.h"
+#include "geometry/shapes/MBezierFigure.h"
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/solids/MCone.h"
 #include "geometry/solids/MSphere.h"
@@ -32,6 +35,23 @@ MSimpleEllipse* ellipseAt(MShape& s, int i)
 MPoint extreme(MSimpleEllipse const& e, int which)
 {
     return e.points[3 * which];
+}
+
+// Child i of the solid is a one-spline curve through the points with an
+// arrowhead at its start and the label as its own child.
+void expectCurvedArrow(MShape& solid, int i, MLabel* label, std::array<MPoint, 4> const& points)
+{
+    auto* arrow = dynamic_cast<MBezierFigure*>(solid.getElement(i));
+    ASSERT_TRUE(arrow);
+    MPoint p[4];
+    ASSERT_TRUE(arrow->getSpline(0, p[0], p[1], p[2], p[3]));
+    EXPECT_EQ(arrow->countSplines(), 1);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(p[k].x, points[k].x, 1e-6) << k;
+        EXPECT_NEAR(p[k].y, points[k].y, 1e-6) << k;
+    }
+    EXPECT_EQ(arrow->findElementsByType<MSimplePolygon>().size(), 1);
+    EXPECT_TRUE(arrow->hasElement(label));
 }
 
 } // namespace
@@ -84,23 +104,34 @@ TEST(Sphere, RadiusDiameterAndCentreMarks)
     EXPECT_EQ(centre->getName(), CString("S Center Point"));
 }
 
-TEST(Sphere, LabelInsideTheRingOnlyWhenItFits)
+TEST(Sphere, LabelInsideTheRingOrOnACurvedArrow)
 {
-    // A small sphere's ring cannot hold the label beside the radius.
+    // A small sphere's ring cannot hold the label beside the radius: the
+    // arrow starts 25 below the radius's middle, k = 0.72 under a reach of 180.
     MSphere small(100, 60, "S");
-    EXPECT_EQ(small.drawAndLabelRadius(smallLabel()), nullptr);
-    EXPECT_EQ(small.count(), 3);
+    MLabel* carried = small.drawAndLabelRadius(smallLabel());
+    ASSERT_NE(carried, nullptr);
+    ASSERT_EQ(small.count(), 4);
+    expectCurvedArrow(small, 3, carried,
+                      {MPoint(50, -25), MPoint(50, -61), MPoint(86, -79), MPoint(158, -79)});
 
     MSphere large(1000, 50, "L");
     MLabel* placed = large.drawAndLabelRadius(smallLabel());
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->getName(), CString("L Radius Group Label"));
+    EXPECT_EQ(large.count(), 3);
     // On the right of the radius, which runs to the right: below it.
     EXPECT_LT(placed->getAnchor().y, 0);
     EXPECT_NEAR(placed->getAnchor().x, 500, 1e-6);
 
+    // Zero half-axes never fit a label; the degenerate diameter has no
+    // direction, so the arrow starts at the centre.
     MSphere zero(0, 50, "Z");
-    EXPECT_EQ(zero.drawAndLabelDiameter(smallLabel()), nullptr);
+    MLabel* zeroLabel = zero.drawAndLabelDiameter(smallLabel());
+    ASSERT_NE(zeroLabel, nullptr);
+    expectCurvedArrow(zero, 3, zeroLabel,
+                      {MPoint(0, 0), MPoint(0, -42.3), MPoint(63.45, -63.45),
+                       MPoint(190.35, -63.45)});
 }
 
 TEST(Cone, PrintTestConeByValue)
@@ -176,6 +207,58 @@ TEST(Cone, RandomViewAngle)
     }
 }
 
+TEST(Cone, AltitudeLabelRidesACurvedArrow)
+{
+    MCone cone(1600, 400, 65, "C");
+    MLabel* placed = cone.drawAndLabelAltitude(smallLabel());
+    ASSERT_NE(placed, nullptr);
+    auto* altitude = dynamic_cast<MLineSegment*>(cone.getElement(3));
+    ASSERT_TRUE(altitude);
+    EXPECT_EQ(altitude->getBasicShape()->getName(), CString("C Altitude"));
+    EXPECT_NE(cone.getElement(CString("C Altitude Bracket"), 0), nullptr);
+    // The altitude runs straight up, so the arrow starts 25 right of the
+    // point 65% of the way up and heads up and to the right.
+    MPoint const at = altitude->getPointAt(0.65);
+    MPoint const p0(at.x + 25, at.y);
+    int const arrowIndex = cone.count() - 1;
+    expectCurvedArrow(cone, arrowIndex, placed,
+                      {p0, p0 + MVector(200, 100), p0 + MVector(300, 100),
+                       p0 + MVector(500, 100)});
+}
+
+TEST(Cone, RadiusAndDiameterArrowsScaleWithTheBase)
+{
+    // The print-test cone's base is under 360 high: k = 0.72, steps
+    // (0, -200), (50, -100), (100, 0) from 25 below the radius's middle.
+    MCone cone(1600, 400, 65, "C");
+    MLabel* radius = cone.drawAndLabelRadius(MLabel("Radius", MPoint(0, 0), 68, CString()));
+    ASSERT_NE(radius, nullptr);
+    auto* segment = dynamic_cast<MLineSegment*>(cone.getElement(3));
+    ASSERT_TRUE(segment);
+    MPoint const mid = segment->getMidpoint();
+    MPoint const p0(mid.x, mid.y - 25);
+    expectCurvedArrow(cone, 4, radius,
+                      {p0, p0 + MVector(0, -144), p0 + MVector(36, -216),
+                       p0 + MVector(108, -216)});
+
+    // Seen almost from above the base is a near circle, 180 or more high:
+    // the arrow scales by 0.0047 times its half-height. A long label does
+    // not fit beside the diameter.
+    MCone steep(1000, 200, 1, "W");
+    double const reach = ellipseAt(steep, 0)->getHeight() / 2;
+    ASSERT_GE(reach, 180);
+    MLabel* diameter = steep.drawAndLabelDiameter(
+        MLabel("The diameter of the base of the cone", MPoint(0, 0), 68, CString()));
+    ASSERT_NE(diameter, nullptr);
+    auto* d = dynamic_cast<MLineSegment*>(steep.getElement(3));
+    ASSERT_TRUE(d);
+    double const k = 0.0047 * reach;
+    MPoint const q0 = d->getMidpoint() + MVector(0, -25);
+    expectCurvedArrow(steep, 4, diameter,
+                      {q0, q0 + MVector(0, -250) * k, q0 + MVector(50, -350) * k,
+                       q0 + MVector(150, -350) * k});
+}
+
 TEST(RoundSolidsArchive, RecordsAreTheShapeThenVersionAndFields)
 {
     MCone cone(1600, 400, 65, "C");
@@ -241,5 +324,6 @@ TEST(RoundSolidsPicture, PrintTestConeToPng)
     MCone cone(1600, 400, 65, CString());
     cone.labelSlantHeight(MLabel("Slant Height", MPoint(0, 0), 68, CString()));
     cone.drawAndLabelRadius(MLabel("Radius", MPoint(0, 0), 68, CString()));
+    cone.drawAndLabelAltitude(MLabel("Height", MPoint(0, 0), 68, CString()));
     EXPECT_TRUE(writeFigurePng(cone, "cone"));
 }

@@ -11,6 +11,7 @@
 #include "foundation/MException.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/shapes/MBezierFigure.h"
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/solids/MTriangularPrismEx.h"
 #include "geometry/solids/SolidFaces.h"
@@ -110,22 +111,50 @@ TEST(TriangularPrism, LabelsGoOnTheirFaces)
     EXPECT_TRUE(prism.getEdgeOnBorder()->hasElement(height));
 }
 
-TEST(TriangularPrism, BaseHeightRunsToTheStoredFoot)
+TEST(TriangularPrism, BaseHeightRunsToTheStoredFootWithACurvedArrow)
 {
     MTriangularPrismEx prism(30, 40, 50, 100, true, "T");
     int const before = prism.count();
-    // The curved arrow that would carry the label is not available.
-    EXPECT_EQ(prism.labelBaseHeightFromPoint2(label("b")), nullptr);
+    MPolygon* base = prism.getProjectedBase();
+    int const baseBefore = base->count();
+    MLabel* placed = prism.labelBaseHeightFromPoint2(label("b"));
+    ASSERT_NE(placed, nullptr);
     ASSERT_EQ(prism.count(), before + 1);
     auto* height = dynamic_cast<MLineSegment*>(prism.getElement(before));
     ASSERT_TRUE(height);
-    MPolygon* base = prism.getProjectedBase();
     EXPECT_EQ(height->getPoint1(), base->getPoint(2));
     // The foot of the height from vertex 2 lies 18 from vertex 1 of the
     // 50-long side 3, which runs from vertex 3: at 32/50 of it.
-    EXPECT_EQ(height->getPoint2(), base->getSide(3)->getPointAt(32.0 / 50));
+    MPoint const foot = base->getSide(3)->getPointAt(32.0 / 50);
+    EXPECT_EQ(height->getPoint2(), foot);
     EXPECT_EQ(height->getBasicShape()->style().colorRef(), 255u);
     EXPECT_EQ(height->findElementsByType<MShape>().size(), 1);
+
+    // The arrow belongs to the base: it leaves beside the height at 70% and
+    // swings back along side 3 by 1.3 times the foot's distance from vertex 3.
+    ASSERT_EQ(base->count(), baseBefore + 1);
+    auto* arrow = dynamic_cast<MBezierFigure*>(base->getElement(baseBefore));
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->hasElement(placed));
+    MVector const u = height->asUnitVector();
+    MVector const s = base->getSide(3)->asUnitVector();
+    double const L = dist(foot, base->getPoint(3));
+    MPoint const p0 = height->getPointAt(0.7) + u.rotate(90) * 25;
+    MPoint const p1 = p0 + u.rotate(80) * (0.3 * L);
+    MPoint const p3 = p0 - s * (1.3 * L) + MVector(0.3 * L, 0);
+    MPoint q[4];
+    ASSERT_TRUE(arrow->getSpline(0, q[0], q[1], q[2], q[3]));
+    MPoint const expected[4] = {p0, p1, MPoint((p1.x + p3.x) / 2, (p1.y + p3.y) / 2), p3};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(q[k].x, expected[k].x, 1e-6) << k;
+        EXPECT_NEAR(q[k].y, expected[k].y, 1e-6) << k;
+    }
+    // L is the foot's distance from vertex 3: 32 of the 50.
+    EXPECT_NEAR(L / base->getSide(3)->getLength(), 32.0 / 50, 1e-9);
+
+    // From vertex 1 the height meets side 2 and the arrow joins the base too.
+    MTriangularPrismEx other(30, 40, 50, 100, true, "U");
+    EXPECT_NE(other.labelBaseHeightFromPoint1(label("a")), nullptr);
 }
 
 TEST(TriangularPrismNet, LayoutZeroAttachesBothTrianglesToTheLongestSide)

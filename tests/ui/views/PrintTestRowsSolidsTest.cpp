@@ -37,7 +37,8 @@ TEST(PrintTestRowsSolids, PagesCarryTheSolidsLabels)
 {
     DV_REQUIRE_TOOL("pdftotext");
     QString const shapes = printedText(shapePrintTest, "printtest-shape");
-    EXPECT_TRUE(shapes.contains("Slant Height")) << shapes.toStdString();
+    for (char const* text : {"Slant Height", "Radius"})
+        EXPECT_TRUE(shapes.contains(text)) << text << shapes.toStdString();
     QString const shapes2 = printedText(shape2PrintTest, "printtest-shape2");
     for (char const* text : {"Side 1", "Side 2", "Side 3", "Height", "Base"})
         EXPECT_TRUE(shapes2.contains(text)) << text;
