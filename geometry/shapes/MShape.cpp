@@ -13,6 +13,7 @@
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/elements/MSimpleBezierFigure.h"
 #include "geometry/shapes/MSpiral.h"
+#include "geometry/shapes/MCircle.h"
 #include "geometry/shapes/MPolygon.h"
 #include "geometry/solids/SolidCopy.h"
 #include "helpers/problems/NumericUtils.h"
@@ -45,7 +46,7 @@ MGeometryElement* copyGeometryElement(MGeometryElement const& e)
                       copyAs<MSimpleArc>, copyAs<MSimpleCircle>, copyAs<MSimpleEllipse>,
                       copyAs<MSimplePolygon>, copyAs<MPolygon>, copyAs<MLineSegment>,
                       copyAs<MSimpleBezierFigure>, copyAs<MSpiral>, copyAs<MBezierFigure>,
-                      copyAs<MShape>}) {
+                      copyAs<MCircle>, copyAs<MArc>, copyAs<MShape>}) {
         if (MGeometryElement* made = copy(e))
             return made;
     }

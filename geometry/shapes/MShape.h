@@ -27,6 +27,9 @@ class MPoint;
 class MSimpleBezierFigure;
 class MBezierFigure;
 class MSpiral;
+// Circle and arc figures.
+class MCircle;
+class MArc;
 
 class MShape : public MGeometryElement
 {
@@ -64,6 +67,9 @@ public:
     MGeometryElement* addElement(MSimpleBezierFigure const& e);
     MGeometryElement* addElement(MBezierFigure const& e);
     MGeometryElement* addElement(MSpiral const& e);
+    // Copies of circle and arc figures, keeping their class.
+    MGeometryElement* addElement(MCircle const& e);
+    MGeometryElement* addElement(MArc const& e);
     // Before the child at the index; past the end it appends.
     MGeometryElement* insertElement(int index, MGeometryElement* element);
     // Moves all of the other shape's children to the end of this one.
