@@ -2,7 +2,10 @@
 // archive records.
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "common/GeometryTestSupport.h"
@@ -14,6 +17,7 @@
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "geometry/elements/MSimplePolygon.h"
 #include "geometry/shapes/MBezierFigure.h"
+#include "geometry/shapes/MCircle.h"
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/solids/MCone.h"
 #include "geometry/solids/MSphere.h"
@@ -24,6 +28,11 @@ namespace {
 MLabel smallLabel()
 {
     return MLabel("r", MPoint(0, 0), 68, CString());
+}
+
+MLabel label68(char const* text)
+{
+    return MLabel(text, MPoint(0, 0), 68, CString());
 }
 
 MSimpleEllipse* ellipseAt(MShape& s, int i)
@@ -257,6 +266,97 @@ TEST(Cone, RadiusAndDiameterArrowsScaleWithTheBase)
     expectCurvedArrow(steep, 4, diameter,
                       {q0, q0 + MVector(0, -250) * k, q0 + MVector(50, -350) * k,
                        q0 + MVector(150, -350) * k});
+}
+
+TEST(ConeNet, SectorAndCircleByValue)
+{
+    MCone cone(1600, 400, 65, "C");
+    MShape* outline = nullptr;
+    std::unique_ptr<MShape> net(
+        cone.drawNet(label68("r"), label68("d"), label68("s"), 0, &outline));
+    std::unique_ptr<MShape> outlineOwner(outline);
+    ASSERT_TRUE(net && outline);
+    ASSERT_EQ(net->count(), 2);
+    auto* sector = dynamic_cast<MArc*>(net->getElement(0));
+    auto* circle = dynamic_cast<MCircle*>(net->getElement(1));
+    ASSERT_TRUE(sector && circle);
+    // Slant height 1649.24; the sector spans 87.31 degrees about 180, the
+    // short way, and passes through the origin where the circle touches it.
+    MSimpleArc const& arc = *sector->getBasicShape();
+    double const s = std::sqrt(1600.0 * 1600 + 400 * 400);
+    EXPECT_NEAR(s, 1649.24, 0.01);
+    EXPECT_NEAR(arc.radius, s, 1e-9);
+    EXPECT_EQ(arc.center, MPoint(s, 0));
+    EXPECT_NEAR(arc.endAngle - arc.startAngle, 87.31, 0.01);
+    EXPECT_NEAR(arc.startAngle, 180 - 43.66, 0.01);
+    EXPECT_EQ(circle->getCenter(), MPoint(-400, 0));
+    EXPECT_EQ(circle->getRadius(), 400);
+
+    // The radii: to the end, then to the start, which carries the slant
+    // height on its right. Only the radius of the circle is labelled.
+    auto* toEnd = dynamic_cast<MLineSegment*>(sector->getElement(1));
+    auto* toStart = dynamic_cast<MLineSegment*>(sector->getElement(2));
+    ASSERT_TRUE(toEnd && toStart);
+    MPoint start, end;
+    arc.getArcEndPoints(start, end);
+    EXPECT_EQ(toEnd->getPoint2(), end);
+    EXPECT_EQ(toStart->getPoint2(), start);
+    EXPECT_EQ(toStart->findElementsByType<MLabel>().size(), 1);
+    auto* radius = dynamic_cast<MLineSegment*>(circle->getElement(1));
+    ASSERT_TRUE(radius);
+    EXPECT_EQ(radius->getPoint2(), MPoint(-800, 0));
+    EXPECT_EQ(circle->count(), 2);
+    EXPECT_EQ(circle->findElementsByType<MLabel>().size(), 1);
+
+    // The outline holds the bare faces.
+    ASSERT_EQ(outline->count(), 2);
+    EXPECT_EQ(outline->findElementsByType<MLabel>().size(), 0);
+    EXPECT_TRUE(dynamic_cast<MCircle*>(outline->getElement(1)));
+    EXPECT_EQ(cone.count(), 3);
+    // The spoken text lists every label given, in the order radius,
+    // diameter, slant height.
+    QString const spoken = net->getDescription();
+    EXPECT_TRUE(spoken.startsWith(
+        "A flattened net: a circular sector with a circle attached to its arc.  Labeled "
+        "measurements: "))
+        << spoken.toStdString();
+    EXPECT_LT(spoken.indexOf(">r<"), spoken.indexOf(">d<"));
+    EXPECT_LT(spoken.indexOf(">d<"), spoken.indexOf(">s<"));
+}
+
+TEST(ConeNet, WideSectorsAndRandomTouchingPoints)
+{
+    // Slant height 500 against radius 400: the sector spans 288 degrees
+    // and keeps its ends; the diameter is drawn when no radius label is given.
+    MCone wide(300, 400, 65, "W");
+    std::unique_ptr<MShape> net(wide.drawNet(MLabel(), label68("d"), MLabel(), 0, nullptr));
+    auto* sector = dynamic_cast<MArc*>(net->getElement(0));
+    ASSERT_TRUE(sector);
+    EXPECT_NEAR(sector->getBasicShape()->startAngle, 36, 1e-9);
+    EXPECT_NEAR(sector->getBasicShape()->endAngle, 324, 1e-9);
+    auto* circle = dynamic_cast<MCircle*>(net->getElement(1));
+    auto* diameter = dynamic_cast<MLineSegment*>(circle->getElement(1));
+    ASSERT_TRUE(diameter);
+    EXPECT_NEAR(diameter->getLength(), 800, 1e-9);
+    std::unique_ptr<MShape> bare(wide.drawNet(MLabel(), MLabel(), MLabel(), 0, nullptr));
+    EXPECT_EQ(bare->getDescription(),
+              CString("A flattened net: a circular sector with a circle attached to its arc."));
+
+    // Layout 1 rolls the circle along the arc by a whole angle within the
+    // sector's half angle: it still touches the arc from outside.
+    SeededRandom seeded(5);
+    MCone cone(1600, 400, 65, "C");
+    double const s = std::sqrt(1600.0 * 1600 + 400 * 400);
+    for (int i = 0; i < 30; ++i) {
+        std::unique_ptr<MShape> rolled(cone.drawNet(MLabel(), MLabel(), MLabel(), 1, nullptr));
+        auto* c = dynamic_cast<MCircle*>(rolled->getElement(1));
+        ASSERT_TRUE(c);
+        MVector const v(MPoint(s, 0), c->getCenter());
+        EXPECT_NEAR(v.norm(), s + 400, 1e-6);
+        double const turn = 180 - std::fabs(v.getAngle());
+        EXPECT_LE(turn, 43 + 1e-9);
+        EXPECT_NEAR(turn, std::round(turn), 1e-6);
+    }
 }
 
 TEST(RoundSolidsArchive, RecordsAreTheShapeThenVersionAndFields)
