@@ -7,11 +7,37 @@
 
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MPointElement.h"
+#include "geometry/shapes/MCircle.h"
 #include "geometry/shapes/MShape.h"
 #include "geometry/solids/MCone.h"
 #include "geometry/solids/MRectangularPrismEx.h"
 #include "geometry/solids/MSphere.h"
 #include "geometry/solids/MTriangularPrismEx.h"
+
+// Circle and arc figures: marks, tangents, labels and arrows on whatever
+// circle or arc a record holds, or on none.
+inline void exerciseCircles(MShape& s, unsigned pick)
+{
+    MLabel const label("a", MPoint(0, 0), 68, CString());
+    double const angle = double(pick % 720) - 360;
+    for (MCircle* c : s.findElementsByType<MCircle>()) {
+        c->addTangentLineFrom(MPoint(1000, -300), int(pick & 1), CString());
+        c->addRadiusSegment(angle, CString());
+        c->addDiameterSegment(angle, "d");
+        c->addPointAtCenter(CString());
+        c->addPointAt(angle, CString());
+        c->labelCenter(label, MVector(10, 20));
+        c->labelCirclePoint(label, angle, 30, int(pick % 3) == 0 ? 45 : 50, CString());
+        c->labelOnInsideCirclePoint(label, angle, 30, 40, CString());
+        c->labelCirclePoint(label, MPoint(3, 4), 30, 128, CString());
+    }
+    for (MArc* a : s.findElementsByType<MArc>()) {
+        a->addOutwardArrowAtStart(0.75);
+        a->addOutwardArrowAtEnd(0.75);
+        a->addSegmentToStart();
+        a->addSegmentToEnd();
+    }
+}
 
 inline void exerciseSolids(MShape& s, unsigned pick)
 {
@@ -40,9 +66,14 @@ inline void exerciseSolids(MShape& s, unsigned pick)
         cone->labelSlantHeight(label);
         cone->addAltitude(1, CString(), 0.7);
         cone->drawAndLabelDiameter(label);
+        cone->drawAndLabelAltitude(label);
+        MShape* outline = nullptr;
+        std::unique_ptr<MShape> net(cone->drawNet(label, label, label, int(pick % 2), &outline));
+        std::unique_ptr<MShape> outlineOwner(outline);
     }
     for (MSphere* sphere : s.findElementsByType<MSphere>()) {
         std::unique_ptr<MPointElement> centre(sphere->markCenter(CString()));
         sphere->drawAndLabelRadius(label);
+        sphere->drawAndLabelDiameter(label);
     }
 }

@@ -103,6 +103,7 @@ void exercise(MShape& s, unsigned pick)
     s.deleteElementSafe(CString("A"), 0);
     s.deleteEmptySubshapes();
     exerciseSolids(s, pick);
+    exerciseCircles(s, pick);
 }
 
 } // namespace

@@ -426,4 +426,7 @@ TEST(RoundSolidsPicture, PrintTestConeToPng)
     cone.drawAndLabelRadius(MLabel("Radius", MPoint(0, 0), 68, CString()));
     cone.drawAndLabelAltitude(MLabel("Height", MPoint(0, 0), 68, CString()));
     EXPECT_TRUE(writeFigurePng(cone, "cone"));
+    std::unique_ptr<MShape> net(cone.drawNet(label68("Radius"), MLabel(),
+                                             label68("Slant Height"), 0, nullptr));
+    EXPECT_TRUE(writeFigurePng(*net, "cone-net"));
 }

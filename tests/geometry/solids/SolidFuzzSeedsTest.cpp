@@ -7,6 +7,7 @@
 #include "common/GeometryTestSupport.h"
 #include "common/TestPaths.h"
 #include "geometry/elements/MLabel.h"
+#include "geometry/shapes/MCircle.h"
 #include "geometry/solids/MCone.h"
 #include "geometry/solids/MRectangularPrismEx.h"
 #include "geometry/solids/MSphere.h"
@@ -51,4 +52,20 @@ TEST(FuzzSeeds, WriteSolidShapeCorpus)
     MShape nets("Nets");
     nets.addElement(source.drawNet(MLabel(), MLabel(), MLabel(), MLabel(), MLabel(), 0, nullptr));
     writeSeed("solids-net", nets);
+
+    MShape coneNets("Cone nets");
+    coneNets.addElement(MCone(1600, 400, 65, "C").drawNet(MLabel("r", MPoint(0, 0), 68, CString()),
+                                                          MLabel(), MLabel(), 0, nullptr));
+    writeSeed("solids-cone-net", coneNets);
+
+    MShape circles("Circles");
+    MCircle circle(0, 0, 500, "c");
+    circle.addTangentLineFrom(MPoint(1000, 0), 1, CString());
+    circle.addPointAtCenter(CString());
+    circles.addElement(circle);
+    MArc arc(MPoint(0, 0), 100, 0, 90, 0, "a");
+    arc.addOutwardArrowAtStart(0.75);
+    arc.addSegmentToEnd();
+    circles.addElement(arc);
+    writeSeed("shapes-circle-arc", circles);
 }
