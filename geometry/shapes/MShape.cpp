@@ -11,6 +11,8 @@
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "geometry/elements/MSimplePolygon.h"
 #include "geometry/shapes/MLineSegment.h"
+#include "geometry/graphs/MGeometryGraph.h"
+#include "geometry/shapes/MPolyLine.h"
 #include "helpers/problems/NumericUtils.h"
 
 DV_IMPLEMENT_SERIAL(MShape, "CObject", 1)
@@ -37,6 +39,7 @@ MGeometryElement* copyGeometryElement(MGeometryElement const& e)
     for (auto copy : {copyAs<MLabel>, copyAs<MPointElement>, copyAs<MSimpleLineSegment>,
                       copyAs<MSimpleArc>, copyAs<MSimpleCircle>, copyAs<MSimpleEllipse>,
                       copyAs<MSimplePolygon>, copyAs<MLineSegment>,
+                      copyAs<MGeometryGraph>, copyAs<MPolyLine>,
                       copyAs<MShape>}) {
         if (MGeometryElement* made = copy(e))
             return made;
