@@ -381,9 +381,9 @@ MShape* MGeometryGraph::getDiscontinuities(MExpression e, unsigned int color, in
             MPoint const b = orientation ? MPoint(v, m_ymax) : MPoint(m_xmax, v);
             auto* line = new MLineSegment(convertToGeometryCoordinates(a),
                                           convertToGeometryCoordinates(b), CString());
+            line->addOutwardArrowAtBothEnds(1.0, 0);
             line->setStyle(MElementStyle(color, 16, 1));
             line->passDownStyle();
-            line->addOutwardArrowAtBothEnds(1.0, 0);
             target()->addElement(line);
         }
     }
@@ -432,9 +432,9 @@ MLineSegment* MGeometryGraph::getHorizontalAsymptote(MExpression e, unsigned int
         return nullptr;
     auto* line = new MLineSegment(convertToGeometryCoordinates(a), convertToGeometryCoordinates(b),
                                   "Horizontal Asymptote");
+    line->addOutwardArrowAtBothEnds(1.0, 0);
     line->setStyle(MElementStyle(color, 16, 1));
     line->passDownStyle();
-    line->addOutwardArrowAtBothEnds(1.0, 0);
     return line;
 }
 
