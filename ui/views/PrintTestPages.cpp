@@ -42,6 +42,7 @@
 #include "output/typesetting/RasterTools.h"
 #include "output/typesetting/TextOutput.h"
 #include "output/typesetting/TypesetFonts.h"
+#include "ui/views/PrintTestRowsGeoGraph.h"
 
 namespace {
 
@@ -440,7 +441,8 @@ void lineGraphPrintTest(DvPainter* painter)
 
 void shapePrintTest(DvPainter* painter)
 {
-    startPage(painter, "Shape Print Test");
+    CPoint cursor = startPage(painter, "Shape Print Test");
+    printShapeRowCoordinateGraph(painter, cursor);
 }
 
 void shape2PrintTest(DvPainter* painter)
@@ -572,7 +574,10 @@ void verticalListPrintTest(DvPainter* painter)
 
 void geoGraphPrintTest(DvPainter* painter)
 {
-    startPage(painter, "Geo Graphs Print Test");
+    CPoint cursor = startPage(painter, "Geo Graphs Print Test");
+    printGeoGraphFigure1(painter, cursor);
+    printGeoGraphFigure2(painter, cursor);
+    printGeoGraphFigure3(painter, cursor);
 }
 
 namespace {
