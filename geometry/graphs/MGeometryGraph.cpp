@@ -114,6 +114,11 @@ MGeometryGraph& MGeometryGraph::operator=(MGeometryGraph const& other)
 
 MGeometryGraph::~MGeometryGraph() = default;
 
+MGeometryElement* MShape::addElement(MGeometryGraph const& e)
+{
+    return addElement(new MGeometryGraph(e));
+}
+
 void MGeometryGraph::copyGraphFields(MGeometryGraph const& o)
 {
     m_contentSentence = o.m_contentSentence;

@@ -211,3 +211,8 @@ void MPolyLine::Serialize(CArchive& ar)
         throwLoadingFutureVersionException();
     refindLine();
 }
+
+MGeometryElement* MShape::addElement(MPolyLine const& e)
+{
+    return addElement(new MPolyLine(e));
+}

@@ -23,6 +23,8 @@ class MMathList;
 class MExpression;
 class MSimplePolygon;
 class MPoint;
+class MGeometryGraph;
+class MPolyLine;
 
 class MShape : public MGeometryElement
 {
@@ -56,6 +58,9 @@ public:
     MGeometryElement* addElement(MSimpleCircle const& e);
     MGeometryElement* addElement(MSimpleEllipse const& e);
     MGeometryElement* addElement(MShape const& e);
+    // Copies of graphs and traced polylines keep their own kind.
+    MGeometryElement* addElement(MGeometryGraph const& e);
+    MGeometryElement* addElement(MPolyLine const& e);
     // Before the child at the index; past the end it appends.
     MGeometryElement* insertElement(int index, MGeometryElement* element);
     // Moves all of the other shape's children to the end of this one.

@@ -121,6 +121,9 @@ TEST(GeometryGraph, FineGridAndItsResolutions)
     EXPECT_EQ(fractional, 18);
     EXPECT_NE(fine.dvDescribe(1).Find("gridlines every 1 unit."), -1);
 
+    MGeometryGraph twenty(-10, 10, -10, 10, 2880, 2880, 0, 1, 0, 0, CString(), 1, 1, 0);
+    EXPECT_NE(twenty.dvDescribe(1).Find(", gridlines every 2 units."), -1);
+
     MGeometryGraph coarse(0, 1, 0, 1, 2880, 2880, 0, 1, 0, 0, CString(), 1, 1, 1);
     EXPECT_DOUBLE_EQ(coarse.getVertGridlineRes(), 1);
     EXPECT_EQ(coarse.findElementsByType<MSimpleLineSegment>().size(), 2 + 2);
@@ -295,7 +298,8 @@ TEST(GeometryGraph, CopyKeepsClassAndChildren)
     MGeometryGraph graph = plane();
     MShape holder;
     holder.addElement(MShape(graph));
-    holder.addElement(new MGeometryGraph(graph));
+    holder.addElement(graph);
+    EXPECT_EQ(dynamic_cast<MGeometryGraph*>(holder.getElement(0)), nullptr);
     MShape copy(holder);
     auto* inner = dynamic_cast<MGeometryGraph*>(copy.getElement(1));
     ASSERT_NE(inner, nullptr);

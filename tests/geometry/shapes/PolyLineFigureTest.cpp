@@ -14,6 +14,11 @@ TEST(PolyLineFigure, NamesArrowsDotsAndSignatures)
     EXPECT_STREQ(named.getName().data(), "P Group");
     EXPECT_STREQ(named.getLine()->getName().data(), "P");
 
+    EXPECT_STREQ(MPolyLine().getName().data(), "Group");
+    MShape holder;
+    holder.addElement(named);
+    EXPECT_NE(dynamic_cast<MPolyLine*>(holder.getElement(0)), nullptr);
+
     MPolyLine line(QList<MPoint>{MPoint(0, 0), MPoint(100, 0)}, CString());
     line.getLine()->style().setThickness(10);
     MSimplePolygon* start = line.addOutwardArrowAtStart(1.0);
