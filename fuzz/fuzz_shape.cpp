@@ -17,6 +17,7 @@
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
 #include "geometry/shapes/MPolygon.h"
+#include "geometry/graphs/MGeometryGraph.h"
 #include "geometry/shapes/MShape.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MSimpleLineSegment.h"
@@ -99,6 +100,16 @@ void exercise(MShape& s, unsigned pick)
     s.rotate(MPoint(1, 2), 37);
     s.reflectAcross(MSimpleLineSegment(0, 0, 3, 1, ""));
     s.scale(0.5);
+    // Coordinate planes answer their queries and take their adjustments.
+    for (MGeometryGraph* graph : s.findElementsByType<MGeometryGraph>()) {
+        graph->getXAxis();
+        graph->isVisibleOnGraph(1.0, -1.0);
+        graph->isOnXGridline(0.5);
+        graph->dvRefreshWindowSentence();
+        graph->removeNonIntegerVerticalGridLines();
+        graph->removeAxisArrowheads();
+        graph->extendHorzLines(10, 10);
+    }
     s.getElement(CString("A"), 1);
     s.deleteElementSafe(CString("A"), 0);
     s.deleteEmptySubshapes();

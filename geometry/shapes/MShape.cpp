@@ -15,6 +15,8 @@
 #include "geometry/shapes/MSpiral.h"
 #include "geometry/shapes/MPolygon.h"
 #include "geometry/solids/SolidCopy.h"
+#include "geometry/graphs/MGeometryGraph.h"
+#include "geometry/shapes/MPolyLine.h"
 #include "helpers/problems/NumericUtils.h"
 
 DV_IMPLEMENT_SERIAL(MShape, "CObject", 1)
@@ -45,6 +47,7 @@ MGeometryElement* copyGeometryElement(MGeometryElement const& e)
                       copyAs<MSimpleArc>, copyAs<MSimpleCircle>, copyAs<MSimpleEllipse>,
                       copyAs<MSimplePolygon>, copyAs<MPolygon>, copyAs<MLineSegment>,
                       copyAs<MSimpleBezierFigure>, copyAs<MSpiral>, copyAs<MBezierFigure>,
+                      copyAs<MGeometryGraph>, copyAs<MPolyLine>,
                       copyAs<MShape>}) {
         if (MGeometryElement* made = copy(e))
             return made;

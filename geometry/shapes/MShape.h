@@ -27,6 +27,8 @@ class MPoint;
 class MSimpleBezierFigure;
 class MBezierFigure;
 class MSpiral;
+class MGeometryGraph;
+class MPolyLine;
 
 class MShape : public MGeometryElement
 {
@@ -64,6 +66,9 @@ public:
     MGeometryElement* addElement(MSimpleBezierFigure const& e);
     MGeometryElement* addElement(MBezierFigure const& e);
     MGeometryElement* addElement(MSpiral const& e);
+    // Copies of graphs and traced polylines keep their own kind.
+    MGeometryElement* addElement(MGeometryGraph const& e);
+    MGeometryElement* addElement(MPolyLine const& e);
     // Before the child at the index; past the end it appends.
     MGeometryElement* insertElement(int index, MGeometryElement* element);
     // Moves all of the other shape's children to the end of this one.
@@ -253,6 +258,14 @@ public:
 
     QList<MGeometryElement*> const& elements() const { return m_elements; }
 
+    // Graph adjustments: every T at any depth whose name contains the text
+    // (exactly when caseSensitive is non-zero), or every T, moved to dest
+    // in depth-first order, or deleted without a destination.
+    template <class T>
+    void removeElementsNameContains(CString const& text, int caseSensitive, MShape* dest);
+    template <class T>
+    void removeElementsByType(MShape* dest);
+
 private:
     void deleteElements();
 
@@ -287,6 +300,48 @@ bool MShape::hasElementOfType() const
             return true;
     }
     return false;
+}
+
+template <class T>
+void MShape::removeElementsNameContains(CString const& text, int caseSensitive, MShape* dest)
+{
+    for (int i = 0; i < m_elements.size();) {
+        MGeometryElement* e = m_elements[i];
+        if (T* t = dynamic_cast<T*>(e)) {
+            bool const hit = caseSensitive ? t->getName().Find(text) >= 0
+                                           : t->getName().FindNoCase(text) >= 0;
+            if (hit) {
+                m_elements.removeAt(i);
+                if (dest)
+                    dest->addElement(t);
+                else
+                    delete t;
+                continue;
+            }
+        } else if (auto* s = dynamic_cast<MShape*>(e)) {
+            s->removeElementsNameContains<T>(text, caseSensitive, dest);
+        }
+        ++i;
+    }
+}
+
+template <class T>
+void MShape::removeElementsByType(MShape* dest)
+{
+    for (int i = 0; i < m_elements.size();) {
+        MGeometryElement* e = m_elements[i];
+        if (T* t = dynamic_cast<T*>(e)) {
+            m_elements.removeAt(i);
+            if (dest)
+                dest->addElement(t);
+            else
+                delete t;
+            continue;
+        }
+        if (auto* s = dynamic_cast<MShape*>(e))
+            s->removeElementsByType<T>(dest);
+        ++i;
+    }
 }
 
 // True when the output extents of the two elements, each grown by the

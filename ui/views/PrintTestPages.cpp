@@ -45,6 +45,7 @@
 #include "ui/views/PrintTestRowsSpiral.h"
 #include "ui/views/PrintTestRowsVerticalList.h"
 #include "ui/views/PrintTestRowsSolids.h"
+#include "ui/views/PrintTestRowsGeoGraph.h"
 
 namespace {
 
@@ -445,6 +446,7 @@ void shapePrintTest(DvPainter* painter)
 {
     CPoint cursor = startPage(painter, "Shape Print Test");
     printSpiralRow(painter, cursor);
+    printShapeRowCoordinateGraph(painter, cursor);
     printConeRow(painter, cursor);
 }
 
@@ -582,7 +584,10 @@ void verticalListPrintTest(DvPainter* painter)
 
 void geoGraphPrintTest(DvPainter* painter)
 {
-    startPage(painter, "Geo Graphs Print Test");
+    CPoint cursor = startPage(painter, "Geo Graphs Print Test");
+    printGeoGraphFigure1(painter, cursor);
+    printGeoGraphFigure2(painter, cursor);
+    printGeoGraphFigure3(painter, cursor);
 }
 
 namespace {
