@@ -1,0 +1,322 @@
+// Parallelograms and rhombi: vertices by value, archive records, mark-up and
+// the look-alike tests; the random rhombus builders by their stated values.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "common/GeometryTestSupport.h"
+#include "foundation/MException.h"
+#include "geometry/elements/MSimpleLineSegment.h"
+#include "geometry/elements/MSimplePolygon.h"
+#include "geometry/shapes/MLineSegment.h"
+#include "geometry/shapes/MParallelogram.h"
+#include "geometry/shapes/QuadrilateralBuilders.h"
+#include "math/expression/MExpression.h"
+
+namespace {
+
+void expectVertices(MPolygon const& p, std::initializer_list<MPoint> points)
+{
+    ASSERT_EQ(p.getNumSides(), int(points.size()));
+    int i = 1;
+    for (MPoint const& q : points) {
+        EXPECT_NEAR(p.getPoint(i).x, q.x, 1e-6) << "vertex " << i;
+        EXPECT_NEAR(p.getPoint(i).y, q.y, 1e-6) << "vertex " << i;
+        ++i;
+    }
+}
+
+// The children of a side whose names hold the word, in order.
+template <class T>
+std::vector<T*> marksOn(MLineSegment* side, char const* word)
+{
+    std::vector<T*> found;
+    for (MGeometryElement* e : side->elements())
+        if (auto* t = dynamic_cast<T*>(e); t && e->getName().Find(word) >= 0)
+            found.push_back(t);
+    return found;
+}
+
+// Where along the side (0 to 1) the point projects.
+double fractionAlong(MLineSegment* side, MPoint p)
+{
+    MVector const u(side->getPoint1(), side->getPoint2());
+    MVector const w(side->getPoint1(), p);
+    return (u.x * w.x + u.y * w.y) / (u.x * u.x + u.y * u.y);
+}
+
+MPoint centreOf(MSimplePolygon const& poly)
+{
+    MPoint c(0, 0);
+    MPoint q;
+    for (int i = 0; i < poly.pointCount(); ++i) {
+        poly.getPoint(i, q);
+        c.x += q.x / poly.pointCount();
+        c.y += q.y / poly.pointCount();
+    }
+    return c;
+}
+
+} // namespace
+
+TEST(Quadrilateral, ParallelogramAndRhombusVertices)
+{
+    double const r3 = std::sqrt(3.0);
+    // Clockwise from the origin: up the slanted side, along the top, down.
+    expectVertices(MParallelogram(500, 60, 300, "P"),
+                   {MPoint(0, 0), MPoint(150, 150 * r3), MPoint(650, 150 * r3), MPoint(500, 0)});
+    // From the height: sin(angle) = 150 / 300.
+    expectVertices(MParallelogram(500, 150, 300, 0, "P"),
+                   {MPoint(0, 0), MPoint(150 * r3, 150), MPoint(500 + 150 * r3, 150),
+                    MPoint(500, 0)});
+
+    MRhombus r(1000, 60, "R");
+    EXPECT_EQ(r.getName(), CString("R"));
+    EXPECT_EQ(r.getSide(2)->getBasicShape()->getName(), CString("R Side 2"));
+    EXPECT_NEAR(r.getSideLength(), 1000, 1e-9);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_NEAR(r.getSide(i)->getLength(), 1000, 1e-9) << i;
+        EXPECT_NEAR(r.getAngleMeasure(i), i % 2 ? 60 : 120, 1e-9) << i;
+    }
+    EXPECT_TRUE(r.pointIsInside(r.getCenter()));
+    EXPECT_FALSE(r.isConcave());
+
+    // Copies are deep and keep the class; the name-only form is empty.
+    MRhombus copy(r);
+    EXPECT_EQ(copy.getName(), CString("R"));
+    copy.setPoint(2, MPoint(1, 1));
+    EXPECT_NEAR(r.getPoint(2).x, 500, 1e-9);
+    EXPECT_EQ(MRhombus("E").getNumSides(), 0);
+    EXPECT_EQ(MRhombus("E").getSideLength(), 0);
+}
+
+TEST(Quadrilateral, ArchiveRecordsPutTheVersionInFront)
+{
+    MRhombus r(800, 70, "R");
+    MPolygon const asPolygon(r);
+    QByteArray const polygonRecord = storedBytes(const_cast<MPolygon&>(asPolygon));
+    MParallelogram const p(800, 70, 800, "R");
+
+    EXPECT_EQ(storedBytes(const_cast<MParallelogram&>(p)),
+              RecordBytes().u32(1).raw(polygonRecord).bytes());
+    // The rhombus record is the parallelogram's behind its own version.
+    QByteArray const rhombusRecord = RecordBytes().u32(1).u32(1).raw(polygonRecord).bytes();
+    EXPECT_EQ(storedBytes(r), rhombusRecord);
+
+    MRhombus back;
+    loadBytes(back, rhombusRecord);
+    EXPECT_EQ(back.getName(), CString("R"));
+    ASSERT_EQ(back.getNumSides(), 4);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(back.getPoint(i), r.getPoint(i));
+
+    // A newer version of either level is refused before the rest is read.
+    for (QByteArray const& newer : {RecordBytes().u32(2).u32(1).raw(polygonRecord).bytes(),
+                                    RecordBytes().u32(1).u32(2).raw(polygonRecord).bytes()}) {
+        MRhombus refused;
+        EXPECT_THROW(loadBytes(refused, newer), MLoadingFutureVersionException);
+    }
+
+    // Inside a shape each figure comes back as its own class.
+    MShape holder;
+    holder.addElement(new MRhombus(r));
+    holder.addElement(new MParallelogram(p));
+    MShape loaded;
+    loadBytes(loaded, storedBytes(holder));
+    EXPECT_TRUE(dynamic_cast<MRhombus*>(loaded.getElement(0)));
+    auto* second = dynamic_cast<MParallelogram*>(loaded.getElement(1));
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(dynamic_cast<MRhombus*>(second));
+    EXPECT_EQ(second->GetRuntimeClass()->m_className, CString("MParallelogram"));
+}
+
+TEST(Quadrilateral, RhombusMarksKeepTicksAndChevronsApart)
+{
+    MRhombus r(1000, 70, "R");
+    r.markAsAppropriate(255);
+    for (int i = 1; i <= 4; ++i) {
+        MLineSegment* side = r.getSide(i);
+        auto ticks = marksOn<MSimpleLineSegment>(side, " Tick ");
+        auto chevrons = marksOn<MSimplePolygon>(side, " Mark ");
+        ASSERT_EQ(ticks.size(), 1u) << i;
+        ASSERT_EQ(chevrons.size(), 1u) << i;
+        double const tickAt = fractionAlong(side, ticks[0]->getMidpoint());
+        double const chevronAt = fractionAlong(side, centreOf(*chevrons[0]));
+        EXPECT_NEAR(tickAt, i <= 2 ? 0.4 : 0.6, 1e-9) << i;
+        EXPECT_NEAR(chevronAt, i <= 2 ? 0.6 : 0.4, 0.07) << i;
+        EXPECT_EQ(chevrons[0]->style().colorRef(), 255u);
+    }
+    // Both chevrons of a parallel pair are the same figure moved along.
+    for (auto [a, b] : {std::pair{1, 3}, {2, 4}}) {
+        MSimplePolygon* ca = marksOn<MSimplePolygon>(r.getSide(a), " Mark ")[0];
+        MSimplePolygon* cb = marksOn<MSimplePolygon>(r.getSide(b), " Mark ")[0];
+        MPoint const oa = centreOf(*ca), ob = centreOf(*cb);
+        MPoint pa, pb;
+        for (int k = 0; k < ca->pointCount(); ++k) {
+            ca->getPoint(k, pa);
+            cb->getPoint(k, pb);
+            EXPECT_NEAR(pa.x - oa.x, pb.x - ob.x, 1e-6);
+            EXPECT_NEAR(pa.y - oa.y, pb.y - ob.y, 1e-6);
+        }
+    }
+}
+
+TEST(Quadrilateral, ParallelogramMarks)
+{
+    struct Case {
+        double side;
+        int useParallel;
+        int ticks[4];
+        int chevrons[4];
+    };
+    // Sides 1 and 3 are the slanted ones.
+    for (Case c : {Case{300, 1, {0, 0, 0, 0}, {1, 2, 1, 2}}, Case{300, 0, {1, 2, 1, 2}, {0, 0, 0, 0}},
+                   Case{500, 0, {1, 1, 1, 1}, {0, 0, 0, 0}}}) {
+        MParallelogram p(500, 60, c.side, "P");
+        p.markAsAppropriate(c.useParallel, 0);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_EQ(int(marksOn<MSimpleLineSegment>(p.getSide(i), " Tick ").size()), c.ticks[i - 1]);
+            EXPECT_EQ(int(marksOn<MSimplePolygon>(p.getSide(i), " Mark ").size()), c.chevrons[i - 1]);
+        }
+        // Arcs at the vertices unless chevrons were asked for.
+        for (char const* arc : {"P Angle 1 Arc", "P Angle 2 Arc 2", "P Angle 3 Arc", "P Angle 4 Arc 2"})
+            EXPECT_EQ(p.getElement(CString(arc), 0) != nullptr, !c.useParallel) << arc;
+        EXPECT_FALSE(p.getElement(CString("P Angle 3 Arc 2"), 0));
+    }
+
+    MParallelogram q(500, 60, 300, "Q");
+    q.tickSides(2, 0, false);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(marksOn<MSimpleLineSegment>(q.getSide(i), " Tick ").size(), i % 2 ? 3u : 2u);
+    MRhombus r(400, 50, "R");
+    r.tickSides(2, 0);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(marksOn<MSimpleLineSegment>(r.getSide(i), " Tick ").size(), 2u);
+}
+
+TEST(Quadrilateral, LooksLikeAMoreSpecialFigure)
+{
+    struct Case {
+        double base, angle, side, percent;
+        bool expected;
+    };
+    for (Case c : {Case{800, 95, 400, 0, true},     // within 7 degrees of a right angle
+                   Case{800, 83.5, 400, 0, true},
+                   Case{800, 82, 400, 0, false},
+                   Case{510, 60, 500, 3, true},     // 10 < 15
+                   Case{510, 60, 500, 1, false}}) { // 10 > 5
+        MParallelogram p(c.base, c.angle, c.side, "P");
+        EXPECT_EQ(p.looksLikeOtherQuadrilateral(c.percent), c.expected) << c.angle << " " << c.percent;
+    }
+    // A rhombus looks like a square when angle 1 is within 0.9 x percent.
+    EXPECT_FALSE(MRhombus(500, 80, "R").looksLikeOtherQuadrilateral(10));
+    EXPECT_TRUE(MRhombus(500, 80, "R").looksLikeOtherQuadrilateral(12));
+    EXPECT_TRUE(MRhombus(500, 100, "R").looksLikeOtherQuadrilateral(12));
+    EXPECT_FALSE(MRhombus(500, 60, "R").looksLikeOtherQuadrilateral(30));
+}
+
+TEST(QuadrilateralBuilders, RandomRhombusStaysWithinItsLimits)
+{
+    std::srand(11);
+    for (int i = 0; i < 300; ++i) {
+        std::unique_ptr<MRhombus> r(createRandomRhombus(30, 120, 800, 2000, false, false));
+        ASSERT_TRUE(r);
+        double const side = r->getSideLength();
+        EXPECT_NEAR(side / 50, std::round(side / 50), 1e-9) << side;
+        EXPECT_GE(side, 800 - 1e-6);
+        EXPECT_LE(side, 2000 + 1e-6);
+        // The neighbouring angle must also be within 30 to 120.
+        double const a = r->getAngleMeasure(1);
+        EXPECT_GE(a, 60 - 1e-6);
+        EXPECT_LE(a, 120 + 1e-6);
+        EXPECT_NEAR(a, std::round(a), 1e-6);
+        EXPECT_TRUE(r->getName().IsEmpty());
+
+        std::unique_ptr<MRhombus> even(createRandomRhombus(30, 120, 800, 2000, true, true));
+        ASSERT_TRUE(even);
+        int const e = int(std::lround(even->getAngleMeasure(1)));
+        EXPECT_EQ(e % 2, 0) << e;
+        EXPECT_TRUE(e < 86 || e > 94) << e;
+    }
+    // Four angles of at least 100 cannot close: the builder gives up.
+    EXPECT_EQ(createRandomRhombus(100, 170, 800, 2000, false, false), nullptr);
+}
+
+TEST(QuadrilateralBuilders, MeasureSets)
+{
+    std::srand(5);
+    int angles[4], lengths[4];
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(setPotentialQuadrilateralMeasures(angles, lengths, 30, 120, 810, 2000));
+        EXPECT_EQ(angles[0] + angles[1] + angles[2] + angles[3], 360);
+        EXPECT_GE(angles[3], 30);
+        EXPECT_LE(angles[3], 120);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(lengths[k] % 50, 0);
+            // Whole-number division: 810 / 50 is 16, so 800 can come up.
+            EXPECT_GE(lengths[k], 800);
+            EXPECT_LE(lengths[k], 2000);
+        }
+    }
+}
+
+TEST(QuadrilateralBuilders, RhombusOfPerfectRightTriangles)
+{
+    std::srand(17);
+    for (int minSide : {1, 500, 997}) {
+        for (int i = 0; i < 100; ++i) {
+            int a = 0, b = 0, c = 0;
+            double half = 0;
+            std::unique_ptr<MRhombus> r(
+                createRandomRhombusWithPerfectRightTriangles(a, b, c, half, minSide));
+            ASSERT_TRUE(r);
+            EXPECT_EQ(a * a + b * b, c * c);
+            EXPECT_LE(c, 30);
+            EXPECT_NEAR(half, std::atan(double(a) / b) * 180 / M_PI, 1e-12);
+            // The side: the smallest multiple of the hypotenuse not below minSide.
+            double const side = r->getSideLength();
+            int const k = int(std::lround(side / c));
+            EXPECT_NEAR(side, k * c, 1e-9);
+            EXPECT_GE(k * c, minSide);
+            EXPECT_TRUE(k == 1 || (k - 1) * c < minSide);
+            EXPECT_NEAR(r->getAngleMeasure(1), 2 * half, 1e-9);
+            // Half-diagonals are the scaled legs: legB along the V1 axis.
+            EXPECT_NEAR(dist(r->getPoint(1), r->getPoint(3)), 2.0 * k * b, 1e-6);
+            EXPECT_NEAR(dist(r->getPoint(2), r->getPoint(4)), 2.0 * k * a, 1e-6);
+        }
+    }
+}
+
+TEST(QuadrilateralBuilders, RhombusOfSpecialTriangles)
+{
+    std::srand(23);
+    for (int minSide : {1, 100, 1000}) {
+        for (int i = 0; i < 60; ++i) {
+            MExpression s, l, h;
+            int half = 0;
+            std::unique_ptr<MRhombus> r(createRandomRhombusWithSpecialTriangles(s, l, h, half, minSide));
+            ASSERT_TRUE(r);
+            EXPECT_EQ(half, 30);
+            double d = 0, ld = 0, hd = 0;
+            ASSERT_TRUE(s.asDecimal(d, 'x', 0));
+            ASSERT_TRUE(l.asDecimal(ld, 'x', 0));
+            ASSERT_TRUE(h.asDecimal(hd, 'x', 0));
+            EXPECT_GE(d, 3);
+            EXPECT_LE(d, 15);
+            EXPECT_EQ(d, std::round(d));
+            EXPECT_NEAR(ld, d * std::sqrt(3.0), 1e-9);
+            EXPECT_EQ(hd, 2 * d);
+            double const side = r->getSideLength();
+            int const k = int(std::lround(side / (2 * d)));
+            EXPECT_NEAR(side, 2 * d * k, 1e-9);
+            EXPECT_GE(side, minSide);
+            EXPECT_TRUE(k == 1 || (k - 1) * 2 * d < minSide);
+            EXPECT_NEAR(r->getAngleMeasure(1), 60, 1e-9);
+            EXPECT_NEAR(dist(r->getPoint(2), r->getPoint(4)), 2 * d * k, 1e-6);
+            EXPECT_NEAR(dist(r->getPoint(1), r->getPoint(3)), 2 * ld * k, 1e-6);
+        }
+    }
+}
