@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "foundation/CArchive.h"
-#include "foundation/MException.h"
 #include "geometry/shapes/MLineSegment.h"
-#include "geometry/shapes/QuadrilateralMarks.h"
+#include "geometry/shapes/QuadrilateralSupport.h"
 #include "helpers/problems/NumericUtils.h"
 
 DV_IMPLEMENT_SERIAL(MParallelogram, "MPolygon", 1)
@@ -34,18 +32,6 @@ void chevrons(MPolygon& p, int side, int count, double position, bool alongSide,
 }
 
 } // namespace
-
-void serializeQuadrilateralVersion(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        ar << 1u;
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version >= 2)
-        throwLoadingFutureVersionException();
-}
 
 // MParallelogram
 

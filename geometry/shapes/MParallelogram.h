@@ -55,7 +55,3 @@ public:
 
     void Serialize(CArchive& ar) override;
 };
-
-// Reads a quadrilateral's own version in front of its base record; a newer
-// version raises the future-version error before anything else is read.
-void serializeQuadrilateralVersion(CArchive& ar);

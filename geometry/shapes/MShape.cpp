@@ -13,6 +13,8 @@
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/MPolygon.h"
 #include "helpers/problems/NumericUtils.h"
+// Copies of quadrilaterals.
+#include "geometry/shapes/QuadrilateralSupport.h"
 
 DV_IMPLEMENT_SERIAL(MShape, "CObject", 1)
 
@@ -33,6 +35,9 @@ MGeometryElement* copyAs(MGeometryElement const& e)
 
 MGeometryElement* copyGeometryElement(MGeometryElement const& e)
 {
+    // Quadrilaterals keep their class.
+    if (MGeometryElement* made = copyQuadrilateral(e))
+        return made;
     // Most derived kinds first; a figure class without a copy of its own is
     // copied as the nearest kind above it, so that nothing is dropped.
     for (auto copy : {copyAs<MLabel>, copyAs<MPointElement>, copyAs<MSimpleLineSegment>,

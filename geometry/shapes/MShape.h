@@ -23,6 +23,9 @@ class MMathList;
 class MExpression;
 class MSimplePolygon;
 class MPoint;
+class MRectangle;
+class MParallelogram;
+class MTrapezoid;
 
 class MShape : public MGeometryElement
 {
@@ -56,6 +59,10 @@ public:
     MGeometryElement* addElement(MSimpleCircle const& e);
     MGeometryElement* addElement(MSimpleEllipse const& e);
     MGeometryElement* addElement(MShape const& e);
+    // Quadrilaterals: copies that keep their class (QuadrilateralSupport.cpp).
+    MGeometryElement* addElement(MRectangle const& e);
+    MGeometryElement* addElement(MParallelogram const& e);
+    MGeometryElement* addElement(MTrapezoid const& e);
     // Before the child at the index; past the end it appends.
     MGeometryElement* insertElement(int index, MGeometryElement* element);
     // Moves all of the other shape's children to the end of this one.

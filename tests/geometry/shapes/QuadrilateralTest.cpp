@@ -8,11 +8,17 @@
 #include <memory>
 
 #include "common/GeometryTestSupport.h"
+#include "foundation/CObList.h"
 #include "foundation/MException.h"
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "geometry/elements/MSimplePolygon.h"
+#include "geometry/elements/MLabel.h"
+#include "geometry/shapes/MKite.h"
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/MParallelogram.h"
+#include "geometry/shapes/MQuadrilateral.h"
+#include "geometry/shapes/MRectangle.h"
+#include "geometry/shapes/MTrapezoid.h"
 #include "geometry/shapes/QuadrilateralBuilders.h"
 #include "math/expression/MExpression.h"
 
@@ -216,6 +222,187 @@ TEST(Quadrilateral, LooksLikeAMoreSpecialFigure)
     EXPECT_TRUE(MRhombus(500, 80, "R").looksLikeOtherQuadrilateral(12));
     EXPECT_TRUE(MRhombus(500, 100, "R").looksLikeOtherQuadrilateral(12));
     EXPECT_FALSE(MRhombus(500, 60, "R").looksLikeOtherQuadrilateral(30));
+}
+
+TEST(Quadrilateral, RectanglesAndSquares)
+{
+    MRectangle r(300, 500, "R");
+    expectVertices(r, {MPoint(0, 0), MPoint(0, 300), MPoint(500, 300), MPoint(500, 0)});
+    EXPECT_EQ(r.getHeight(), 300);
+    EXPECT_EQ(r.getWidth(), 500);
+    // From coordinates the corners keep the given order.
+    expectVertices(MRectangle(10, 40, 5, 25, "C"),
+                   {MPoint(10, 5), MPoint(40, 5), MPoint(40, 25), MPoint(10, 25)});
+
+    r.markAsAppropriate(0);
+    for (int i = 1; i <= 4; ++i) {
+        CString name;
+        name.Format("R Angle %i Right Angle Bracket", i);
+        EXPECT_TRUE(r.getElement(name, 0)) << i;
+        EXPECT_EQ(marksOn<MSimpleLineSegment>(r.getSide(i), " Tick ").size(), i % 2 ? 1u : 2u);
+    }
+    MSquare sq(400, "S");
+    EXPECT_EQ(sq.getSideLength(), 400);
+    sq.markAsAppropriate(0);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(marksOn<MSimpleLineSegment>(sq.getSide(i), " Tick ").size(), 1u);
+    EXPECT_TRUE(sq.getElement(CString("S Angle 4 Right Angle Bracket"), 0));
+
+    // 300 by 310: 15.5 > 10 at 5 per cent, 9.3 < 10 at 3.
+    EXPECT_TRUE(MRectangle(300, 310, "L").looksLikeOtherQuadrilateral(5));
+    EXPECT_FALSE(MRectangle(300, 310, "L").looksLikeOtherQuadrilateral(3));
+    EXPECT_TRUE(MRectangle(310, 300, "L").looksLikeOtherQuadrilateral(5));
+
+    // Side labels sit outside, at the middle of each side.
+    MRectangle box(300, 500, "B");
+    MLabel const a("a", MPoint(0, 0), 68, "A");
+    box.labelSides(a, a, a, a);
+    std::unique_ptr<CObList> labels(box.getAllLabels());
+    ASSERT_EQ(labels->GetCount(), 4);
+    for (void* pos = labels->GetHeadPosition(); pos;)
+        EXPECT_FALSE(box.pointIsInside(static_cast<MLabel*>(labels->GetNext(pos))->getAnchor()));
+}
+
+TEST(Quadrilateral, Trapezoids)
+{
+    MTrapezoid t(600, 60, 45, 200, 0.0, "T");
+    expectVertices(t, {MPoint(0, 0), MPoint(115.470054, 200), MPoint(715.470054, 200),
+                       MPoint(915.470054, 0)});
+    EXPECT_NEAR(t.getAngleMeasure(1), 60, 1e-9);
+    EXPECT_NEAR(t.getAngleMeasure(4), 45, 1e-9);
+    EXPECT_NEAR(t.getAltitudeLength(), 200, 1e-9);
+    // Obtuse angles lean the legs outward.
+    MTrapezoid wide(600, 120, 100, 200, 0.0, "W");
+    EXPECT_NEAR(wide.getAngleMeasure(1), 120, 1e-9);
+    EXPECT_NEAR(wide.getAngleMeasure(4), 100, 1e-9);
+    for (double bad : {0.0, 180.0}) {
+        EXPECT_EQ(MTrapezoid(600, bad, 45, 200, 0.0, "T").getNumSides(), 0);
+        EXPECT_EQ(MTrapezoid(600, 60, bad, 200, 0.0, "T").getNumSides(), 0);
+    }
+
+    // From four sides: the base angle is arccos 0.6.
+    MTrapezoid sides(500, 400, 500, 1000, 0, 0, "S");
+    expectVertices(sides, {MPoint(0, 0), MPoint(300, 400), MPoint(700, 400), MPoint(1000, 0)});
+    MTrapezoid flipped(500, 1000, 500, 400, 0, 0, "F");
+    EXPECT_NEAR(flipped.getSide(3)->getLength(), 500, 1e-9);
+    EXPECT_NEAR(flipped.getAngleMeasure(1), 180 - std::acos(0.6) * 180 / M_PI, 1e-9);
+    // Equal bases or legs that cannot meet give no trapezoid.
+    EXPECT_EQ(MTrapezoid(500, 400, 500, 400, 0, 0, "E").getNumSides(), 0);
+    EXPECT_EQ(MTrapezoid(100, 400, 900, 1000, 0, 0, "E").getNumSides(), 0);
+
+    // From the height: sin(angle) = 300 / 600.
+    MTrapezoid h(1000, 300, 600, 400, 0, "H");
+    EXPECT_NEAR(h.getAngleMeasure(1), 30, 1e-9);
+
+    EXPECT_NEAR(getIsoscelesTrapezoidAngle(1000, 400, 400), std::atan(400.0 / 300) * 180 / M_PI, 1e-9);
+    EXPECT_NEAR(getIsoscelesTrapezoidAngle(400, 400, 1000), 126.8698976, 1e-6);
+    EXPECT_EQ(getIsoscelesTrapezoidAngle(500, 400, 500), 90);
+
+    EXPECT_TRUE(sides.looksLikeIsoscelesTrapezoid(1));
+    EXPECT_FALSE(t.looksLikeIsoscelesTrapezoid(5));
+    EXPECT_TRUE(MTrapezoid(600, 85, 95, 200, 0.0, "R").looksLikeOtherQuadrilateral(6));
+    EXPECT_FALSE(MTrapezoid(600, 85, 95, 200, 0.0, "R").looksLikeOtherQuadrilateral(5));
+
+    sides.markAsAppropriate(0);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(marksOn<MSimplePolygon>(sides.getSide(i), " Mark ").size(), i % 2 ? 0u : 1u);
+    MLineSegment* mid = sides.addMidsegment();
+    ASSERT_TRUE(mid);
+    EXPECT_EQ(mid->getPoint1(), MPoint(150, 200));
+    EXPECT_EQ(mid->getPoint2(), MPoint(850, 200));
+    int const before = sides.count();
+    sides.addDiagonals();
+    EXPECT_EQ(sides.count(), before + 2);
+    EXPECT_EQ(sides.getNumSides(), 4);
+}
+
+TEST(Quadrilateral, Kites)
+{
+    MKite k(90, 100, 105, "K");
+    expectVertices(k, {MPoint(0, 0), MPoint(0, 100), MPoint(136.6025404, 136.6025404), MPoint(100, 0)});
+    EXPECT_NEAR(k.getAngleMeasure(3), 60, 1e-9);
+    EXPECT_NEAR(k.getSide(2)->getLength(), 141.4213562, 1e-6);
+    EXPECT_NEAR(k.getSide(3)->getLength(), 141.4213562, 1e-6);
+    EXPECT_NEAR(k.getDiagonalLength(1), dist(k.getPoint(1), k.getPoint(3)), 1e-9);
+    EXPECT_NEAR(k.getDiagonalLength(2), dist(k.getPoint(2), k.getPoint(4)), 1e-9);
+    EXPECT_EQ(k.getDiagonalLength(3), 0);
+    // A fourth angle of 0 or 180 or more gives no kite.
+    EXPECT_EQ(MKite(120, 100, 120, "K").getNumSides(), 0);
+    EXPECT_EQ(MKite(20, 100, 80, "K").getNumSides(), 0);
+
+    // From the diagonals 300 and 200 crossing 100 from the apex.
+    MKite d(300, 200, 100, 0, 0, "D");
+    ASSERT_EQ(d.getNumSides(), 4);
+    EXPECT_NEAR(d.getAngleMeasure(1), 90, 1e-9);
+    EXPECT_NEAR(d.getSide(1)->getLength(), 141.4213562, 1e-6);
+    EXPECT_NEAR(d.getAngleMeasure(2), 108.4349488, 1e-6);
+    EXPECT_NEAR(d.getDiagonalLength(1), 300, 1e-9);
+    EXPECT_NEAR(d.getDiagonalLength(2), 200, 1e-9);
+
+    // From two sides: the far sides come out as given.
+    MKite s(60, 500, 400, 0, "S");
+    ASSERT_EQ(s.getNumSides(), 4);
+    EXPECT_NEAR(s.getSide(1)->getLength(), 500, 1e-9);
+    EXPECT_NEAR(s.getSide(2)->getLength(), 400, 1e-9);
+    EXPECT_FALSE(s.isConcave());
+    EXPECT_EQ(MKite(180, 500, 400, 0, "S").getNumSides(), 0);
+    EXPECT_EQ(MKite(120, 500, 100, 0, "S").getNumSides(), 0); // far side too short
+
+    MLineSegment* axis = k.addDiagonal(1);
+    MLineSegment* cross = k.addDiagonal(2);
+    ASSERT_TRUE(axis && cross);
+    EXPECT_EQ(cross->getBasicShape()->getName(), CString("K First Diagonal"));
+    EXPECT_EQ(cross->getBasicShape()->style().style(), 4353);
+    EXPECT_EQ(cross->getBasicShape()->style().colorRef(), 255u);
+    EXPECT_EQ(axis->getPoint2(), k.getPoint(3));
+    EXPECT_EQ(k.addDiagonal(3), nullptr);
+
+    k.tickSides(1, 0, false);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(marksOn<MSimpleLineSegment>(k.getSide(i), " Tick ").size(), i == 1 || i == 4 ? 2u : 1u);
+    EXPECT_TRUE(MKite(90, 100, 90, "R").looksLikeOtherQuadrilateral(1)); // a square
+    EXPECT_FALSE(k.looksLikeOtherQuadrilateral(5));
+}
+
+TEST(Quadrilateral, GeneralQuadrilateral)
+{
+    expectVertices(MQuadrilateral(1000, 500, 90, 90, 90, "Q"),
+                   {MPoint(0, 0), MPoint(0, 500), MPoint(1000, 500), MPoint(1000, 0)});
+    EXPECT_EQ(MQuadrilateral(1000, 500, 120, 120, 120, "Q").getNumSides(), 0);
+    MQuadrilateral q(1000, 600, 80, 100, 70, "Q");
+    ASSERT_EQ(q.getNumSides(), 4);
+    for (auto [i, m] : {std::pair{1, 80.0}, {2, 100.0}, {3, 110.0}, {4, 70.0}})
+        EXPECT_NEAR(q.getAngleMeasure(i), m, 1e-9) << i;
+    // 80 + 100 is exactly supplementary: a pair of parallel sides.
+    EXPECT_TRUE(q.looksLikeOtherQuadrilateral(1));
+    MQuadrilateral odd(1000, 600, 75, 115, 60, "O");
+    EXPECT_FALSE(odd.looksLikeOtherQuadrilateral(1));
+    EXPECT_TRUE(odd.looksLikeOtherQuadrilateral(20));
+}
+
+TEST(Quadrilateral, CopiesInsideShapesKeepTheirClass)
+{
+    MShape holder("H");
+    holder.addElement(MSquare(100, "S"));
+    holder.addElement(MRhombus(100, 70, "R"));
+    holder.addElement(MTrapezoid(600, 60, 45, 200, 0.0, "T"));
+    holder.addElement(new MKite(90, 100, 105, "K"));
+    holder.addElement(new MQuadrilateral(1000, 500, 90, 90, 90, "Q"));
+    MShape copy(holder);
+    EXPECT_TRUE(dynamic_cast<MSquare*>(copy.getElement(0)));
+    EXPECT_TRUE(dynamic_cast<MRhombus*>(copy.getElement(1)));
+    EXPECT_TRUE(dynamic_cast<MTrapezoid*>(copy.getElement(2)));
+    EXPECT_TRUE(dynamic_cast<MKite*>(copy.getElement(3)));
+    EXPECT_TRUE(dynamic_cast<MQuadrilateral*>(copy.getElement(4)));
+    MShape loaded;
+    loadBytes(loaded, storedBytes(copy));
+    EXPECT_TRUE(dynamic_cast<MSquare*>(loaded.getElement(0)));
+    EXPECT_TRUE(dynamic_cast<MKite*>(loaded.getElement(3)));
+    EXPECT_EQ(static_cast<MPolygon*>(loaded.getElement(4))->getPoint(3), MPoint(1000, 500));
+    // The square's record nests the rectangle's.
+    MSquare sq(100, "S");
+    MRectangle const rect(sq);
+    EXPECT_EQ(storedBytes(sq), RecordBytes().u32(1).raw(storedBytes(const_cast<MRectangle&>(rect))).bytes());
 }
 
 TEST(QuadrilateralBuilders, RandomRhombusStaysWithinItsLimits)
