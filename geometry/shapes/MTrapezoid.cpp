@@ -18,9 +18,9 @@ double tanDegrees(double a)
     return std::tan(a / kDegrees);
 }
 
-// How far right of the leg's foot the top's left end lies, for an angle
-// at the bottom (0 for a right angle).
-double horizontalReach(double height, double angle)
+} // namespace
+
+double trapezoidLegReach(double height, double angle)
 {
     if (areEqual(angle, 90, 4))
         return 0;
@@ -28,8 +28,6 @@ double horizontalReach(double height, double angle)
         return height / tanDegrees(angle);
     return -height * tanDegrees(angle - 90);
 }
-
-} // namespace
 
 MTrapezoid::MTrapezoid(CString name) : MPolygon(name) {}
 
@@ -51,7 +49,7 @@ MTrapezoid::MTrapezoid(double top, double angle1, double angle4, double height, 
 {
     if (angle4 <= 0 || angle4 >= 180 || angle1 >= 180 || angle1 <= 0)
         return;
-    double const g = horizontalReach(height, angle1);
+    double const g = trapezoidLegReach(height, angle1);
     double x = g + top;
     if (angle4 < 90)
         x += height / tanDegrees(angle4);

@@ -50,3 +50,7 @@ public:
 // other base B: acute at the longer base, obtuse at the shorter, 90 for
 // equal bases.
 double getIsoscelesTrapezoidAngle(double baseA, double height, double baseB);
+
+// How far right of its foot a leg of the given height reaches at the given
+// angle to the bottom base: negative for an obtuse angle, 0 for a right one.
+double trapezoidLegReach(double height, double angle);

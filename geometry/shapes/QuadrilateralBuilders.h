@@ -8,8 +8,23 @@
 #include "foundation/CString.h"
 
 class MExpression;
+class MKite;
 class MParallelogram;
+class MQuadrilateral;
 class MRhombus;
+class MTrapezoid;
+
+// Whether the trapezoid from its top base, bottom angles and height is a
+// proper figure: both angles strictly between 0 and 180 and a bottom base of
+// positive length.
+bool canFormTrapezoid(double top, double angle1, double angle4, double height);
+// Whether the general quadrilateral from these measures is convex with more
+// than 5 degrees to spare at V2 and V4.
+bool canFormQuadrilateral(double bottom, double left, double angle1, double angle2,
+                          double angle4);
+// Whether both angles and the angle left at V3 lie strictly between 0 and
+// 180; the side is not looked at.
+bool canFormKite(double apexAngle, double apexSide, double sideAngle);
 
 // Four angles (the last one completing 360, within the angle limits) and
 // four side lengths that are multiples of 50 within the side limits. The
@@ -39,3 +54,31 @@ MRhombus* createRandomRhombusWithPerfectRightTriangles(int& legA, int& legB, int
 MRhombus* createRandomRhombusWithSpecialTriangles(MExpression& shortLeg, MExpression& longLeg,
                                                   MExpression& hypotenuse, int& halfAngle,
                                                   int minSide);
+
+// Two bottom angles of 30 to 90 degrees (not both right).
+MTrapezoid* createRandomTrapezoidByAngles(int minAngle, int maxAngle, int minSide, int maxSide);
+MTrapezoid* createRandomIsoscelesTrapezoidByAngles(int minAngle, int maxAngle, int minSide,
+                                                   int maxSide);
+MQuadrilateral* createRandomQuadrilateralByAngles(int minAngle, int maxAngle, int minSide,
+                                                  int maxSide);
+// evenApex refuses an odd apex angle.
+MKite* createRandomKiteByAngles(int minAngle, int maxAngle, int minSide, int maxSide,
+                                bool evenApex);
+// One draw: bases and leg multiples of the step (below 2 counts as 1), the
+// top base never reaching past V4.
+MTrapezoid* createRandomTrapezoidBySides(int minLength, int maxLength, int step, CString name);
+// Apex and far sides multiples of the step, the apex pair the longer, an
+// apex angle of at least 15 degrees; null when the lengths admit no such
+// kite.
+MKite* createRandomKiteBySides(int minLength, int maxLength, int step, CString name);
+// A kite whose apex triangles are similar to the whole-number triangle
+// (legA, legB, hypotenuse), legB along the axis; its far triangles have the
+// legs legA and farLeg. Outputs are unscaled; the figure is scaled by the
+// smallest whole number that makes the hypotenuse at least minSize.
+MKite* createRandomKiteWithPerfectRightTriangles(int& legA, int& legB, int& hypotenuse,
+                                                 double& halfApex, int& farLeg, int minSize);
+// A kite of 60 degrees at the apex whose apex triangles are 30-60-90
+// triangles with legs d and d sqrt 3; the far legs are d and farLeg.
+MKite* createRandomKiteWithSpecialTriangles(MExpression& shortLeg, MExpression& longLeg,
+                                            MExpression& hypotenuse, int& halfApex,
+                                            MExpression& farLeg, int minSize);

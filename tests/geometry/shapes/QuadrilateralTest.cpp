@@ -507,3 +507,134 @@ TEST(QuadrilateralBuilders, RhombusOfSpecialTriangles)
         }
     }
 }
+
+TEST(QuadrilateralBuilders, FormTests)
+{
+    struct Trap { double top, a1, a4, height; bool ok; };
+    for (Trap c : {Trap{600, 60, 45, 200, true}, Trap{600, 0, 45, 200, false},
+                   Trap{600, 60, 180, 200, false}, Trap{600, 120, 120, 200, true},
+                   Trap{100, 120, 120, 200, false}}) // the bottom base would be negative
+        EXPECT_EQ(canFormTrapezoid(c.top, c.a1, c.a4, c.height), c.ok) << c.top << " " << c.a1;
+
+    struct Quad { double bottom, left, a1, a2, a4; bool ok; };
+    for (Quad c : {Quad{1000, 500, 90, 90, 90, true}, Quad{1000, 500, 120, 120, 120, false},
+                   Quad{1000, 500, 90, 60, 60, false},   // V3 falls inside the triangle V1 V2 V4
+                   Quad{1000, 500, 90, 70, 110, true}})
+        EXPECT_EQ(canFormQuadrilateral(c.bottom, c.left, c.a1, c.a2, c.a4), c.ok) << c.a2 << " " << c.a4;
+
+    EXPECT_TRUE(canFormKite(90, 100, 105));
+    EXPECT_FALSE(canFormKite(120, 100, 120));
+    EXPECT_FALSE(canFormKite(0, 100, 90));
+    EXPECT_FALSE(canFormKite(90, 100, 30)); // 180 left at V3
+}
+
+TEST(QuadrilateralBuilders, FiguresByLimitsStayWithinThem)
+{
+    std::srand(31);
+    for (int i = 0; i < 60; ++i) {
+        std::unique_ptr<MTrapezoid> t(createRandomTrapezoidByAngles(30, 120, 800, 2000));
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->measuresAreWithinLimits(30, 120, 800, 2000));
+        EXPECT_NEAR(t->getPoint(2).y, t->getPoint(3).y, 1e-9);
+        EXPECT_FALSE(t->looksLikeOtherQuadrilateral(0.001) && t->getAngleMeasure(1) == 90);
+
+        std::unique_ptr<MTrapezoid> iso(createRandomIsoscelesTrapezoidByAngles(30, 120, 800, 2000));
+        ASSERT_TRUE(iso);
+        EXPECT_TRUE(iso->measuresAreWithinLimits(30, 120, 800, 2000));
+        EXPECT_NEAR(iso->getSide(1)->getLength(), iso->getSide(3)->getLength(), 1e-6);
+
+        std::unique_ptr<MParallelogram> p(createRandomParallelogram(30, 120, 800, 2000));
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->measuresAreWithinLimits(30, 120, 800, 2000));
+
+        std::unique_ptr<MQuadrilateral> q(createRandomQuadrilateralByAngles(30, 120, 800, 2000));
+        ASSERT_TRUE(q);
+        EXPECT_TRUE(q->measuresAreWithinLimits(30, 120, 800, 2000));
+        EXPECT_FALSE(q->isConcave());
+
+        std::unique_ptr<MKite> k(createRandomKiteByAngles(30, 120, 800, 2000, true));
+        ASSERT_TRUE(k);
+        EXPECT_TRUE(k->measuresAreWithinLimits(30, 120, 800, 2000));
+        EXPECT_EQ(std::lround(k->getAngleMeasure(1)) % 2, 0);
+        EXPECT_NEAR(k->getSide(1)->getLength(), k->getSide(4)->getLength(), 1e-6);
+        EXPECT_NEAR(k->getSide(2)->getLength(), k->getSide(3)->getLength(), 1e-6);
+    }
+    // Limits that no figure meets end in null rather than a endless loop.
+    EXPECT_EQ(createRandomTrapezoidByAngles(100, 170, 800, 2000), nullptr);
+    EXPECT_EQ(createRandomKiteByAngles(100, 170, 800, 2000, false), nullptr);
+}
+
+TEST(QuadrilateralBuilders, FiguresBySteps)
+{
+    std::srand(37);
+    for (int i = 0; i < 300; ++i) {
+        // Bases can differ by more than the leg: any angle from 1 then fits.
+        std::unique_ptr<MTrapezoid> t(createRandomTrapezoidBySides(100, 1000, 100, "T"));
+        ASSERT_EQ(t->getNumSides(), 4);
+        EXPECT_EQ(t->getName(), CString("T"));
+        double const a = t->getAngleMeasure(1);
+        EXPECT_GE(a, 1 - 1e-9);
+        EXPECT_LE(a, 90 + 1e-9);
+        EXPECT_LE(t->getPoint(3).x, t->getPoint(4).x + 1e-6);
+        for (int s : {1, 2, 4})
+            EXPECT_NEAR(std::fmod(t->getSide(s)->getLength() + 1e-7, 100), 0, 1e-6) << s;
+
+        std::unique_ptr<MKite> k(createRandomKiteBySides(100, 1000, 50, "K"));
+        ASSERT_TRUE(k);
+        ASSERT_EQ(k->getNumSides(), 4);
+        double const apex = k->getSide(1)->getLength();
+        double const far = k->getSide(2)->getLength();
+        EXPECT_GT(apex, far);
+        EXPECT_NEAR(std::fmod(apex + 1e-7, 50), 0, 1e-6);
+        EXPECT_NEAR(std::fmod(far + 1e-7, 50), 0, 1e-6);
+        EXPECT_GE(k->getAngleMeasure(1), 15 - 1e-9);
+
+        std::unique_ptr<MParallelogram> p(createRandomParallelogram(100, 1000, 100, 30, 150, 15, "P"));
+        EXPECT_NEAR(std::fmod(p->getAngleMeasure(1) + 1e-7, 15), 0, 1e-6);
+    }
+    // Equal lengths give no kite whose apex pair is the longer.
+    EXPECT_EQ(createRandomKiteBySides(500, 500, 100, "K"), nullptr);
+}
+
+TEST(QuadrilateralBuilders, KitesOfRightTriangles)
+{
+    std::srand(41);
+    for (int minSize : {1, 400}) {
+        for (int i = 0; i < 60; ++i) {
+            int a = 0, b = 0, c = 0, far = 0;
+            double half = 0;
+            std::unique_ptr<MKite> k(createRandomKiteWithPerfectRightTriangles(a, b, c, half, far, minSize));
+            ASSERT_TRUE(k);
+            ASSERT_EQ(k->getNumSides(), 4);
+            EXPECT_EQ(a * a + b * b, c * c);
+            EXPECT_GT(far, b);
+            EXPECT_LE(far, b + b / 2 + 1);
+            EXPECT_NEAR(half, std::atan(double(a) / b) * 180 / M_PI, 1e-12);
+            int const s = int(std::lround(k->getSide(1)->getLength() / c));
+            EXPECT_NEAR(k->getSide(1)->getLength(), s * c, 1e-6);
+            EXPECT_TRUE(s * c >= minSize && (s == 1 || (s - 1) * c < minSize));
+            EXPECT_NEAR(k->getAngleMeasure(1), 2 * half, 1e-9);
+            EXPECT_NEAR(k->getSide(2)->getLength(), s * std::hypot(a, far), 1e-6);
+
+            MExpression sl, ll, h, fl;
+            int half30 = 0;
+            std::unique_ptr<MKite> sk(createRandomKiteWithSpecialTriangles(sl, ll, h, half30, fl, minSize));
+            ASSERT_TRUE(sk);
+            ASSERT_EQ(sk->getNumSides(), 4);
+            EXPECT_EQ(half30, 30);
+            double d = 0, lv = 0, hv = 0, fv = 0;
+            ASSERT_TRUE(sl.asDecimal(d, 'x', 0) && ll.asDecimal(lv, 'x', 0) && h.asDecimal(hv, 'x', 0) &&
+                        fl.asDecimal(fv, 'x', 0));
+            EXPECT_NEAR(lv, d * std::sqrt(3.0), 1e-9);
+            EXPECT_EQ(hv, 2 * d);
+            double const j = fv / std::sqrt(3.0) - d;
+            EXPECT_NEAR(j, std::round(j), 1e-9);
+            EXPECT_TRUE(j > 0.5 && j < 5.5) << j;
+            EXPECT_NEAR(sk->getAngleMeasure(1), 60, 1e-9);
+            int const m = int(std::lround(sk->getSide(1)->getLength() / hv));
+            EXPECT_NEAR(sk->getSide(1)->getLength(), m * hv, 1e-6);
+            EXPECT_TRUE(m * hv >= minSize && (m == 1 || (m - 1) * hv < minSize));
+            EXPECT_NEAR(sk->getSide(2)->getLength(), m * std::hypot(d, fv), 1e-6);
+        }
+    }
+}
