@@ -18,6 +18,8 @@
 #include "geometry/graphs/MGeometryGraph.h"
 #include "geometry/shapes/MPolyLine.h"
 #include "helpers/problems/NumericUtils.h"
+// Copies of quadrilaterals.
+#include "geometry/shapes/QuadrilateralSupport.h"
 
 DV_IMPLEMENT_SERIAL(MShape, "CObject", 1)
 
@@ -41,6 +43,9 @@ MGeometryElement* copyGeometryElement(MGeometryElement const& e)
     // Solids keep their class and fields.
     if (MGeometryElement* solid = copySolid(e))
         return solid;
+    // Quadrilaterals keep their class.
+    if (MGeometryElement* made = copyQuadrilateral(e))
+        return made;
     // Most derived kinds first; a figure class without a copy of its own is
     // copied as the nearest kind above it, so that nothing is dropped.
     for (auto copy : {copyAs<MLabel>, copyAs<MPointElement>, copyAs<MSimpleLineSegment>,

@@ -29,6 +29,9 @@ class MBezierFigure;
 class MSpiral;
 class MGeometryGraph;
 class MPolyLine;
+class MRectangle;
+class MParallelogram;
+class MTrapezoid;
 
 class MShape : public MGeometryElement
 {
@@ -69,6 +72,10 @@ public:
     // Copies of graphs and traced polylines keep their own kind.
     MGeometryElement* addElement(MGeometryGraph const& e);
     MGeometryElement* addElement(MPolyLine const& e);
+    // Quadrilaterals: copies that keep their class (QuadrilateralSupport.cpp).
+    MGeometryElement* addElement(MRectangle const& e);
+    MGeometryElement* addElement(MParallelogram const& e);
+    MGeometryElement* addElement(MTrapezoid const& e);
     // Before the child at the index; past the end it appends.
     MGeometryElement* insertElement(int index, MGeometryElement* element);
     // Moves all of the other shape's children to the end of this one.
