@@ -11,6 +11,7 @@
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "geometry/elements/MSimplePolygon.h"
 #include "geometry/shapes/MLineSegment.h"
+#include "geometry/shapes/MPolygon.h"
 #include "helpers/problems/NumericUtils.h"
 
 DV_IMPLEMENT_SERIAL(MShape, "CObject", 1)
@@ -36,7 +37,7 @@ MGeometryElement* copyGeometryElement(MGeometryElement const& e)
     // copied as the nearest kind above it, so that nothing is dropped.
     for (auto copy : {copyAs<MLabel>, copyAs<MPointElement>, copyAs<MSimpleLineSegment>,
                       copyAs<MSimpleArc>, copyAs<MSimpleCircle>, copyAs<MSimpleEllipse>,
-                      copyAs<MSimplePolygon>, copyAs<MLineSegment>,
+                      copyAs<MSimplePolygon>, copyAs<MPolygon>, copyAs<MLineSegment>,
                       copyAs<MShape>}) {
         if (MGeometryElement* made = copy(e))
             return made;

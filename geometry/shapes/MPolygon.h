@@ -1,0 +1,133 @@
+// MPolygon: a closed polygon figure. Its first side-count children are the
+// sides, each an MLineSegment, in order: side i runs from vertex i to vertex
+// i + 1 and side n closes the chain back to vertex 1. Sides are found by
+// position, so labels, marks and constructions always come after them.
+// Regular polygons are built clockwise (y up), so the interior lies on the
+// right of every side. Vertex, side and angle numbers are 1-based; a number
+// out of range gives (0, 0), null or 0 and changes nothing.
+#pragma once
+
+#include "geometry/elements/MPoint.h"
+#include "geometry/shapes/MShape.h"
+
+class MAngle;
+class MLineSegment;
+class MSimplePolygon;
+
+class MPolygon : public MShape
+{
+    DV_DECLARE_SERIAL(MPolygon)
+
+public:
+    explicit MPolygon(CString name = CString());
+    // Regular: the first vertex at the origin, clockwise, the closing side
+    // along the x axis.
+    MPolygon(int sides, double sideLength, CString name);
+    explicit MPolygon(MSimplePolygon& simple);
+    MPolygon(MPolygon const& other);
+    virtual MPolygon& operator=(MPolygon const& other);
+    ~MPolygon() override;
+
+    void initialize() { m_nSides = 0; }
+    int getNumSides() const { return m_nSides; }
+    // Replaces the sides by sides through the simple polygon's points.
+    void constructFrom(MSimplePolygon& simple);
+    // Deletes the sides only; other children stay.
+    void removeAll();
+
+    // Vertices and sides
+    MPoint getPoint(int i) const;
+    int getPoint(int i, MPoint& out) const;
+    MLineSegment* getSide(int i) const;
+    void setPoint(int i, MPoint const& p);
+    // A new vertex between the last one and the first.
+    void addPoint(MPoint const& p);
+
+    // Vertex angles: they exist for n >= 3.
+    int getAngle(int i, MPoint& previous, MPoint& vertex, MPoint& next) const;
+    int getAngle(int i, MAngle& angle) const;
+    // 0 to 180, blind to reflex angles.
+    double getAngleMeasure(int i) const;
+    int angleIsReflex(int i) const;
+    MVector getAngleBisector(int i) const;
+    int getLargestAngle() const;
+    double getMaxAngleMeasure() const;
+    double getMinAngleMeasure() const;
+    // Reflex-aware.
+    double getMaxAngleMeasure2() const;
+    double getMeasureOfAngleClosestTo(double target) const;
+
+    // Measures
+    virtual double getPerimeter() const;
+    virtual double getArea() const;
+    virtual MPoint getCenter() const;
+    int getLeftmostPoint() const;
+    int getRightmostPoint() const;
+    int getHighestPoint() const;
+    int getLowestPoint() const;
+    int getLongestSide() const;
+    int getShortestSide() const;
+    double getLongestSideLength() const;
+    double getShortestSideLength() const;
+    // To the lines of the sides that do not meet at vertex i.
+    double getMinDistToAnotherSide(int i) const;
+    double getMinDistFromPointToSide() const;
+
+    // Tests
+    int sidesCross() const;
+    int hasExtremeAngles(double minimum, double margin) const;
+    int hasExtremeAngles2(double minimum, double margin) const;
+    int isConcave() const;
+    int pointIsInside(MPoint p) const;
+    int appearsNormal(double percent) const;
+    int measuresAreWithinLimits(double minAngle, double maxAngle, double minSide,
+                                double maxSide) const;
+    int hasBeenReflected() const;
+
+    // Transformations. Reflecting also reverses every side, so the interior
+    // stays on their right while the chain runs the other way.
+    using MShape::reflectAcross;
+    void reflectAcross(MSimpleLineSegment const& s) override;
+    // Side i along negative x (a clockwise polygon above it) or along
+    // positive x (below it), turned about vertex i.
+    void rotateSideToBottom(int i);
+    void rotateSideToTop(int i);
+    void rotateRandomlyToSide(int percent);
+    void recenterAtOrigin();
+    void translatePointToOrigin(int i);
+    void resizeLongestSideTo(double length);
+    // 0 when two vertices end up on the same grid point (they stay snapped).
+    int snapToGrid(double stepX, double stepY);
+    // Mirrors vertex i in the line through its neighbours.
+    void bendInwardAt(int i);
+
+    // Integer axis ranges holding the polygon and the origin.
+    void getMinimumGraphExtents(int& minX, int& maxX, int& minY, int& maxY) const;
+    void getDesiredGraphExtents(int& minX, int& maxX, int& minY, int& maxY) const;
+    // 100 x + y of vertices 1, 2 and 3, rounded; missing vertices leave
+    // their output alone.
+    using MShape::getSignature;
+    void getSignature(int& a) const;
+    void getSignature(int& a, int& b) const;
+    void getSignature(int& a, int& b, int& c) const;
+
+    void Serialize(CArchive& ar) override;
+
+private:
+    // Creates side number k from a to b and inserts it at position k - 1.
+    void insertSide(int k, MPoint const& a, MPoint const& b);
+    // Side i's first end and the previous side's second end.
+    void moveVertex(int i, MPoint const& p);
+    // Vertex numbers of the extreme by the key (first on ties).
+    template <class Better>
+    int pickVertex(Better better) const;
+    template <class Better>
+    int pickSide(Better better) const;
+
+    int m_nSides = 0;
+};
+
+// Moves second so that its vertex j sits on first's vertex i with the two
+// angles opening the same way, and returns a new unnamed shape owning both;
+// null (nothing moved) for a vertex number out of range. The flag is unused.
+MShape* embedAtAngle(MPolygon* first, int i, MPolygon* second, int j, int flag);
