@@ -12,6 +12,7 @@
 #include "geometry/elements/MSimplePolygon.h"
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/MPolygon.h"
+#include "geometry/shapes/MTriangle.h"
 #include "helpers/problems/NumericUtils.h"
 
 DV_IMPLEMENT_SERIAL(MShape, "CObject", 1)
@@ -37,8 +38,8 @@ MGeometryElement* copyGeometryElement(MGeometryElement const& e)
     // copied as the nearest kind above it, so that nothing is dropped.
     for (auto copy : {copyAs<MLabel>, copyAs<MPointElement>, copyAs<MSimpleLineSegment>,
                       copyAs<MSimpleArc>, copyAs<MSimpleCircle>, copyAs<MSimpleEllipse>,
-                      copyAs<MSimplePolygon>, copyAs<MPolygon>, copyAs<MLineSegment>,
-                      copyAs<MShape>}) {
+                      copyAs<MSimplePolygon>, copyAs<MTriangle>, copyAs<MPolygon>,
+                      copyAs<MLineSegment>, copyAs<MShape>}) {
         if (MGeometryElement* made = copy(e))
             return made;
     }
