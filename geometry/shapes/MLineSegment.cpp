@@ -370,7 +370,7 @@ MLabel* MLineSegment::labelSideWithExpression(MExpression variable, int variable
         m = areEqual(scale, 0, 4) ? getLength() : getLength() / scale;
     int const g = roundToInt(roundToNearestMultiple(m, multiple >= 2 ? multiple : 1));
     if (spread <= 0)
-        spread = std::clamp(g / (std::abs(variableValue) + 1), 5, 25);
+        spread = defaultSpread(g, variableValue);
     MExpression const e = createBinomialWithValue(variable, variableValue, g, spread, positiveOnly);
     return labelSide(geoLabel(e, CString(), 9, 0), side, 0.5, 0, 40, CString(), 0);
 }

@@ -143,13 +143,18 @@ void MPolygon::addPoint(MPoint const& p)
 // ---------------------------------------------------------------------------
 // Angles
 
+void MPolygon::getNeighbours(int i, MPoint& previous, MPoint& next) const
+{
+    previous = getPoint(i == 1 ? m_nSides : i - 1);
+    next = getPoint(i == m_nSides ? 1 : i + 1);
+}
+
 int MPolygon::getAngle(int i, MPoint& previous, MPoint& vertex, MPoint& next) const
 {
     if (m_nSides < 3 || i < 1 || i > m_nSides)
         return 0;
-    previous = getPoint(i == 1 ? m_nSides : i - 1);
     vertex = getPoint(i);
-    next = getPoint(i == m_nSides ? 1 : i + 1);
+    getNeighbours(i, previous, next);
     return 1;
 }
 
@@ -174,8 +179,9 @@ int MPolygon::angleIsReflex(int i) const
 {
     if (i < 1 || i > m_nSides || m_nSides == 3)
         return 0;
-    MPoint const m = getMidpoint(getPoint(i == 1 ? m_nSides : i - 1),
-                                 getPoint(i == m_nSides ? 1 : i + 1));
+    MPoint previousVertex, nextVertex;
+    getNeighbours(i, previousVertex, nextVertex);
+    MPoint const m = getMidpoint(previousVertex, nextVertex);
     MLineSegment const* side = getSide(i);
     if (side && side->isOnLeftSide(m))
         return 1;

@@ -111,6 +111,53 @@ public:
     void getSignature(int& a, int& b) const;
     void getSignature(int& a, int& b, int& c) const;
 
+    // Naming and labelling (MPolygonLabels.cpp). Letters give one character
+    // per vertex; labels at vertices and angles are named "%s Point %i
+    // Label" and "%s Angle %i Label". Side labels go on side code 1, the
+    // outside of a clockwise polygon.
+    // Each vertex as its letter and coordinates; rounded non-zero shows
+    // whole numbers. The caller owns the list.
+    MMathList* namePolygonByVertices(char const* letters, CString suffix, int rounded) const;
+    // A 2 x n matrix of the vertices, column i = vertex i; the caller owns it.
+    MExpression* namePolygonWithVertexMatrix(int rounded, int rotate, int direction) const;
+    void labelAllPoints(char const* letters, CString suffix, int size, int distance);
+    MLabel* labelPoint(int i, MLabel const& label, double distance, int placement, int lock);
+    MLabel* labelAngle(int i, MLabel const& label, int clearArcs, double distance, int placement,
+                       int lock);
+    MLabel* labelAngleWithMeasure(int i, double measure, double step, int bracketRightAngle);
+    void labelAllAnglesWithMeasures(double step, int bracketRightAngle);
+    MLabel* labelAngleWithExpression(int i, MExpression variable, int a, int bound, int c,
+                                     int measure, int step);
+    // 0 without labelling when a vertex number is out of range or repeated.
+    int labelAnglesWithExpressions(int i, int j, MExpression variable, int a, int bound,
+                                   int unused, MExpression relation, int m1, int m2, int step,
+                                   int selector);
+    int labelAnglesWithExpressions(int i, int j, int k, MExpression variable, int a, int bound,
+                                   int unused, MExpression relation, int m1, int m2, int m3,
+                                   int step, int selector1, int selector2);
+    int labelAnglesWithExpressions(int i, int j, int k, int l, MExpression variable, int a,
+                                   int bound, int unused, MExpression relation, int m1, int m2,
+                                   int m3, int m4, int step, int selector1, int selector2,
+                                   int selector3);
+    MLabel* labelSide(int i, MLabel const& label, double distance, int placement, int lock);
+    MLabel* labelSideWithMeasure(int i, double measure, double multiple, double scale);
+    void labelAllSidesWithMeasures(double multiple, double scale);
+    MLabel* labelSideWithExpression(int i, MExpression variable, int variableValue, int spread,
+                                    int positiveOnly, int measure, int multiple, double scale);
+    // Two sides labelled with binomials in the variable that take the sides'
+    // measures at the solution; 1 on success, 0 (nothing added) otherwise.
+    int labelSidesWithExpressions(int sideA, int sideB, MExpression variable, int solution,
+                                  int bound, int ignored, MExpression relation, int measureA,
+                                  int measureB, int step, double scale, int numericSide);
+    // The vertex must be an end of the side, else null. The first lengthens
+    // the side beyond the vertex; the second adds a separate piece there and
+    // returns it.
+    MLabel* labelPointThenExtendSide(int vertex, int side, double extension, MLabel const& label,
+                                     double distance, int arrow, int placement, int lock);
+    MLineSegment* addExtensionAndLabelSide(int vertex, int side, double extension,
+                                           MLabel const& label, double distance, int arrow,
+                                           int placement);
+
     void Serialize(CArchive& ar) override;
 
 private:
@@ -123,6 +170,13 @@ private:
     int pickVertex(Better better) const;
     template <class Better>
     int pickSide(Better better) const;
+
+    // Naming and labelling helpers: the neighbouring vertices of any vertex,
+    // the angles of distinct vertex numbers, and which end of the side the
+    // vertex is (1 first, 2 second, 0 neither).
+    void getNeighbours(int i, MPoint& previous, MPoint& next) const;
+    int anglesByNumber(int const* numbers, int count, MAngle* out) const;
+    int sideEndAt(int vertex, int side) const;
 
     int m_nSides = 0;
 };

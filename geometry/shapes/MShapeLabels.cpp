@@ -186,12 +186,8 @@ MLabel* MShape::labelAngleWithExpression(MAngle const& angle, MExpression variab
     if (step < 2)
         step = 1;
     int const v = angleTarget(angle, measure, step);
-    if (bound <= 0) {
-        bound = v / (std::abs(a) + 1);
-        if (bound < 6)
-            bound = 5;
-        bound = std::min(bound, 25);
-    }
+    if (bound <= 0)
+        bound = defaultSpread(v, a);
     MExpression const e = createBinomialWithValue(variable, a, v, bound, positive);
     return labelInsideAngle(geoLabel(e, CString(), 9, 0), angle, 50, 60, CString(), 0);
 }
@@ -210,12 +206,8 @@ static int labelAnglesWithParts(MShape& shape, QList<MAngle> const& angles,
         targets.append(angleTarget(angles[i], measures[i], step));
         largest = i == 0 ? targets[i] : std::max(largest, targets[i]);
     }
-    if (bound <= 0) {
-        bound = largest / (std::abs(a) + 1);
-        if (bound < 6)
-            bound = 5;
-        bound = std::min(bound, 25);
-    }
+    if (bound <= 0)
+        bound = defaultSpread(largest, a);
     QList<MExpression> parts(angles.size());
     bool ok = false;
     MExpression const x0(a);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "helpers/problems/RandomSource.h"
 #include "math/expression/MExpression.h"
@@ -35,6 +36,11 @@ MExpression createBinomialWithValue(MExpression const& variable, int x0, int tar
     int h = 0;
     int c = 0;
     return createBinomialWithValue(variable, x0, target, spread, h, c, positive);
+}
+
+int defaultSpread(int target, int x0)
+{
+    return std::clamp(target / (std::abs(x0) + 1), 5, 25);
 }
 
 namespace {

@@ -11,6 +11,9 @@ MExpression createBinomialWithValue(MExpression const& variable, int x0, int tar
                                     int& h, int& c, int positive);
 MExpression createBinomialWithValue(MExpression const& variable, int x0, int target, int spread,
                                     int positive);
+// The spread to draw coefficients with when the caller gives none: the
+// target over |x0| + 1, kept within 5 to 25.
+int defaultSpread(int target, int x0);
 
 // The same for a rational x0 and target: the constant 0 when either is not
 // a quotient of integers.

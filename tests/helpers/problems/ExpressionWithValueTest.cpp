@@ -36,6 +36,18 @@ TEST(BinomialWithValue, EvaluatesToTheTargetAtTheSolution)
     }
 }
 
+TEST(BinomialWithValue, DefaultSpreadStaysWithinFiveToTwentyFive)
+{
+    struct Case
+    {
+        int target, x0, spread;
+    };
+    // 20 / 4 = 5; 80 / 2 = 40 is capped; 14 / 3 = 4 is raised; 40 / 2 = 20.
+    Case const cases[] = {{20, 3, 5}, {80, 1, 25}, {14, -2, 5}, {40, -1, 20}, {6, 0, 6}, {0, 0, 5}};
+    for (Case const& k : cases)
+        EXPECT_EQ(defaultSpread(k.target, k.x0), k.spread) << k.target << " " << k.x0;
+}
+
 TEST(BinomialWithValue, ExactFormKeepsRationalValues)
 {
     MExpression const x("x");
