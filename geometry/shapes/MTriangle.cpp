@@ -116,6 +116,13 @@ double MTriangle::getArea() const
     return 0.5 * getLengthSide3() * getSide3()->getDistanceFromLineTo(getPoint2());
 }
 
+MLabel* MTriangle::labelPoints(MLabel const& l1, MLabel const& l2, MLabel const& l3)
+{
+    labelPoint(1, l1, 0, 40, 0);
+    labelPoint(2, l2, 0, 40, 0);
+    return labelPoint(3, l3, 0, 40, 0);
+}
+
 void MTriangle::labelSides(MLabel const& l1, MLabel const& l2, MLabel const& l3)
 {
     if (!isValid())

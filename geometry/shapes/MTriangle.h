@@ -60,6 +60,36 @@ public:
     void rotateSide2ToBottom() { rotateSideToBottom(2); }
     void rotateSide3ToBottom() { rotateSideToBottom(3); }
 
+    // Vertex labels outside each vertex (distance 0, flow centre, not
+    // locked); returns the third.
+    MLabel* labelPoints(MLabel const& l1, MLabel const& l2, MLabel const& l3);
+    MLabel* labelPoint1(MLabel const& label, double distance, int placement, int lock)
+    {
+        return labelPoint(1, label, distance, placement, lock);
+    }
+    MLabel* labelPoint2(MLabel const& label, double distance, int placement, int lock)
+    {
+        return labelPoint(2, label, distance, placement, lock);
+    }
+    MLabel* labelPoint3(MLabel const& label, double distance, int placement, int lock)
+    {
+        return labelPoint(3, label, distance, placement, lock);
+    }
+    MLabel* labelAngle1(MLabel const& label, int clearArcs, double distance, int placement,
+                        int lock)
+    {
+        return labelAngle(1, label, clearArcs, distance, placement, lock);
+    }
+    MLabel* labelAngle2(MLabel const& label, int clearArcs, double distance, int placement,
+                        int lock)
+    {
+        return labelAngle(2, label, clearArcs, distance, placement, lock);
+    }
+    MLabel* labelAngle3(MLabel const& label, int clearArcs, double distance, int placement,
+                        int lock)
+    {
+        return labelAngle(3, label, clearArcs, distance, placement, lock);
+    }
     // Side labels in the middle of each side, outside the triangle.
     void labelSides(MLabel const& l1, MLabel const& l2, MLabel const& l3);
 

@@ -42,6 +42,7 @@
 #include "output/typesetting/RasterTools.h"
 #include "output/typesetting/TextOutput.h"
 #include "output/typesetting/TypesetFonts.h"
+#include "ui/views/PrintTestRowsPolygons.h"
 
 namespace {
 
@@ -440,7 +441,8 @@ void lineGraphPrintTest(DvPainter* painter)
 
 void shapePrintTest(DvPainter* painter)
 {
-    startPage(painter, "Shape Print Test");
+    CPoint cursor = startPage(painter, "Shape Print Test");
+    printTriangleRow(painter, cursor);
 }
 
 void shape2PrintTest(DvPainter* painter)
@@ -462,6 +464,8 @@ void shape2PrintTest(DvPainter* painter)
     pacMan.scale(0.8);
     pacMan.translateToQuadrant(4);
     printWithSize(painter, pacMan, cursor);
+    printPentagonRow(painter, cursor);
+    printHexagonsRow(painter, cursor);
 
     // A square spiral: ten copies of one square, each turned 10 degrees
     // further and shrunk by a tenth.
