@@ -16,7 +16,9 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
+#include "geometry/shapes/MPolygon.h"
 #include "geometry/shapes/MShape.h"
+#include "geometry/elements/MLabel.h"
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "fuzz/FuzzPowers.h"
 #include "math/expression/MExpression.h"
@@ -35,8 +37,47 @@ bool smallPowers(MShape const& s)
     return true;
 }
 
+// A polygon read from a file may have sides that are not segments or a
+// count that does not match its vertices' shape: every query, mark and
+// label must still hold.
+void exercisePolygon(MPolygon& p, unsigned pick)
+{
+    int const n = p.getNumSides();
+    int const i = n > 0 ? int(pick % unsigned(n)) + 1 : 1;
+    p.getArea();
+    p.getPerimeter();
+    p.getCenter();
+    p.getMaxAngleMeasure2();
+    p.getMinDistFromPointToSide();
+    p.sidesCross();
+    p.isConcave();
+    p.appearsNormal(20);
+    p.hasBeenReflected();
+    int a = 0, b = 0, c = 0, d = 0;
+    p.getSignature(a, b, c);
+    p.getDesiredGraphExtents(a, b, c, d);
+    p.getAngleBisector(i);
+    std::unique_ptr<MMathList>(p.namePolygonByVertices("AB", "'", int(pick & 1)));
+    std::unique_ptr<MExpression>(p.namePolygonWithVertexMatrix(1, 1, 0));
+    p.labelAllPoints("ABCDEF", "", 9, 30);
+    p.labelAllSidesWithMeasures(1, 20);
+    p.labelAngle(i, MLabel("x", MPoint(0, 0), 68, CString()), 1, 20, 60, 1);
+    p.labelPointThenExtendSide(i, i, 40, MLabel("y", MPoint(0, 0), 68, CString()), 10, 1, 40, 1);
+    p.tickSidesAsAppropriate(1, 0, 1);
+    p.markAnglesAsAppropriate(1, 0, 1);
+    p.addRightAngleBracketsAsAppropriate(1, 0, 1);
+    p.addPointElementsToAllPoints(0);
+    p.addApothemToSide(i, 1);
+    p.bendInwardAt(i);
+    p.rotateSideToBottom(i);
+    p.resizeLongestSideTo(500);
+    p.snapToGrid(10, 10);
+}
+
 void exercise(MShape& s, unsigned pick)
 {
+    for (MPolygon* p : s.findElementsByType<MPolygon>())
+        exercisePolygon(*p, pick);
     MShape copy(s);
     (void)(copy == s);
     s.getSignature();

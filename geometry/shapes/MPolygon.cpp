@@ -615,9 +615,10 @@ void MPolygon::getDesiredGraphExtents(int& minX, int& maxX, int& minY, int& maxY
 
 namespace {
 
+// Wraps like the other signatures instead of overflowing on far points.
 int vertexSignature(MPoint const& p)
 {
-    return 100 * roundToInt(p.x) + roundToInt(p.y);
+    return int(100u * unsigned(roundToInt(p.x)) + unsigned(roundToInt(p.y)));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "geometry/shapes/MShape.h"
 
 class MAngle;
+class MPointElement;
 class MLineSegment;
 class MSimplePolygon;
 
@@ -157,6 +158,36 @@ public:
     MLineSegment* addExtensionAndLabelSide(int vertex, int side, double extension,
                                            MLabel const& label, double distance, int arrow,
                                            int placement);
+
+    // Marks and constructions (MPolygonMarks.cpp). Side and angle numbers
+    // out of range, repeated within one call, or counts below 1 add nothing.
+    void tickSides(int count, int side, double scale, unsigned colour);
+    void tickSides(int count, int s1, int s2, double scale, unsigned colour);
+    void tickSides(int count, int s1, int s2, int s3, double scale, unsigned colour);
+    void tickSides(int count, int s1, int s2, int s3, int s4, double scale, unsigned colour);
+    // Concentric arcs inside the angle (on the reflex side for a reflex
+    // vertex); returns the outer radius, 0 when nothing was drawn.
+    double addArcsToAngle(int i, int count, double scale, unsigned colour);
+    void addArcsToAngles(int count, int a1, double scale, unsigned colour);
+    void addArcsToAngles(int count, int a1, int a2, double scale, unsigned colour);
+    void addArcsToAngles(int count, int a1, int a2, int a3, double scale, unsigned colour);
+    void addArcsToAngles(int count, int a1, int a2, int a3, int a4, double scale,
+                         unsigned colour);
+    MShape* addRightAngleBracketToAngle(int i, double scale, unsigned colour);
+    // Groups of sides (angles) equal within the tolerance get one, two,
+    // three... ticks (arcs) in the order of their lowest number; a side or
+    // angle equal to no other stays unmarked.
+    void tickSidesAsAppropriate(double scale, unsigned colour, double tolerance);
+    void markAnglesAsAppropriate(double scale, unsigned colour, double tolerance);
+    void addRightAngleBracketsAsAppropriate(double scale, unsigned colour, double tolerance);
+    // A thickness of 0 keeps the dot's default.
+    MPointElement* addPointElementToPoint(int i, int thickness);
+    void addPointElementsToAllPoints(int thickness);
+    using MShape::addConstructionPoint;
+    MPointElement* addConstructionPoint(int i);
+    // From the centre to the middle of side i, optionally with a dot at the
+    // centre.
+    MLineSegment* addApothemToSide(int i, int withCentre);
 
     void Serialize(CArchive& ar) override;
 

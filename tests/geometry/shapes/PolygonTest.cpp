@@ -268,6 +268,10 @@ TEST(Polygon, SignaturesOfTheFirstVertices)
     p.getSignature(a, b, c);
     EXPECT_EQ(b, -300);
     EXPECT_EQ(c, 7);
+    // Far points wrap around instead of overflowing.
+    p.setPoint(3, MPoint(3e7, 5));
+    p.getSignature(a, b, c);
+    EXPECT_EQ(c, -1294967291);
 }
 
 TEST(Polygon, SidesTurnToBottomAndTop)

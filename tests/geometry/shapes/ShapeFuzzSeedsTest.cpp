@@ -10,6 +10,7 @@
 #include "common/GeometryTestSupport.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MPointElement.h"
+#include "geometry/shapes/MPolygon.h"
 #include "geometry/shapes/MShape.h"
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
@@ -48,4 +49,17 @@ TEST(FuzzSeeds, WriteShapeCorpus)
 
     MMathObject tree(*std::unique_ptr<MShape>(MExpression("x^2+3x").getTreeDiagram()));
     writeSeed("held-tree", 3, tree);
+
+    MShape polygons("Polygons");
+    auto* pentagon = new MPolygon(5, 300, "Pe");
+    pentagon->labelAllPoints("ABCDE", "", 9, 30);
+    pentagon->tickSidesAsAppropriate(1, 0, 1);
+    polygons.addElement(pentagon);
+    auto* bent = new MPolygon(6, 200, "H");
+    bent->bendInwardAt(3);
+    bent->reflectAcross(MSimpleLineSegment(0, 0, 1, 3, ""));
+    polygons.addElement(bent);
+    writeSeed("polygons", 0, polygons);
+    MMathObject heldPolygon(new MPolygon(4, 100, "Sq"));
+    writeSeed("held-polygon", 1, heldPolygon);
 }
