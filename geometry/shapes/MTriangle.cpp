@@ -151,13 +151,8 @@ MLineSegment* MTriangle::addAltitudeFromPoint(int k, int bracket)
     for (Leg const& leg : legs[k - 1]) {
         if (!areEqual(getAngleMeasure(leg.angle), 90, 4))
             continue;
-        if (bracket) {
-            MPoint previous, vertex, next;
-            getAngle(leg.angle, previous, vertex, next);
-            CString name;
-            name.Format("%s Angle %i Right Angle Bracket", getName().data(), leg.angle);
-            addRightAngleBracket(previous, vertex, next, 1.0, 255, name);
-        }
+        if (bracket)
+            addRightAngleBracketToAngle(leg.angle, 1.0, 255);
         return getSide(leg.side);
     }
     CString name;

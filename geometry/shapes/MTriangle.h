@@ -92,6 +92,10 @@ public:
     }
     // Side labels in the middle of each side, outside the triangle.
     void labelSides(MLabel const& l1, MLabel const& l2, MLabel const& l3);
+    // Black arcs inside angle k.
+    void addArcsToAngle1(int count, double scale) { addArcsToAngle(1, count, scale, 0); }
+    void addArcsToAngle2(int count, double scale) { addArcsToAngle(2, count, scale, 0); }
+    void addArcsToAngle3(int count, double scale) { addArcsToAngle(3, count, scale, 0); }
 
     // The altitude from vertex k: at a right angle the leg itself (with a
     // bracket at the right angle when asked), otherwise a dropped
@@ -122,8 +126,26 @@ public:
     using MShape::constructAngleBisector;
     MLineSegment* constructAngleBisector(int k, int showConstruction);
 
+    // Centres (MTriangleCentres.cpp): (0, 0) for a triangle that is not
+    // valid, and for a degenerate one whose defining lines are parallel.
+    MPoint getCentroid() const;
+    MPoint getCircumcenter() const;
+    MPoint getIncenter() const;
+    MPoint getOrthocenter() const;
+    double getRadiusOfInscribedCircle() const;
+    double getRadiusOfCircumscribedCircle() const;
+
     void Serialize(CArchive& ar) override;
 
 private:
     double getLengthSide(int k) const;
 };
+
+// Joining two triangles into a new unnamed shape that owns both, the first
+// first; null (nothing changed) for a number outside 1 to 3.
+// Along a side: second is scaled, moved and turned so that its side sideB
+// covers first's side sideA, running the other way, its apex across it.
+MShape* conjoin(MTriangle* first, int sideA, MTriangle* second, int sideB);
+// Vertex to vertex: second's angle at vertexB meets first's angle at vertexA
+// and opens the opposite way, like vertical angles. The flag is unused.
+MShape* conjoinAtAngle(MTriangle* first, int vertexA, MTriangle* second, int vertexB, int flag);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "common/GeometryTestSupport.h"
 #include "foundation/MException.h"
@@ -229,4 +230,83 @@ TEST(Triangle, ArchiveRecordPutsItsVersionFirst)
     EXPECT_NEAR(again->getLengthSide3(), 40, 1e-12);
     MShape copy(loaded);
     EXPECT_NE(dynamic_cast<MTriangle*>(copy.getElement(0)), nullptr);
+}
+
+TEST(TriangleCentres, OfTheThreeFourFiveTriangle)
+{
+    MTriangle t(3, 4, 5, 0, "T");  // (0, 0), (0, 4), (3, 0)
+    expectNear(t.getCentroid(), MPoint(1, 4.0 / 3), 1e-12);
+    expectNear(t.getCircumcenter(), MPoint(1.5, 2), 1e-9);
+    expectNear(t.getIncenter(), MPoint(1, 1), 1e-9);
+    expectNear(t.getOrthocenter(), MPoint(0, 0), 1e-9);
+    EXPECT_NEAR(t.getRadiusOfInscribedCircle(), 1, 1e-9);
+    EXPECT_NEAR(t.getRadiusOfCircumscribedCircle(), 2.5, 1e-9);
+}
+
+TEST(TriangleCentres, AGeneralTriangleAgreesWithTheDefinitions)
+{
+    MTriangle t(0, 0, 1, 5, 7, 1, "T");
+    MPoint const a = t.getPoint1(), b = t.getPoint2(), c = t.getPoint3();
+    MPoint const o = t.getCircumcenter();
+    EXPECT_NEAR(dist(o, a), dist(o, b), 1e-9);
+    EXPECT_NEAR(dist(o, a), dist(o, c), 1e-9);
+    // The incentre is as far from all three side lines.
+    MPoint const i = t.getIncenter();
+    double const r = t.getRadiusOfInscribedCircle();
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_NEAR(t.getSide(k)->getDistanceFromLineTo(i), r, 1e-9);
+    // Euler: the orthocentre is A + B + C - 2 O.
+    expectNear(t.getOrthocenter(), MPoint(a.x + b.x + c.x - 2 * o.x, a.y + b.y + c.y - 2 * o.y),
+               1e-9);
+
+    MTriangle line(0, 0, 1, 1, 2, 2, "L");
+    expectNear(line.getCircumcenter(), MPoint(0, 0));
+    MTriangle open("O");
+    expectNear(open.getIncenter(), MPoint(0, 0));
+}
+
+TEST(TriangleJoins, AlongASideMakesAParallelogram)
+{
+    auto* first = new MTriangle(0, 0, 0, 4, 3, 0, "A");
+    auto* second = new MTriangle(*first);
+    std::unique_ptr<MShape> joined(conjoin(first, 1, second, 1));
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->count(), 2);
+    EXPECT_EQ(joined->getElement(0), first);
+    // The copy is turned half round the side's midpoint (0, 2).
+    expectNear(second->getPoint1(), MPoint(0, 4), 1e-9);
+    expectNear(second->getPoint2(), MPoint(0, 0), 1e-9);
+    expectNear(second->getPoint3(), MPoint(-3, 4), 1e-9);
+
+    // A smaller triangle of the other orientation is scaled to the side and
+    // turned over it, so that its apex is still across (its side then runs
+    // the same way as the first's).
+    auto* big = new MTriangle(0, 0, 0, 4, 3, 0, "B");
+    auto* small = new MTriangle(0, 0, 1, 0, 0, 1, "S");  // counter-clockwise
+    std::unique_ptr<MShape> j2(conjoin(big, 2, small, 3));
+    ASSERT_NE(j2, nullptr);
+    MLineSegment* s = big->getSide(2);
+    MLineSegment* t = small->getSide(3);
+    expectNear(t->getPoint1(), s->getPoint1(), 1e-9);
+    expectNear(t->getPoint2(), s->getPoint2(), 1e-9);
+    EXPECT_NE(s->isOnLeftSide(big->getPoint1()), s->isOnLeftSide(small->getPoint2()));
+
+    MTriangle keep(0, 0, 0, 4, 3, 0, "K");
+    MTriangle moved(5, 5, 5, 9, 8, 5, "M");
+    EXPECT_EQ(conjoin(&keep, 0, &moved, 1), nullptr);
+    EXPECT_EQ(conjoinAtAngle(&keep, 1, &moved, 4, 0), nullptr);
+    expectNear(moved.getPoint1(), MPoint(5, 5));
+}
+
+TEST(TriangleJoins, AtAVertexTheAnglesOpenOppositeWays)
+{
+    auto* first = new MTriangle(0, 0, 0, 4, 3, 0, "A");
+    auto* second = new MTriangle(10, 10, 12, 15, 16, 9, "B");
+    std::unique_ptr<MShape> joined(conjoinAtAngle(first, 1, second, 1, 0));
+    ASSERT_NE(joined, nullptr);
+    expectNear(second->getPoint1(), first->getPoint1(), 1e-9);
+    MVector const b1 = first->getAngle1Bisector();
+    MVector const b2 = second->getAngle1Bisector();
+    EXPECT_NEAR(b1.x, -b2.x, 1e-9);
+    EXPECT_NEAR(b1.y, -b2.y, 1e-9);
 }
