@@ -91,9 +91,14 @@ void MTriangle::constructTriangle(MPoint p1, MPoint p2, MPoint p3, CString)
     addPoint(p3);
 }
 
+bool MTriangle::hasThreeSides() const
+{
+    return isValid() && getSide(1) && getSide(2) && getSide(3);
+}
+
 double MTriangle::getLengthSide(int k) const
 {
-    MLineSegment* side = isValid() ? getSide(k) : nullptr;
+    MLineSegment* side = hasThreeSides() ? getSide(k) : nullptr;
     return side ? side->getLength() : 0;
 }
 
@@ -104,14 +109,14 @@ MLineSegment* MTriangle::getSideOppositeAngle(int k) const
 
 double MTriangle::getMaxSideLength() const
 {
-    if (!isValid())
+    if (!hasThreeSides())
         return 0;
     return std::max({getLengthSide1(), getLengthSide2(), getLengthSide3()});
 }
 
 double MTriangle::getArea() const
 {
-    if (!isValid())
+    if (!hasThreeSides())
         return 0;
     return 0.5 * getLengthSide3() * getSide3()->getDistanceFromLineTo(getPoint2());
 }
@@ -125,7 +130,7 @@ MLabel* MTriangle::labelPoints(MLabel const& l1, MLabel const& l2, MLabel const&
 
 void MTriangle::labelSides(MLabel const& l1, MLabel const& l2, MLabel const& l3)
 {
-    if (!isValid())
+    if (!hasThreeSides())
         return;
     MLabel const* labels[] = {&l1, &l2, &l3};
     for (int k = 1; k <= 3; ++k)
@@ -134,7 +139,7 @@ void MTriangle::labelSides(MLabel const& l1, MLabel const& l2, MLabel const& l3)
 
 MLineSegment* MTriangle::addAltitudeFromPoint(int k, int bracket)
 {
-    if (!inRange(k) || !isValid())
+    if (!inRange(k) || !hasThreeSides())
         return nullptr;
     // A right angle at either other vertex makes a leg the altitude: the
     // angle tested first and its leg, then the second.
@@ -162,14 +167,14 @@ MLineSegment* MTriangle::addAltitudeFromPoint(int k, int bracket)
 
 MLineSegment* MTriangle::constructAltitudeFromPoint(int k, int fitExtensions)
 {
-    if (!inRange(k) || !isValid())
+    if (!inRange(k) || !hasThreeSides())
         return nullptr;
     return getSide(oppositeSide(k))->constructPerpLineThroughPoint(getPoint(k), fitExtensions);
 }
 
 double MTriangle::getFootOfAltitudeAsPercent(int k) const
 {
-    if (!inRange(k) || !isValid())
+    if (!inRange(k) || !hasThreeSides())
         return 0;
     MLineSegment const* side = getSide(oppositeSide(k));
     MPoint const v = getPoint(k);
@@ -189,7 +194,7 @@ double MTriangle::getFootOfAltitudeAsPercent(int k) const
 
 MLineSegment* MTriangle::addMedianFromPoint(int k)
 {
-    if (!inRange(k) || !isValid())
+    if (!inRange(k) || !hasThreeSides())
         return nullptr;
     CString name;
     name.Format("%s Point %i Median", getName().data(), k);
@@ -200,7 +205,7 @@ MLineSegment* MTriangle::addMedianFromPoint(int k)
 
 MLineSegment* MTriangle::constructMedianFromPoint(int k, int withConstruction)
 {
-    if (!inRange(k) || !isValid())
+    if (!inRange(k) || !hasThreeSides())
         return nullptr;
     if (withConstruction)
         getSide(oppositeSide(k))->constructPerpendicularBisector(1);
@@ -209,7 +214,7 @@ MLineSegment* MTriangle::constructMedianFromPoint(int k, int withConstruction)
 
 MVector MTriangle::getAngleBisector(int k) const
 {
-    if (!inRange(k) || !isValid())
+    if (!inRange(k) || !hasThreeSides())
         return MVector(0, 0);
     MPoint previous, vertex, next;
     getAngle(k, previous, vertex, next);
@@ -218,7 +223,7 @@ MVector MTriangle::getAngleBisector(int k) const
 
 MPoint MTriangle::getIntersectionOfBisectorAndFarSide(int k) const
 {
-    MLineSegment* side = isValid() ? getSideOppositeAngle(k) : nullptr;
+    MLineSegment* side = hasThreeSides() ? getSideOppositeAngle(k) : nullptr;
     if (!side || !side->getBasicShape())
         return MPoint(0, 0);
     // Long enough to cross the far side from inside.
@@ -228,7 +233,7 @@ MPoint MTriangle::getIntersectionOfBisectorAndFarSide(int k) const
 
 MLineSegment* MTriangle::addAngleBisector(int k)
 {
-    if (!inRange(k) || !isValid())
+    if (!inRange(k) || !hasThreeSides())
         return nullptr;
     auto* bisector = new MLineSegment(getPoint(k), getIntersectionOfBisectorAndFarSide(k), CString());
     addElement(bisector);
@@ -237,7 +242,7 @@ MLineSegment* MTriangle::addAngleBisector(int k)
 
 MLineSegment* MTriangle::constructAngleBisector(int k, int showConstruction)
 {
-    if (!inRange(k) || !isValid())
+    if (!inRange(k) || !hasThreeSides())
         return nullptr;
     MPoint previous, vertex, next;
     getAngle(k, previous, vertex, next);

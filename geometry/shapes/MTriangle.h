@@ -139,6 +139,9 @@ public:
 
 private:
     double getLengthSide(int k) const;
+    // Valid, and every side a segment figure (a damaged file may hold
+    // something else in a side's place).
+    bool hasThreeSides() const;
 };
 
 // Joining two triangles into a new unnamed shape that owns both, the first

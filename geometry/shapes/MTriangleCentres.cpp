@@ -42,7 +42,7 @@ MShape* holding(MTriangle* first, MTriangle* second)
 
 MPoint MTriangle::getCentroid() const
 {
-    if (!isValid())
+    if (!hasThreeSides())
         return MPoint(0, 0);
     MPoint const a = getPoint1(), b = getPoint2(), c = getPoint3();
     return MPoint((a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3);
@@ -50,7 +50,7 @@ MPoint MTriangle::getCentroid() const
 
 MPoint MTriangle::getCircumcenter() const
 {
-    if (!isValid())
+    if (!hasThreeSides())
         return MPoint(0, 0);
     MLineSegment const* s1 = getSide1();
     MLineSegment const* s2 = getSide2();
@@ -60,14 +60,14 @@ MPoint MTriangle::getCircumcenter() const
 
 MPoint MTriangle::getIncenter() const
 {
-    if (!isValid())
+    if (!hasThreeSides())
         return MPoint(0, 0);
     return lineCrossing(getPoint1(), getAngle1Bisector(), getPoint2(), getAngle2Bisector());
 }
 
 MPoint MTriangle::getOrthocenter() const
 {
-    if (!isValid())
+    if (!hasThreeSides())
         return MPoint(0, 0);
     return lineCrossing(getPoint1(), getSide2()->asUnitVector().rotate(90), getPoint2(),
                         getSide3()->asUnitVector().rotate(90));
@@ -75,12 +75,12 @@ MPoint MTriangle::getOrthocenter() const
 
 double MTriangle::getRadiusOfInscribedCircle() const
 {
-    return isValid() ? getSide1()->getDistanceFromLineTo(getIncenter()) : 0;
+    return hasThreeSides() ? getSide1()->getDistanceFromLineTo(getIncenter()) : 0;
 }
 
 double MTriangle::getRadiusOfCircumscribedCircle() const
 {
-    return isValid() ? dist(getCircumcenter(), getPoint1()) : 0;
+    return hasThreeSides() ? dist(getCircumcenter(), getPoint1()) : 0;
 }
 
 MShape* conjoin(MTriangle* first, int sideA, MTriangle* second, int sideB)
