@@ -160,6 +160,20 @@ TEST(SegmentConstruction, PerpendicularThroughAPointOffTheLine)
     ASSERT_EQ(ends.size(), 2);
     expectNear(ends[0], MPoint(1680, 0));
     expectNear(ends[1], MPoint(1320, 0));
+
+    // Fitted: the base reaches just past the arc crossing beyond P2 (1.2
+    // times half the chord of a circle of 1.15 times the distance), even
+    // though the foot is on the base.
+    MLineSegment fitted(0, 0, 1000, 0, "AB");
+    fitted.constructPerpLineThroughPoint(MPoint(900, 500), 1);
+    double const halfChord = 500 * std::sqrt(1.15 * 1.15 - 1);
+    QList<MLineSegment*> pieces;
+    for (MGeometryElement* e : fitted.elements())
+        if (auto* piece = dynamic_cast<MLineSegment*>(e);
+            piece && piece->getBasicShape()->style().colorRef() == 0xFA2D2Du)
+            pieces.append(piece);
+    ASSERT_EQ(pieces.size(), 1);
+    expectNear(pieces[0]->getPoint2(), MPoint(900 + 1.2 * halfChord, 0));
 }
 
 TEST(SegmentConstruction, PerpendicularThroughAPointOnTheLine)
