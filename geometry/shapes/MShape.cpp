@@ -17,6 +17,7 @@
 #include "geometry/solids/SolidCopy.h"
 #include "geometry/graphs/MGeometryGraph.h"
 #include "geometry/shapes/MPolyLine.h"
+#include "geometry/shapes/MTriangle.h"
 #include "helpers/problems/NumericUtils.h"
 // Copies of quadrilaterals.
 #include "geometry/shapes/QuadrilateralSupport.h"
@@ -50,7 +51,7 @@ MGeometryElement* copyGeometryElement(MGeometryElement const& e)
     // copied as the nearest kind above it, so that nothing is dropped.
     for (auto copy : {copyAs<MLabel>, copyAs<MPointElement>, copyAs<MSimpleLineSegment>,
                       copyAs<MSimpleArc>, copyAs<MSimpleCircle>, copyAs<MSimpleEllipse>,
-                      copyAs<MSimplePolygon>, copyAs<MPolygon>, copyAs<MLineSegment>,
+                      copyAs<MSimplePolygon>, copyAs<MTriangle>, copyAs<MPolygon>, copyAs<MLineSegment>,
                       copyAs<MSimpleBezierFigure>, copyAs<MSpiral>, copyAs<MBezierFigure>,
                       copyAs<MGeometryGraph>, copyAs<MPolyLine>,
                       copyAs<MShape>}) {

@@ -14,6 +14,7 @@
 
 class CObList;
 class MLabel;
+class MLineSegment;
 class MPointElement;
 class MSimpleArc;
 class MSimpleCircle;
@@ -262,6 +263,13 @@ public:
     // A dimension line between the points, with the label beside it.
     MLabel* labelDistance(MLabel const& label, MPoint p1, MPoint p2, unsigned int colour,
                           int side, double position, double distance, int placement);
+
+    // Compass construction of an angle's bisector, from a point on the first
+    // ray, the vertex and a point on the second (MLineSegmentConstructions.cpp).
+    MLineSegment* constructAngleBisector(MPoint a, MPoint vertex, MPoint b, double length,
+                                         int showConstruction, CString name);
+    MLineSegment* constructAngleBisector(MAngle const& angle, double length,
+                                         int showConstruction, CString name);
 
     QList<MGeometryElement*> const& elements() const { return m_elements; }
 

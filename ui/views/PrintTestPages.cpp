@@ -46,6 +46,7 @@
 #include "ui/views/PrintTestRowsVerticalList.h"
 #include "ui/views/PrintTestRowsSolids.h"
 #include "ui/views/PrintTestRowsGeoGraph.h"
+#include "ui/views/PrintTestRowsPolygons.h"
 
 namespace {
 
@@ -445,6 +446,7 @@ void lineGraphPrintTest(DvPainter* painter)
 void shapePrintTest(DvPainter* painter)
 {
     CPoint cursor = startPage(painter, "Shape Print Test");
+    printTriangleRow(painter, cursor);
     printSpiralRow(painter, cursor);
     printShapeRowCoordinateGraph(painter, cursor);
     printConeRow(painter, cursor);
@@ -469,6 +471,8 @@ void shape2PrintTest(DvPainter* painter)
     pacMan.scale(0.8);
     pacMan.translateToQuadrant(4);
     printWithSize(painter, pacMan, cursor);
+    printPentagonRow(painter, cursor);
+    printHexagonsRow(painter, cursor);
 
     // A square spiral: ten copies of one square, each turned 10 degrees
     // further and shrunk by a tenth.
