@@ -16,7 +16,10 @@
 
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
+#include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/MPolygon.h"
+#include "geometry/graphs/MGeometryGraph.h"
+#include "geometry/shapes/MTriangle.h"
 #include "geometry/shapes/MShape.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MSimpleLineSegment.h"
@@ -75,8 +78,34 @@ void exercisePolygon(MPolygon& p, unsigned pick)
     p.snapToGrid(10, 10);
 }
 
+// A triangle read from a file: its centres, altitudes, medians and
+// bisectors, and the segment constructions they stand on.
+void exerciseTriangle(MTriangle& t, unsigned pick)
+{
+    int const k = int(pick % 3) + 1;
+    t.getCentroid();
+    t.getCircumcenter();
+    t.getOrthocenter();
+    t.getRadiusOfInscribedCircle();
+    t.getRadiusOfCircumscribedCircle();
+    t.getFootOfAltitudeAsPercent(k);
+    t.addAltitudeFromPoint(k, 1);
+    t.constructAltitudeFromPoint(k, int(pick & 2));
+    t.constructMedianFromPoint(k, 1);
+    t.addAngleBisector(k);
+    t.constructAngleBisector(k, 1);
+    if (MLineSegment* side = t.getSide(k)) {
+        side->constructPerpLineThroughPointOnLine(side->getMidpoint(), 1);
+        side->constructPerpLineThroughEndpoint(k, 1);
+        side->constructParallelThroughPoint(t.getCentroid(), 1);
+        side->extendTo(t.getPoint(k), 10, int(pick & 4));
+    }
+}
+
 void exercise(MShape& s, unsigned pick)
 {
+    for (MTriangle* t : s.findElementsByType<MTriangle>())
+        exerciseTriangle(*t, pick);
     for (MPolygon* p : s.findElementsByType<MPolygon>())
         exercisePolygon(*p, pick);
     MShape copy(s);
@@ -99,6 +128,16 @@ void exercise(MShape& s, unsigned pick)
     s.rotate(MPoint(1, 2), 37);
     s.reflectAcross(MSimpleLineSegment(0, 0, 3, 1, ""));
     s.scale(0.5);
+    // Coordinate planes answer their queries and take their adjustments.
+    for (MGeometryGraph* graph : s.findElementsByType<MGeometryGraph>()) {
+        graph->getXAxis();
+        graph->isVisibleOnGraph(1.0, -1.0);
+        graph->isOnXGridline(0.5);
+        graph->dvRefreshWindowSentence();
+        graph->removeNonIntegerVerticalGridLines();
+        graph->removeAxisArrowheads();
+        graph->extendHorzLines(10, 10);
+    }
     s.getElement(CString("A"), 1);
     s.deleteElementSafe(CString("A"), 0);
     s.deleteEmptySubshapes();

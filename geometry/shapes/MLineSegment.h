@@ -87,6 +87,21 @@ public:
                                               int arrow, double distance, int placement,
                                               CString name);
 
+    // Constructions on the segment: each appends its pieces and returns the
+    // main new segment figure (MLineSegmentConstructions.cpp).
+    MLineSegment* addPerpSegmentToPoint(MPoint p, int bracket, CString name, double bracketScale);
+    MLineSegment* addPerpBisector(double leftLength, double rightLength, double position,
+                                  int bracket, CString name);
+    MLineSegment* constructPerpendicularBisector(int withArcs);
+    MLineSegment* constructPerpLineThroughPoint(MPoint const& p, int fitExtensions);
+    MLineSegment* constructPerpLineThroughPointOnLine(MPoint const& p, int withArcs);
+    // end 1 is P1, any other value P2.
+    MLineSegment* constructPerpLineThroughEndpoint(int end, int withConstruction);
+    MLineSegment* constructParallelThroughPoint(MPoint const& p, int withConstruction);
+    // Null when the segment already reaches the target (plus beyond) or when
+    // it was lengthened in place.
+    MLineSegment* extendTo(MPoint target, double beyond, int inPlace);
+
     void Serialize(CArchive& ar) override;
 
 private:

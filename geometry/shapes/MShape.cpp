@@ -16,7 +16,12 @@
 #include "geometry/shapes/MCircle.h"
 #include "geometry/shapes/MPolygon.h"
 #include "geometry/solids/SolidCopy.h"
+#include "geometry/graphs/MGeometryGraph.h"
+#include "geometry/shapes/MPolyLine.h"
+#include "geometry/shapes/MTriangle.h"
 #include "helpers/problems/NumericUtils.h"
+// Copies of quadrilaterals.
+#include "geometry/shapes/QuadrilateralSupport.h"
 
 DV_IMPLEMENT_SERIAL(MShape, "CObject", 1)
 
@@ -40,13 +45,17 @@ MGeometryElement* copyGeometryElement(MGeometryElement const& e)
     // Solids keep their class and fields.
     if (MGeometryElement* solid = copySolid(e))
         return solid;
+    // Quadrilaterals keep their class.
+    if (MGeometryElement* made = copyQuadrilateral(e))
+        return made;
     // Most derived kinds first; a figure class without a copy of its own is
     // copied as the nearest kind above it, so that nothing is dropped.
     for (auto copy : {copyAs<MLabel>, copyAs<MPointElement>, copyAs<MSimpleLineSegment>,
                       copyAs<MSimpleArc>, copyAs<MSimpleCircle>, copyAs<MSimpleEllipse>,
-                      copyAs<MSimplePolygon>, copyAs<MPolygon>, copyAs<MLineSegment>,
+                      copyAs<MSimplePolygon>, copyAs<MTriangle>, copyAs<MPolygon>, copyAs<MLineSegment>,
                       copyAs<MSimpleBezierFigure>, copyAs<MSpiral>, copyAs<MBezierFigure>,
-                      copyAs<MCircle>, copyAs<MArc>, copyAs<MShape>}) {
+                      copyAs<MCircle>, copyAs<MArc>, copyAs<MGeometryGraph>, copyAs<MPolyLine>,
+                      copyAs<MShape>}) {
         if (MGeometryElement* made = copy(e))
             return made;
     }

@@ -14,6 +14,7 @@
 
 class CObList;
 class MLabel;
+class MLineSegment;
 class MPointElement;
 class MSimpleArc;
 class MSimpleCircle;
@@ -30,6 +31,11 @@ class MSpiral;
 // Circle and arc figures.
 class MCircle;
 class MArc;
+class MGeometryGraph;
+class MPolyLine;
+class MRectangle;
+class MParallelogram;
+class MTrapezoid;
 
 class MShape : public MGeometryElement
 {
@@ -70,6 +76,13 @@ public:
     // Copies of circle and arc figures, keeping their class.
     MGeometryElement* addElement(MCircle const& e);
     MGeometryElement* addElement(MArc const& e);
+    // Copies of graphs and traced polylines keep their own kind.
+    MGeometryElement* addElement(MGeometryGraph const& e);
+    MGeometryElement* addElement(MPolyLine const& e);
+    // Quadrilaterals: copies that keep their class (QuadrilateralSupport.cpp).
+    MGeometryElement* addElement(MRectangle const& e);
+    MGeometryElement* addElement(MParallelogram const& e);
+    MGeometryElement* addElement(MTrapezoid const& e);
     // Before the child at the index; past the end it appends.
     MGeometryElement* insertElement(int index, MGeometryElement* element);
     // Moves all of the other shape's children to the end of this one.
@@ -257,7 +270,22 @@ public:
     MLabel* labelDistance(MLabel const& label, MPoint p1, MPoint p2, unsigned int colour,
                           int side, double position, double distance, int placement);
 
+    // Compass construction of an angle's bisector, from a point on the first
+    // ray, the vertex and a point on the second (MLineSegmentConstructions.cpp).
+    MLineSegment* constructAngleBisector(MPoint a, MPoint vertex, MPoint b, double length,
+                                         int showConstruction, CString name);
+    MLineSegment* constructAngleBisector(MAngle const& angle, double length,
+                                         int showConstruction, CString name);
+
     QList<MGeometryElement*> const& elements() const { return m_elements; }
+
+    // Graph adjustments: every T at any depth whose name contains the text
+    // (exactly when caseSensitive is non-zero), or every T, moved to dest
+    // in depth-first order, or deleted without a destination.
+    template <class T>
+    void removeElementsNameContains(CString const& text, int caseSensitive, MShape* dest);
+    template <class T>
+    void removeElementsByType(MShape* dest);
 
 private:
     void deleteElements();
@@ -293,6 +321,48 @@ bool MShape::hasElementOfType() const
             return true;
     }
     return false;
+}
+
+template <class T>
+void MShape::removeElementsNameContains(CString const& text, int caseSensitive, MShape* dest)
+{
+    for (int i = 0; i < m_elements.size();) {
+        MGeometryElement* e = m_elements[i];
+        if (T* t = dynamic_cast<T*>(e)) {
+            bool const hit = caseSensitive ? t->getName().Find(text) >= 0
+                                           : t->getName().FindNoCase(text) >= 0;
+            if (hit) {
+                m_elements.removeAt(i);
+                if (dest)
+                    dest->addElement(t);
+                else
+                    delete t;
+                continue;
+            }
+        } else if (auto* s = dynamic_cast<MShape*>(e)) {
+            s->removeElementsNameContains<T>(text, caseSensitive, dest);
+        }
+        ++i;
+    }
+}
+
+template <class T>
+void MShape::removeElementsByType(MShape* dest)
+{
+    for (int i = 0; i < m_elements.size();) {
+        MGeometryElement* e = m_elements[i];
+        if (T* t = dynamic_cast<T*>(e)) {
+            m_elements.removeAt(i);
+            if (dest)
+                dest->addElement(t);
+            else
+                delete t;
+            continue;
+        }
+        if (auto* s = dynamic_cast<MShape*>(e))
+            s->removeElementsByType<T>(dest);
+        ++i;
+    }
 }
 
 // True when the output extents of the two elements, each grown by the

@@ -8,6 +8,7 @@
 #include "ui/dialogs/MConfigureProxy.h"
 #include "ui/preferences/MFormBuilder.h"
 #include "ui/preferences/MPreferencePages.h"
+#include "ui/views/MPrintableWidget.h"
 
 namespace {
 double const Thickness[3] = {1.0, 1.4, 2.0};
@@ -44,6 +45,11 @@ MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* preferences, QWidge
     m_lineBoldness = b.comboBox(thicknessColumn, QStringLiteral("lineBoldness"),
                                 {tr("Normal"), tr("Bolder"), tr("Boldest")});
     b.stretch(thicknessColumn);
+    b.spacer(thicknessRow, 13, 20, true);
+    m_preview = new MPrintableWidget(this);
+    m_preview->setObjectName(QStringLiteral("diagramPreview"));
+    m_preview->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    b.custom(thicknessRow, m_preview);
     b.stretch(thicknessRow, 1);
     b.line(root, QStringLiteral("line_3"));
     b.label(root, QStringLiteral("networkSettingsLabel"), tr("Network settings:"));
@@ -58,6 +64,10 @@ MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* preferences, QWidge
     m_mergeMethodCombo->setAccessibleName(tr("When merging two assignments together"));
     m_lineBoldness->setAccessibleName(tr("Thickness and darkness of lines in diagrams and graphs"));
     m_showNotifications->setVisible(false);
+    // A small margin, and a background that follows the light or dark theme.
+    m_preview->m_nPadding = 10;
+    m_preview->updateGeometry();
+    m_preview->setDesiredColorScheme(MLightBackgroundFrame::FollowApplication);
     updateControls();
     if (auto* link = findChild<QLabel*>(QStringLiteral("proxySettings"))) {
         link->setFocusPolicy(Qt::StrongFocus);
@@ -73,6 +83,7 @@ void MPreferencePageGeneral::colorSchemeChanged(MColorScheme)
 {
     if (auto* link = findChild<QLabel*>(QStringLiteral("proxySettings")))
         forceQLabelRefresh(link);
+    updateThicknessPreviewWidget();
 }
 
 void MPreferencePageGeneral::openProxySettings()
@@ -122,6 +133,7 @@ void MPreferencePageGeneral::updateControls()
     }
     if (m_prefs->m_mergeMethod >= 0 && m_prefs->m_mergeMethod <= 2)
         m_mergeMethodCombo->setCurrentIndex(m_prefs->m_mergeMethod);
+    updateThicknessPreviewWidget();
 }
 
 void MPreferencePageGeneral::restoreDefaults()
@@ -170,6 +182,7 @@ void MPreferencePageGeneral::on_lineBoldness_currentIndexChanged(int index)
 {
     if (index >= 0 && index <= 2)
         m_prefs->m_lineThickness = Thickness[index];
+    updateThicknessPreviewWidget();
 }
 
 void MPreferencePageGeneral::dvWidgetChanged(DvWidget* node, bool)

@@ -5,6 +5,7 @@
 #include "ui/dialogs/MarginUnits.h"
 #include "ui/preferences/MPreferencePage.h"
 
+class MPrintableWidget;
 class QRegularExpressionValidator;
 
 class MPreferencePageGeneral : public MPreferencePage, public DvFormHost
@@ -42,6 +43,11 @@ protected:
 
 private:
     void openProxySettings();
+
+public:
+    // The line-thickness preview: a small graph drawn at the edited thickness.
+    void updateThicknessPreviewWidget();
+    MPrintableWidget* m_preview = nullptr;
 };
 
 class MPreferencePageProblems : public MPreferencePage, public DvFormHost

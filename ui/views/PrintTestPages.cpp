@@ -45,6 +45,8 @@
 #include "ui/views/PrintTestRowsSpiral.h"
 #include "ui/views/PrintTestRowsVerticalList.h"
 #include "ui/views/PrintTestRowsSolids.h"
+#include "ui/views/PrintTestRowsGeoGraph.h"
+#include "ui/views/PrintTestRowsPolygons.h"
 
 namespace {
 
@@ -444,7 +446,9 @@ void lineGraphPrintTest(DvPainter* painter)
 void shapePrintTest(DvPainter* painter)
 {
     CPoint cursor = startPage(painter, "Shape Print Test");
+    printTriangleRow(painter, cursor);
     printSpiralRow(painter, cursor);
+    printShapeRowCoordinateGraph(painter, cursor);
     printConeRow(painter, cursor);
 }
 
@@ -467,6 +471,8 @@ void shape2PrintTest(DvPainter* painter)
     pacMan.scale(0.8);
     pacMan.translateToQuadrant(4);
     printWithSize(painter, pacMan, cursor);
+    printPentagonRow(painter, cursor);
+    printHexagonsRow(painter, cursor);
 
     // A square spiral: ten copies of one square, each turned 10 degrees
     // further and shrunk by a tenth.
@@ -582,7 +588,10 @@ void verticalListPrintTest(DvPainter* painter)
 
 void geoGraphPrintTest(DvPainter* painter)
 {
-    startPage(painter, "Geo Graphs Print Test");
+    CPoint cursor = startPage(painter, "Geo Graphs Print Test");
+    printGeoGraphFigure1(painter, cursor);
+    printGeoGraphFigure2(painter, cursor);
+    printGeoGraphFigure3(painter, cursor);
 }
 
 namespace {

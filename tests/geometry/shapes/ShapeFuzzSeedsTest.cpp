@@ -12,7 +12,9 @@
 #include "geometry/shapes/MSpiral.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MPointElement.h"
+#include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/MPolygon.h"
+#include "geometry/shapes/MTriangle.h"
 #include "geometry/shapes/MShape.h"
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
@@ -72,4 +74,16 @@ TEST(FuzzSeeds, WriteShapeCorpus)
     writeSeed("polygons", 0, polygons);
     MMathObject heldPolygon(new MPolygon(4, 100, "Sq"));
     writeSeed("held-polygon", 1, heldPolygon);
+
+    // Triangles with their constructions.
+    MShape triangles("Triangles");
+    auto* right = new MTriangle(3, 4, 5, 0, "R");
+    right->addAltitudeFromPoint(2, 1);
+    right->constructMedianFromPoint(1, 1);
+    triangles.addElement(right);
+    auto* solved = new MTriangle(1400, 60, 2000, "S");
+    solved->constructAngleBisector(2, 1);
+    solved->getSide(1)->constructParallelThroughPoint(solved->getPoint3(), 1);
+    triangles.addElement(solved);
+    writeSeed("triangles", 0, triangles);
 }
