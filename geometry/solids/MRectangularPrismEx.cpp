@@ -52,11 +52,7 @@ void MRectangularPrismEx::initObject()
 void MRectangularPrismEx::createTurned(double turn, double viewAngle)
 {
     // (0, 0), (0, length), (width, length), (width, 0): not centred.
-    MPolygon rectangle{CString()};
-    rectangle.addPoint(MPoint(0, 0));
-    rectangle.addPoint(MPoint(0, m_length));
-    rectangle.addPoint(MPoint(m_width, m_length));
-    rectangle.addPoint(MPoint(m_width, 0));
+    MRectangle rectangle(m_length, m_width, CString());
     rectangle.rotate(MPoint(0, 0), turn);
     createPrism(rectangle, m_prismHeight, viewAngle, 0, CString(), 0);
 }
@@ -97,16 +93,16 @@ MShape* MRectangularPrismEx::drawNet(MLabel length, MLabel width, MLabel height,
         return nullptr;
     double const l = m_length, w = m_width, h = m_prismHeight;
     auto* net = new MShape(CString());
-    MPolygon* r1 = newRectangleFace(0, w, l, 0);
-    MPolygon* r2 = newRectangleFace(0, w, l + h, l);
-    MPolygon* r3 = newRectangleFace(0, w, 2 * l + h, l + h);
-    MPolygon* r4 = newRectangleFace(0, w, 2 * l + 2 * h, 2 * l + h);
+    MRectangle* r1 = newRectangleFace(0, w, l, 0);
+    MRectangle* r2 = newRectangleFace(0, w, l + h, l);
+    MRectangle* r3 = newRectangleFace(0, w, 2 * l + h, l + h);
+    MRectangle* r4 = newRectangleFace(0, w, 2 * l + 2 * h, 2 * l + h);
     net->addElement(r4);
     net->addElement(r3);
     net->addElement(r2);
     net->addElement(r1);
-    MPolygon* r5 = newRectangleFace(-h, 0, 2 * l + h, l + h);
-    MPolygon* r6 = newRectangleFace(w, w + h, 2 * l + h, l + h);
+    MRectangle* r5 = newRectangleFace(-h, 0, 2 * l + h, l + h);
+    MRectangle* r6 = newRectangleFace(w, w + h, 2 * l + h, l + h);
 
     int p5 = 2, p6 = 2;
     if (layout == 1) {
@@ -134,8 +130,8 @@ MShape* MRectangularPrismEx::drawNet(MLabel length, MLabel width, MLabel height,
     MShape* faces = nullptr;
     if (outline) {
         faces = new MShape(CString());
-        for (MPolygon* f : {r4, r3, r2, r1, r5, r6})
-            faces->addElement(new MPolygon(*f));
+        for (MRectangle* f : {r4, r3, r2, r1, r5, r6})
+            faces->addElement(new MRectangle(*f));
     }
 
     if (length.hasContent()) {

@@ -62,7 +62,7 @@ double MTriangularPrismEx::getSide(int i) const
 
 void MTriangularPrismEx::createTurned(double turn, double viewAngle)
 {
-    MPolygon triangle = triangleFromSides(m_side1, m_side2, m_side3);
+    MTriangle triangle = triangleFromSides(m_side1, m_side2, m_side3);
     triangle.rotate(MPoint(0, 0), turn);
     createPrism(triangle, m_prismHeight, viewAngle, 0, CString(), 0);
 }
@@ -116,7 +116,8 @@ MLabel* MTriangularPrismEx::drawBaseHeight(int vertex, MLabel const& label)
     if (!side)
         return nullptr;
     MPoint const from = base->getPoint(vertex);
-    MPoint const foot = side->getPointAt(footOfAltitudeFraction(getBase(), vertex));
+    MPoint const foot = side->getPointAt(
+        triangleFromSides(m_side1, m_side2, m_side3).getFootOfAltitudeAsPercent(vertex));
     MLineSegment* height = newMarkingSegment(from.x, from.y, foot.x, foot.y, CString());
     addElement(height);
     height->addRightAngleBracket(from, foot, base->getPoint(other), 0.7, 255, CString());
@@ -151,18 +152,18 @@ MShape* MTriangularPrismEx::drawNet(MLabel side1, MLabel side2, MLabel side3, ML
     double const s1 = m_side1, s2 = m_side2, s3 = m_side3, h = m_prismHeight;
     auto* net = new MShape(CString());
     // Lateral faces stacked upward: A for side 3, B for side 2, C for side 1.
-    MPolygon* a = newRectangleFace(0, h, s3, 0);
-    MPolygon* b = newRectangleFace(0, h, s2 + s3, s3);
-    MPolygon* c = newRectangleFace(0, h, s1 + s2 + s3, s2 + s3);
+    MRectangle* a = newRectangleFace(0, h, s3, 0);
+    MRectangle* b = newRectangleFace(0, h, s2 + s3, s3);
+    MRectangle* c = newRectangleFace(0, h, s1 + s2 + s3, s2 + s3);
     net->addElement(c);
     net->addElement(b);
     net->addElement(a);
     MShape* faces = nullptr;
     if (outline) {
         faces = new MShape(CString());
-        faces->addElement(new MPolygon(*c));
-        faces->addElement(new MPolygon(*b));
-        faces->addElement(new MPolygon(*a));
+        faces->addElement(new MRectangle(*c));
+        faces->addElement(new MRectangle(*b));
+        faces->addElement(new MRectangle(*a));
     }
 
     labelFaceSide(*c, 2, side1, 0);
@@ -170,7 +171,7 @@ MShape* MTriangularPrismEx::drawNet(MLabel side1, MLabel side2, MLabel side3, ML
     labelFaceSide(*a, 2, side3, 0);
     labelFaceSide(*c, 1, height, 1);
 
-    MPolygon const triangle = triangleFromSides(s1, s2, s3);
+    MTriangle const triangle = triangleFromSides(s1, s2, s3);
     int m = 2, o = 2;
     if (layout == 1) {
         m = getRandom(1, 3, 0);
@@ -181,7 +182,7 @@ MShape* MTriangularPrismEx::drawNet(MLabel side1, MLabel side2, MLabel side3, ML
 
     // Left triangle: side 3 on x = 0 along A, then rolled up the column
     // about its vertices until side m lies on the face of that side.
-    auto* left = new MPolygon(triangle);
+    auto* left = new MTriangle(triangle);
     left->rotate(MPoint(0, 0), 90);
     if (m <= 2)
         left->rotate(left->getPoint(3), left->getAngleMeasure(3) - 180);
@@ -189,10 +190,10 @@ MShape* MTriangularPrismEx::drawNet(MLabel side1, MLabel side2, MLabel side3, ML
         left->rotate(left->getPoint(2), left->getAngleMeasure(2) - 180);
     net->addElement(left);
     if (faces)
-        faces->addElement(new MPolygon(*left));
+        faces->addElement(new MTriangle(*left));
 
     // Right triangle: the mirror image across the middle of the column.
-    auto* right = new MPolygon(triangle);
+    auto* right = new MTriangle(triangle);
     right->rotate(MPoint(0, 0), 90);
     right->reflectAcross(MSimpleLineSegment(h / 2, 0, h / 2, 1000, CString()));
     if (o <= 2)
@@ -201,7 +202,7 @@ MShape* MTriangularPrismEx::drawNet(MLabel side1, MLabel side2, MLabel side3, ML
         right->rotate(right->getPoint(1), 180 - right->getAngleMeasure(1));
     net->addElement(right);
     if (faces)
-        faces->addElement(new MPolygon(*right));
+        faces->addElement(new MTriangle(*right));
 
     MLabel const* sideLabels[] = {&side1, &side2, &side3};
     for (int i = 1; i <= 3; ++i) {
@@ -220,7 +221,7 @@ MShape* MTriangularPrismEx::drawNet(MLabel side1, MLabel side2, MLabel side3, ML
         int const near = layout == 2 ? 3 : 1;
         MPoint const from = left->getPoint(apex);
         MPoint const foot =
-            left->getSide(footSide)->getPointAt(footOfAltitudeFraction(triangle, apex));
+            left->getSide(footSide)->getPointAt(triangle.getFootOfAltitudeAsPercent(apex));
         MLineSegment* segment = newMarkingSegment(from.x, from.y, foot.x, foot.y, CString());
         // Both layouts weigh the foot's distance to vertex 1.
         bool const longer = dist(foot, left->getPoint(far)) > dist(foot, left->getPoint(1));

@@ -3,18 +3,15 @@
 // clockwise (y up) so that side 1 of each side is its outer side.
 #pragma once
 
-#include "geometry/shapes/MPolygon.h"
+#include "geometry/shapes/MRectangle.h"
+#include "geometry/shapes/MTriangle.h"
 
 // Vertices (x1, y1), (x2, y1), (x2, y2), (x1, y2); caller owns it.
-MPolygon* newRectangleFace(double x1, double x2, double y1, double y2);
+MRectangle* newRectangleFace(double x1, double x2, double y1, double y2);
 // Vertex 1 at (0, 0), vertex 3 at (side3, 0), vertex 2 above the x axis
 // side1 from vertex 1 and side2 from vertex 3. Lengths that cannot close a
 // triangle give (0, 0), (0, 100), (100, 0).
-MPolygon triangleFromSides(double side1, double side2, double side3);
-// Where the height from vertex k (1 to 3) meets the line of the opposite
-// side (side k + 1, side 1 after side 3), as a fraction of that side from
-// its first vertex; 0 for a degenerate side.
-double footOfAltitudeFraction(MPolygon const& triangle, int k);
+MTriangle triangleFromSides(double side1, double side2, double side3);
 
 class MLabel;
 // A copy of the label on side sideNumber of the face, on the given side

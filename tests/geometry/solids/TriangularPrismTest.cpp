@@ -56,7 +56,8 @@ bool sideIs(MLineSegment* side, MPoint a, MPoint b)
 
 TEST(TriangularPrism, BaseTriangleFromSides)
 {
-    MPolygon t = triangleFromSides(30, 40, 50);
+    MTriangle t = triangleFromSides(30, 40, 50);
+    EXPECT_STREQ(t.GetRuntimeClass()->m_className, "MTriangle");
     ASSERT_EQ(t.getNumSides(), 3);
     expectNear(t.getPoint(1), 0, 0);
     expectNear(t.getPoint(2), 18, 24);
@@ -64,8 +65,8 @@ TEST(TriangularPrism, BaseTriangleFromSides)
     EXPECT_NEAR(t.getAngleMeasure(2), 90, 1e-9);
     // The foot of the height from vertex 1 on side 2 (vertex 2 to 3) is
     // vertex 2 itself: the angle there is right.
-    EXPECT_NEAR(footOfAltitudeFraction(t, 1), 0, 1e-12);
-    EXPECT_NEAR(footOfAltitudeFraction(t, 2), 1 - 18.0 / 50, 1e-12);
+    EXPECT_NEAR(t.getFootOfAltitudeAsPercent(1), 0, 1e-12);
+    EXPECT_NEAR(t.getFootOfAltitudeAsPercent(2), 1 - 18.0 / 50, 1e-12);
 
     for (auto [a, b, c] : {std::tuple{10.0, 20.0, 30.0}, {1.0, 1.0, 5.0}, {0.0, 0.0, 0.0}}) {
         MPolygon bad = triangleFromSides(a, b, c);
