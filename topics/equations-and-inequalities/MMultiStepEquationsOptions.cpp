@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "forms/DvDataExchange.h"
-#include "topics/equations-and-inequalities/OptionsDialogParts.h"
+#include "generator/OptionsDialogParts.h"
 
 namespace {
 
