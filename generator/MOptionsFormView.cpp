@@ -4,13 +4,13 @@
 
 namespace DvUi::Tolmar {
 
-MOptionsFormView::~MOptionsFormView()
+MFormView::~MFormView()
 {
     if (m_dialog)
         dv_unregisterForm(m_dialog);
 }
 
-void MOptionsFormView::attachTo(QDialog* dialog)
+void MFormView::attachTo(QDialog* dialog)
 {
     buildForm();
     m_dialog = dialog;
@@ -19,6 +19,13 @@ void MOptionsFormView::attachTo(QDialog* dialog)
         createWidgets(dialog);
         form.bindTo(dialog);
     }
+}
+
+void MFormView::nameForm(char const* title, char const* className)
+{
+    form.m_title = title;
+    form.m_className = className;
+    form.m_root.m_name = className;
 }
 
 DvWidget* MOptionsFormView::box(DvWidget* parent, DvWidget::Kind kind, int gap, bool spread,
@@ -49,9 +56,7 @@ DvRadioButton* MOptionsFormView::radio(DvWidget* parent, char const* name, char 
 
 MOptionsFormView::Frame MOptionsFormView::buildFrame(FrameNames const& names)
 {
-    form.m_title = names.title;
-    form.m_className = names.className;
-    form.m_root.m_name = names.className;
+    nameForm(names.title, names.className);
     form.m_root.m_ordered = true;
 
     Frame frame;

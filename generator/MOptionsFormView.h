@@ -1,6 +1,8 @@
-// MOptionsFormView: the form side the record-based options dialogs share.
-// It holds the dialog's form and typed handles to the nodes every such
-// dialog has (the common controls, the number size and the number format,
+// MFormView: the form side of an options dialog: the form, built by the
+// type and attached to its dialog, and the dialog's designer widgets when
+// there are any.
+// MOptionsFormView: the form view the record-based options dialogs share.
+// It adds typed handles to the nodes every such dialog has (the common controls, the number size and the number format,
 // with the same object names as the designer widgets), builds that frame
 // of the form tree and attaches the form to its dialog. A type's view adds
 // its own nodes between buildFrame and finishFrame and creates its designer
@@ -15,14 +17,14 @@ class QDialog;
 
 namespace DvUi::Tolmar {
 
-class MOptionsFormView
+class MFormView
 {
 public:
-    MOptionsFormView() = default;
+    MFormView() = default;
     // Unregisters the form.
-    virtual ~MOptionsFormView();
-    MOptionsFormView(MOptionsFormView const&) = delete;
-    MOptionsFormView& operator=(MOptionsFormView const&) = delete;
+    virtual ~MFormView();
+    MFormView(MFormView const&) = delete;
+    MFormView& operator=(MFormView const&) = delete;
 
     virtual void buildForm() = 0;
 
@@ -30,6 +32,20 @@ public:
     // creates the designer widgets and binds the form to them.
     void attachTo(QDialog* dialog);
 
+    DvForm form;
+
+protected:
+    virtual void createWidgets(QDialog* dialog) = 0;
+    // The form's title, and its class name, which names its root too.
+    void nameForm(char const* title, char const* className);
+
+private:
+    QDialog* m_dialog = nullptr;
+};
+
+class MOptionsFormView : public MFormView
+{
+public:
     DvLabel* numQuestionsLabel = nullptr;
     DvLineEdit* quantity = nullptr;
     DvPushButton* ok = nullptr;
@@ -52,11 +68,7 @@ public:
     DvRadioButton* IDC_DECIMALS = nullptr;
     DvLineEdit* directions = nullptr;
 
-    DvForm form;
-
 protected:
-    virtual void createWidgets(QDialog* dialog) = 0;
-
     // The dialog's names: its title and class, the object name of the
     // size label, the first text of the range read-out and the number
     // format's radio group.
@@ -98,9 +110,6 @@ protected:
     static DvGroupBox* group(DvWidget* parent, char const* name, char const* title);
     static DvRadioButton* radio(DvWidget* parent, char const* name, char const* text,
                                 char const* group);
-
-private:
-    QDialog* m_dialog = nullptr;
 };
 
 } // namespace DvUi::Tolmar
