@@ -61,22 +61,33 @@ bool MHeading::operator==(MHeading const& o) const
         && includeVersion == o.includeVersion;
 }
 
+namespace {
+
+// The keyed values of a heading record, in their stored order.
+template <class Heading, class Visit>
+void eachValue(Heading& h, Visit visit)
+{
+    visit("Subtitle", h.subtitle);
+    visit("Title", h.title);
+    visit("NameLabel", h.nameLabel);
+    visit("DateLabel", h.dateLabel);
+    visit("PeriodLabel", h.periodLabel);
+    visit("AdditionalLabel", h.additionalLabel);
+    visit("Version", h.version);
+    visit("IncludeName", h.includeName);
+    visit("IncludeDate", h.includeDate);
+    visit("IncludePeriod", h.includePeriod);
+    visit("IncludeAdditional", h.includeAdditional);
+    visit("IncludeVersion", h.includeVersion);
+}
+
+} // namespace
+
 void MHeading::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         MSerializeHelper helper;
-        helper.addValue("Subtitle", subtitle);
-        helper.addValue("Title", title);
-        helper.addValue("NameLabel", nameLabel);
-        helper.addValue("DateLabel", dateLabel);
-        helper.addValue("PeriodLabel", periodLabel);
-        helper.addValue("AdditionalLabel", additionalLabel);
-        helper.addValue("Version", version);
-        helper.addValue("IncludeName", includeName);
-        helper.addValue("IncludeDate", includeDate);
-        helper.addValue("IncludePeriod", includePeriod);
-        helper.addValue("IncludeAdditional", includeAdditional);
-        helper.addValue("IncludeVersion", includeVersion);
+        eachValue(*this, [&](char const* key, auto const& value) { helper.addValue(key, value); });
         ar << kSchema;
         helper.store(ar);
         return;
@@ -87,18 +98,7 @@ void MHeading::Serialize(CArchive& ar)
         throwLoadingFutureVersionException();
     MSerializeHelper helper;
     helper.load(ar);
-    helper.getValue("Subtitle", subtitle);
-    helper.getValue("Title", title);
-    helper.getValue("NameLabel", nameLabel);
-    helper.getValue("DateLabel", dateLabel);
-    helper.getValue("PeriodLabel", periodLabel);
-    helper.getValue("AdditionalLabel", additionalLabel);
-    helper.getValue("Version", version);
-    helper.getValue("IncludeName", includeName);
-    helper.getValue("IncludeDate", includeDate);
-    helper.getValue("IncludePeriod", includePeriod);
-    helper.getValue("IncludeAdditional", includeAdditional);
-    helper.getValue("IncludeVersion", includeVersion);
+    eachValue(*this, [&](char const* key, auto& value) { helper.getValue(key, value); });
 }
 
 MTextSize MHeading::PDOutput(DvPainter* painter, CPoint& /*origin*/, int measureOnly)

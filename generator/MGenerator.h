@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <array>
+#include <functional>
 
 #include "document/MOutputLocation.h"
 #include "foundation/CObList.h"
@@ -192,6 +193,10 @@ private:
     struct StoreOverride;
     static StoreOverride const*& currentStoreOverride();
     QByteArray storeWith(StoreOverride const& override, bool baseRecordOnly) const;
+    // What write stores with the override in force; the one before is back
+    // however writing ends.
+    QByteArray storeUnder(StoreOverride const& override,
+                          std::function<void(CArchive&)> const& write) const;
 
     quint64 m_registryId = 0;
 };

@@ -130,18 +130,15 @@ void MGenerator::loadQuestions(CObList* list)
     delete list;
 }
 
-QByteArray MGenerator::storeWith(StoreOverride const& override, bool baseRecordOnly) const
+QByteArray MGenerator::storeUnder(StoreOverride const& override,
+                                  std::function<void(CArchive&)> const& write) const
 {
     QByteArray bytes;
     StoreOverride const* const saved = currentStoreOverride();
     currentStoreOverride() = &override;
     try {
         CArchive ar(&bytes, CArchive::store);
-        auto* self = const_cast<MGenerator*>(this);
-        if (baseRecordOnly)
-            self->MGenerator::Serialize(ar);
-        else
-            self->Serialize(ar);
+        write(ar);
         ar.Close();
     } catch (...) {
         currentStoreOverride() = saved;
@@ -149,6 +146,17 @@ QByteArray MGenerator::storeWith(StoreOverride const& override, bool baseRecordO
     }
     currentStoreOverride() = saved;
     return bytes;
+}
+
+QByteArray MGenerator::storeWith(StoreOverride const& override, bool baseRecordOnly) const
+{
+    auto* self = const_cast<MGenerator*>(this);
+    return storeUnder(override, [self, baseRecordOnly](CArchive& ar) {
+        if (baseRecordOnly)
+            self->MGenerator::Serialize(ar);
+        else
+            self->Serialize(ar);
+    });
 }
 
 QByteArray MGenerator::stripDownSerialize() const
@@ -214,19 +222,8 @@ void MGenerator::copyValuesAndQuestions(MGenerator const& other)
 
 QByteArray MGenerator::storeAsObjectWithoutQuestions() const
 {
-    StoreOverride const override{this, true, false, false};
-    QByteArray bytes;
-    StoreOverride const* const saved = currentStoreOverride();
-    currentStoreOverride() = &override;
-    try {
-        CArchive ar(&bytes, CArchive::store);
+    return storeUnder(StoreOverride{this, true, false, false}, [this](CArchive& ar) {
         ar << 1u;
         ar.WriteObject(this);
-        ar.Close();
-    } catch (...) {
-        currentStoreOverride() = saved;
-        throw;
-    }
-    currentStoreOverride() = saved;
-    return bytes;
+    });
 }

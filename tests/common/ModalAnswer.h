@@ -2,8 +2,10 @@
 // that asks the user end by themselves.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
@@ -27,4 +29,23 @@ inline bool answerModal(std::function<void()> const& run, std::function<void(QDi
     run();
     poll.stop();
     return seen;
+}
+
+// Answers the next message box with the given button and keeps its text;
+// returns at once, the box is answered once it shows.
+inline void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, button, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start();
 }

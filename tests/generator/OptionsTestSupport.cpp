@@ -24,22 +24,14 @@
 
 DV_IMPLEMENT_SERIAL(OptionsTestGenerator, "MGenerator", 1)
 
-OptionsTestDialog::OptionsTestDialog(QWidget* parent, int numExamples, int extraHeight) : MQueryOptions(parent)
+OptionsTestDialog::OptionsTestDialog(QWidget* parent, int numExamples, int extraHeight)
+    : TestFormDialog(parent)
 {
     buildForm();
-    dv_registerForm(this, &m_form);
-    if (dv_uiMode() == DvUiMode::Widgets) {
-        buildWidgets(extraHeight);
-        m_missing = m_form.bindTo(this);
-    }
+    m_missing = attachForm([&] { buildWidgets(extraHeight); });
     m_size->setRangeF(0, 12);
     setNumExamples(numExamples);
     oneTimeInit();
-}
-
-OptionsTestDialog::~OptionsTestDialog()
-{
-    dv_unregisterForm(this);
 }
 
 void OptionsTestDialog::DoDataExchange(CDataExchange* pDX)
@@ -73,27 +65,14 @@ void OptionsTestDialog::setHardOptions()
 
 void OptionsTestDialog::buildForm()
 {
-    m_form.m_title = "Options Test";
-    m_form.m_className = "OptionsTestDialog";
-    m_form.m_root.m_name = "OptionsTestDialog";
-    m_form.m_root.m_ordered = true;
+    nameForm("Options Test", "OptionsTestDialog");
     DvWidget* columns = m_form.m_root.addChild(new DvWidget(DvWidget::HBox));
     DvWidget* left = columns->addChild(new DvWidget(DvWidget::VBox));
-    DvWidget* row = left->addChild(new DvWidget(DvWidget::HBox));
-    row->addChild(new DvLabel("numQuestionsLabel"));
-    m_quantity = static_cast<DvLineEdit*>(row->addChild(new DvLineEdit("quantity")));
-    for (char const* name : {"ok", "addContinue", "cancel"})
-        row->addChild(new DvPushButton(name));
+    m_quantity = addQuantityRow(left);
     DvWidget* presets = left->addChild(new DvGroupBox("presetsGroup"));
     for (char const* name : {"easy", "medium", "hard"})
         presets->addChild(new DvPushButton(name));
-    DvWidget* type = left->addChild(new DvGroupBox("typeGroup"));
-    m_freeResponse = static_cast<DvRadioButton*>(type->addChild(new DvRadioButton("freeResponse")));
-    DvWidget* multiple = type->addChild(new DvRadioButton("multipleChoice"));
-    for (DvWidget* radio : {static_cast<DvWidget*>(m_freeResponse), multiple}) {
-        radio->m_groupName = "auto:typeGroup#0";
-        m_form.registerRadio(radio);
-    }
+    m_freeResponse = addTypeGroup(left);
     DvWidget* numbers = left->addChild(new DvGroupBox("numbersGroup"));
     m_size = static_cast<DvSlider*>(numbers->addChild(new DvSlider("size")));
     numbers->addChild(new DvLabel("rangeLabel"));
@@ -103,10 +82,7 @@ void OptionsTestDialog::buildForm()
     DvWidget* layout = numbers->addChild(new DvGroupBox("layoutGroup"));
     m_scramble = static_cast<DvCheckBox*>(layout->addChild(new DvCheckBox("scramble")));
     layout->addChild(new DvPlainTextEdit("notes"));
-    DvWidget* right = columns->addChild(new DvWidget(DvWidget::VBox));
-    right->addChild(new DvWidget(DvWidget::Custom, "preview"));
-    right->addChild(new DvLineEdit("directions"));
-    right->addChild(new DvLabel("moreExamples"));
+    addPreviewNodes(columns->addChild(new DvWidget(DvWidget::VBox)));
 }
 
 void OptionsTestDialog::buildWidgets(int extraHeight)
@@ -115,20 +91,7 @@ void OptionsTestDialog::buildWidgets(int extraHeight)
     auto* columns = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     columns->addLayout(left);
-
-    auto* row = new QHBoxLayout;
-    auto* label = new QLabel(this);
-    label->setObjectName("numQuestionsLabel");
-    row->addWidget(label);
-    auto* quantity = new QLineEdit(this);
-    quantity->setObjectName("quantity");
-    row->addWidget(quantity);
-    for (char const* name : {"ok", "addContinue", "cancel"}) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(name);
-        row->addWidget(button);
-    }
-    left->addLayout(row);
+    left->addLayout(quantityRow());
 
     auto* presets = new QGroupBox(this);
     presets->setObjectName("presetsGroup");
@@ -139,16 +102,7 @@ void OptionsTestDialog::buildWidgets(int extraHeight)
         presetRow->addWidget(button);
     }
     left->addWidget(presets);
-
-    auto* type = new QGroupBox(this);
-    type->setObjectName("typeGroup");
-    auto* typeRow = new QHBoxLayout(type);
-    for (char const* name : {"freeResponse", "multipleChoice"}) {
-        auto* radio = new QRadioButton(type);
-        radio->setObjectName(name);
-        typeRow->addWidget(radio);
-    }
-    left->addWidget(type);
+    left->addWidget(typeGroup());
 
     auto* numbers = new QGroupBox("Numbers", this);
     numbers->setObjectName("numbersGroup");
@@ -185,16 +139,7 @@ void OptionsTestDialog::buildWidgets(int extraHeight)
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
-    auto* preview = new QScrollArea(this);
-    preview->setObjectName("preview");
-    preview->setMinimumSize(200, 260);
-    right->addWidget(preview, 1);
-    auto* directions = new QLineEdit(this);
-    directions->setObjectName("directions");
-    right->addWidget(directions);
-    auto* more = new QLabel(this);
-    more->setObjectName("moreExamples");
-    right->addWidget(more);
+    addPreviewWidgets(right)->setMinimumSize(200, 260);
     columns->addLayout(right, 1);
 }
 

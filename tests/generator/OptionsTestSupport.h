@@ -10,25 +10,23 @@
 #include <atomic>
 #include <functional>
 
-#include "forms/DvForm.h"
+#include "common/TestFormDialog.h"
 #include "generator/MGenerator.h"
 #include "generator/MQueryOptions.h"
 
-class OptionsTestDialog : public MQueryOptions
+class OptionsTestDialog : public TestFormDialog<MQueryOptions>
 {
     Q_OBJECT
 public:
     // extraHeight makes the options column at least that tall, to try
     // screens shorter than the dialog.
     explicit OptionsTestDialog(QWidget* parent, int numExamples = 4, int extraHeight = 0);
-    ~OptionsTestDialog() override;
 
     void DoDataExchange(CDataExchange* pDX) override;
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-    DvForm m_form;
     QList<QString> m_missing;
 
     int m_nType = 1;

@@ -1,13 +1,6 @@
 #include "support/RestartTestTypes.h"
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -31,20 +24,11 @@ MMathList number(int n)
 
 // The dialog
 
-RestartTestDialog::RestartTestDialog(QWidget* parent) : MStandardQueryOptions(parent)
+RestartTestDialog::RestartTestDialog(QWidget* parent) : TestFormDialog(parent)
 {
     buildForm();
-    dv_registerForm(this, &m_form);
-    if (dv_uiMode() == DvUiMode::Widgets) {
-        buildWidgets();
-        m_form.bindTo(this);
-    }
+    attachForm([this] { buildWidgets(); });
     oneTimeInit();
-}
-
-RestartTestDialog::~RestartTestDialog()
-{
-    dv_unregisterForm(this);
 }
 
 std::atomic<int>& RestartTestDialog::exchangesOffGuiThread()
@@ -62,62 +46,20 @@ void RestartTestDialog::DoDataExchange(CDataExchange* pDX)
 
 void RestartTestDialog::buildForm()
 {
-    m_form.m_title = "Restart Test";
-    m_form.m_className = "RestartTestDialog";
-    m_form.m_root.m_name = "RestartTestDialog";
-    m_form.m_root.m_ordered = true;
+    nameForm("Restart Test", "RestartTestDialog");
     DvWidget* column = m_form.m_root.addChild(new DvWidget(DvWidget::VBox));
-    DvWidget* row = column->addChild(new DvWidget(DvWidget::HBox));
-    row->addChild(new DvLabel("numQuestionsLabel"));
-    row->addChild(new DvLineEdit("quantity"));
-    for (char const* name : {"ok", "addContinue", "cancel"})
-        row->addChild(new DvPushButton(name));
-    DvWidget* type = column->addChild(new DvGroupBox("typeGroup"));
-    for (char const* name : {"freeResponse", "multipleChoice"}) {
-        DvWidget* radio = type->addChild(new DvRadioButton(name));
-        radio->m_groupName = "auto:typeGroup#0";
-        m_form.registerRadio(radio);
-    }
-    column->addChild(new DvWidget(DvWidget::Custom, "preview"));
-    column->addChild(new DvLineEdit("directions"));
-    column->addChild(new DvLabel("moreExamples"));
+    addQuantityRow(column);
+    addTypeGroup(column);
+    addPreviewNodes(column);
 }
 
 void RestartTestDialog::buildWidgets()
 {
     setWindowTitle("Restart Test");
     auto* column = new QVBoxLayout(this);
-    auto* row = new QHBoxLayout;
-    auto* label = new QLabel(this);
-    label->setObjectName("numQuestionsLabel");
-    row->addWidget(label);
-    auto* quantity = new QLineEdit(this);
-    quantity->setObjectName("quantity");
-    row->addWidget(quantity);
-    for (char const* name : {"ok", "addContinue", "cancel"}) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(name);
-        row->addWidget(button);
-    }
-    column->addLayout(row);
-    auto* type = new QGroupBox(this);
-    type->setObjectName("typeGroup");
-    auto* typeRow = new QHBoxLayout(type);
-    for (char const* name : {"freeResponse", "multipleChoice"}) {
-        auto* radio = new QRadioButton(type);
-        radio->setObjectName(name);
-        typeRow->addWidget(radio);
-    }
-    column->addWidget(type);
-    auto* preview = new QScrollArea(this);
-    preview->setObjectName("preview");
-    column->addWidget(preview, 1);
-    auto* directions = new QLineEdit(this);
-    directions->setObjectName("directions");
-    column->addWidget(directions);
-    auto* more = new QLabel(this);
-    more->setObjectName("moreExamples");
-    column->addWidget(more);
+    column->addLayout(quantityRow());
+    column->addWidget(typeGroup());
+    addPreviewWidgets(column);
 }
 
 // The types

@@ -14,22 +14,19 @@
 
 #include <atomic>
 
-#include "forms/DvForm.h"
+#include "common/TestFormDialog.h"
 #include "generator/MModernGenerator.h"
 #include "generator/MStandardQueryOptions.h"
 
-class RestartTestDialog : public MStandardQueryOptions
+class RestartTestDialog : public TestFormDialog<MStandardQueryOptions>
 {
 public:
     explicit RestartTestDialog(QWidget* parent);
-    ~RestartTestDialog() override;
 
     void DoDataExchange(CDataExchange* pDX) override;
 
     // Exchanges made off the GUI thread, by every dialog of the process.
     static std::atomic<int>& exchangesOffGuiThread();
-
-    DvForm m_form;
 
 private:
     void buildForm();

@@ -9,7 +9,7 @@
 #include "app/MGlobalObject.h"
 #include "foundation/CArchive.h"
 #include "generator/MExpQuestion.h"
-#include "generator/MModernGenerator.h"
+#include "generator/MRecordGeneratorImpl.h"
 #include "helpers/problems/BeginningAlgebra.h"
 #include "helpers/problems/RandomNumbers.h"
 #include "helpers/problems/RandomSource.h"
@@ -21,6 +21,7 @@
 #include "topics/beginning-algebra/MDistributivePropOptions.h"
 
 DV_IMPLEMENT_SERIAL(MDistributivePropGenerator, "CObject", 1)
+template class MRecordGenerator<MDistributivePropOptions, MDistributivePropOptionsRecord>;
 
 namespace {
 
@@ -56,77 +57,13 @@ bool MDistributivePropGenerator::samePolynomial(MExpression const& a, MExpressio
 
 MDistributivePropGenerator::MDistributivePropGenerator()
 {
-    // Widgets only on the GUI thread: a copy made anywhere else keeps its
-    // options without a dialog.
-    if (dvCanMakeOptionsDialog()) {
-        m_pDialog = new MDistributivePropOptions(dvMainWindow());
-        m_pDialog->m_pGenerator = this;
-        m_pQueryOptions = m_pDialog;
-        m_onDialogGone = QObject::connect(m_pDialog, &QObject::destroyed,
-                                          [this] { m_pQueryOptions = nullptr; });
-    }
-    transferOptionsToDialog();
     directions = "Simplify each expression.";
     description = "Using The Distributive Property";
-}
-
-MDistributivePropGenerator::~MDistributivePropGenerator()
-{
-    QObject::disconnect(m_onDialogGone);
-    if (m_pDialog) {
-        m_pDialog->m_pGenerator = nullptr;
-        m_pDialog->deleteLater();
-    }
-}
-
-MDistributivePropOptions* MDistributivePropGenerator::optionsDialog() const
-{
-    return m_pDialog;
-}
-
-MDistributivePropOptionsRecord& MDistributivePropGenerator::dialogOptions()
-{
-    return m_pDialog ? m_pDialog->m_options : m_dialoglessOptions;
-}
-
-MDistributivePropOptionsRecord const& MDistributivePropGenerator::dialogOptions() const
-{
-    return m_pDialog ? m_pDialog->m_options : m_dialoglessOptions;
-}
-
-void MDistributivePropGenerator::Serialize(CArchive& ar)
-{
-    MGenerator::Serialize(ar);
-    if (ar.IsStoring()) {
-        m_options.store(ar);
-        return;
-    }
-    m_options.load(ar);
-    transferOptionsToDialog();
 }
 
 void MDistributivePropGenerator::AssertValid() const
 {
     MGenerator::AssertValid();
-}
-
-void MDistributivePropGenerator::transferOptionsToDialog()
-{
-    dialogOptions() = m_options;
-}
-
-void MDistributivePropGenerator::transferOptionsToGenerator()
-{
-    m_options = dialogOptions();
-}
-
-void MDistributivePropGenerator::setType(int type)
-{
-    if (type != MQuestion::MultipleChoice && type != MQuestion::FreeResponse)
-        return;
-    MGenerator::setType(type);
-    m_options.m_nType = type == MQuestion::FreeResponse ? 0 : 1;
-    transferOptionsToDialog();
 }
 
 int MDistributivePropGenerator::getRange() const

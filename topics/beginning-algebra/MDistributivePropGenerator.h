@@ -5,39 +5,24 @@
 // simplified forms of other problems of the same kind.
 #pragma once
 
-#include <QMetaObject>
-#include <QPointer>
-
 #include "foundation/CObject.h"
-#include "generator/MGenerator.h"
+#include "generator/MRecordGenerator.h"
 #include "topics/beginning-algebra/MDistributivePropOptionsRecord.h"
 
 class MDistributivePropOptions;
 class MExpQuestion;
 class MExpression;
 
-class MDistributivePropGenerator : public MGenerator
+class MDistributivePropGenerator
+    : public MRecordGenerator<MDistributivePropOptions, MDistributivePropOptionsRecord>
 {
     DV_DECLARE_SERIAL(MDistributivePropGenerator)
 
 public:
     MDistributivePropGenerator();
-    ~MDistributivePropGenerator() override;
 
-    void Serialize(CArchive& ar) override;
     void AssertValid() const override;
-    void setType(int type) override;
     MQuestion* generate() override;
-    void transferOptionsToDialog() override;
-    void transferOptionsToGenerator() override;
-
-    // The set's copy of the options (archived) and the copy generation
-    // reads: the dialog's when the set has one, else a plain stand-in.
-    MDistributivePropOptionsRecord& setOptions() { return m_options; }
-    MDistributivePropOptionsRecord const& setOptions() const { return m_options; }
-    MDistributivePropOptionsRecord& dialogOptions();
-    MDistributivePropOptionsRecord const& dialogOptions() const;
-    MDistributivePropOptions* optionsDialog() const;
 
     // The bound of the random numbers for the dialog's number-size index.
     int getRange() const;
@@ -69,14 +54,6 @@ public:
 
 private:
     bool addWrongChoices(MExpQuestion& q, MExpression const& variable, MExpression const& answer);
-
-    MDistributivePropOptionsRecord m_options;
-    // Stands in for the dialog's copy when the set has no dialog (a copy
-    // made off the GUI thread, or a process without widgets).
-    MDistributivePropOptionsRecord m_dialoglessOptions;
-    // Cleared when the main window, its parent, deletes it first.
-    QPointer<MDistributivePropOptions> m_pDialog;
-    QMetaObject::Connection m_onDialogGone;
 };
 
 extern CRuntimeClass runtimeclassMDistributivePropGenerator;

@@ -6,54 +6,24 @@
 
 namespace DvUi::Tolmar {
 
-namespace {
-
-void createWidgets(QDialog* dialog, MDistributivePropOptions* view)
-{
-    view->ui = new Ui_MDistributivePropOptions;
-    view->ui->setupUi(dialog);
-    view->form.bindTo(dialog);
-}
-
-void destroyWidgets(Ui_MDistributivePropOptions* ui)
+MDistributivePropOptions::~MDistributivePropOptions()
 {
     delete ui;
 }
 
-} // namespace
-
-MDistributivePropOptions::QtBacking const& MDistributivePropOptions::qtBacking()
+void MDistributivePropOptions::createWidgets(QDialog* dialog)
 {
-    static QtBacking const backing{&createWidgets, &destroyWidgets};
-    return backing;
-}
-
-MDistributivePropOptions::~MDistributivePropOptions()
-{
-    if (dialog)
-        dv_unregisterForm(dialog);
-    if (ui)
-        qtBacking().destroy(ui);
+    ui = new Ui_MDistributivePropOptions;
+    ui->setupUi(dialog);
 }
 
 } // namespace DvUi::Tolmar
 
-MDistributivePropOptions::MDistributivePropOptions(QWidget* parent)
-    : MQueryOptions(parent), m_view(new DvUi::Tolmar::MDistributivePropOptions)
+MDistributivePropOptions::MDistributivePropOptions(QWidget* parent) : MRecordOptionsDialog(parent)
 {
-    using View = DvUi::Tolmar::MDistributivePropOptions;
-    m_view->buildForm();
-    m_view->dialog = this;
-    dv_registerForm(this, &m_view->form);
-    if (dv_uiMode() == DvUiMode::Widgets && View::qtBacking().create)
-        View::qtBacking().create(this, m_view);
+    m_view->attachTo(this);
     m_view->numRange->setRangeF(0, 8);
     oneTimeInit();
-}
-
-MDistributivePropOptions::~MDistributivePropOptions()
-{
-    delete m_view;
 }
 
 void MDistributivePropOptions::DoDataExchange(CDataExchange* pDX)
@@ -80,19 +50,4 @@ void MDistributivePropOptions::optionsChanged()
         bound = generator->getRange();
     m_view->rangeLabel->setText(QString::asprintf("\u00b1%i", bound));
     updateExamples();
-}
-
-void MDistributivePropOptions::setEasyOptions()
-{
-    m_options.setEasy();
-}
-
-void MDistributivePropOptions::setMediumOptions()
-{
-    m_options.setMedium();
-}
-
-void MDistributivePropOptions::setHardOptions()
-{
-    m_options.setHard();
 }

@@ -5,56 +5,22 @@
 // the problems. Made and used on the GUI thread only.
 #pragma once
 
-#include "forms/DvForm.h"
-#include "generator/MQueryOptions.h"
+#include "generator/MOptionsFormView.h"
+#include "generator/MRecordOptionsDialog.h"
 #include "topics/beginning-algebra/MDistributivePropOptionsRecord.h"
 
-class MDistributivePropOptions;
 class Ui_MDistributivePropOptions;
 
 namespace DvUi::Tolmar {
 
-// The dialog's form and typed handles to its nodes; the designer widgets
-// when they exist.
-class MDistributivePropOptions
+// The dialog's own form nodes; the designer widgets when they exist.
+class MDistributivePropOptions : public MOptionsFormView
 {
 public:
-    MDistributivePropOptions() = default;
-    ~MDistributivePropOptions();
-    MDistributivePropOptions(MDistributivePropOptions const&) = delete;
-    MDistributivePropOptions& operator=(MDistributivePropOptions const&) = delete;
+    ~MDistributivePropOptions() override;
 
-    void buildForm();
+    void buildForm() override;
 
-    // Creates the designer widgets on a dialog and binds the form to them,
-    // and deletes them again.
-    struct QtBacking
-    {
-        void (*create)(QDialog* dialog, MDistributivePropOptions* view);
-        void (*destroy)(Ui_MDistributivePropOptions* ui);
-    };
-    static QtBacking const& qtBacking();
-
-    DvLabel* numQuestionsLabel = nullptr;
-    DvLineEdit* quantity = nullptr;
-    DvPushButton* ok = nullptr;
-    DvPushButton* addContinue = nullptr;
-    DvPushButton* cancel = nullptr;
-    DvGroupBox* presetsGroup = nullptr;
-    DvPushButton* easy = nullptr;
-    DvPushButton* medium = nullptr;
-    DvPushButton* hard = nullptr;
-    DvGroupBox* typeGroup = nullptr;
-    DvRadioButton* freeResponse = nullptr;
-    DvRadioButton* multipleChoice = nullptr;
-    DvGroupBox* groupBox_Options = nullptr;
-    DvLabel* label_3 = nullptr;
-    DvLabel* rangeLabel = nullptr;
-    DvSlider* numRange = nullptr;
-    DvGroupBox* groupBox_Number_Format = nullptr;
-    DvRadioButton* IDC_INTEGERS = nullptr;
-    DvRadioButton* IDC_FRACTIONS = nullptr;
-    DvRadioButton* IDC_DECIMALS = nullptr;
     DvCheckBox* IDC_DISTVAR = nullptr;
     DvCheckBox* IDC_LEFTONLY = nullptr;
     DvCheckBox* IDC_NEG = nullptr;
@@ -63,36 +29,25 @@ public:
     DvRadioButton* IDC_DISTONE = nullptr;
     DvRadioButton* IDC_DISTANDADD = nullptr;
     DvRadioButton* IDC_DISTTWO = nullptr;
-    DvLineEdit* directions = nullptr;
 
-    DvForm form;
-    ::MDistributivePropOptions* dialog = nullptr;
     Ui_MDistributivePropOptions* ui = nullptr;
+
+private:
+    void createWidgets(QDialog* dialog) override;
 };
 
 } // namespace DvUi::Tolmar
 
-class MDistributivePropOptions : public MQueryOptions
+class MDistributivePropOptions
+    : public MRecordOptionsDialog<MDistributivePropOptionsRecord,
+                                  DvUi::Tolmar::MDistributivePropOptions>
 {
     Q_OBJECT
 public:
     explicit MDistributivePropOptions(QWidget* parent);
-    ~MDistributivePropOptions() override;
 
     void DoDataExchange(CDataExchange* pDX) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    DvUi::Tolmar::MDistributivePropOptions* view() const { return m_view; }
-
-    // The dialog's copy of the options: what the controls show, and what
-    // the samples and every generation read.
-    MDistributivePropOptionsRecord m_options;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    DvUi::Tolmar::MDistributivePropOptions* m_view = nullptr;
 };

@@ -3,9 +3,9 @@
 // a copy on a generation thread carries them without any widget.
 #pragma once
 
-class CArchive;
+#include "generator/MOptionsRecord.h"
 
-struct MDistributivePropOptionsRecord
+struct MDistributivePropOptionsRecord : MOptionsRecord<MDistributivePropOptionsRecord>
 {
     static constexpr int kFieldCount = 7;
 
@@ -18,14 +18,8 @@ struct MDistributivePropOptionsRecord
     int m_bNeg = 0;          // the factor is always a negative number
 
     // The fields in archive order.
-    int* field(int i);
+    using MOptionsRecord::field;
     int const* field(int i) const;
-
-    bool operator==(MDistributivePropOptionsRecord const& other) const;
-    bool operator!=(MDistributivePropOptionsRecord const& other) const
-    {
-        return !(*this == other);
-    }
 
     // Brings every field into the values the options dialog can produce: a
     // document may hold anything, and an unknown format or complexity would
@@ -41,10 +35,4 @@ struct MDistributivePropOptionsRecord
     void setEasy();
     void setMedium();
     void setHard();
-
-    // Schema number, then the seven fields as unsigned 32-bit values.
-    void store(CArchive& ar) const;
-    // Throws the future-version exception for a schema above 1; the loaded
-    // fields are brought into range.
-    void load(CArchive& ar);
 };

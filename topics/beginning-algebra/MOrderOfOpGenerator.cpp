@@ -1,6 +1,6 @@
 #include "topics/beginning-algebra/MOrderOfOpGenerator.h"
 
-#include "generator/MModernGenerator.h"
+#include "generator/MRecordGeneratorImpl.h"
 
 #include <QApplication>
 #include <QThread>
@@ -14,6 +14,7 @@
 #include "topics/beginning-algebra/MOrderOfOpOptions.h"
 
 DV_IMPLEMENT_SERIAL(MOrderOfOpGenerator, "CObject", 1)
+template class MRecordGenerator<MOrderOfOpOptions, MOrderOfOpOptionsRecord>;
 
 namespace {
 
@@ -48,73 +49,9 @@ MOrderOfOpGenerator::BuildScope::~BuildScope()
 
 MOrderOfOpGenerator::MOrderOfOpGenerator()
 {
-    // Widgets only on the GUI thread: a copy made anywhere else keeps its
-    // options without a dialog.
-    if (dvCanMakeOptionsDialog()) {
-        m_pDialog = new MOrderOfOpOptions(dvMainWindow());
-        m_pDialog->m_pGenerator = this;
-        m_pQueryOptions = m_pDialog;
-        m_onDialogGone = QObject::connect(m_pDialog, &QObject::destroyed,
-                                          [this] { m_pQueryOptions = nullptr; });
-    }
-    transferOptionsToDialog();
     directions = "DIRECTIONS NOT INITIALIZED (MOrderOfOpGenerator)";
     description = "Order of Operations";
     m_nSpaceTrailing = 800;
-}
-
-MOrderOfOpGenerator::~MOrderOfOpGenerator()
-{
-    QObject::disconnect(m_onDialogGone);
-    if (m_pDialog) {
-        m_pDialog->m_pGenerator = nullptr;
-        m_pDialog->deleteLater();
-    }
-}
-
-MOrderOfOpOptions* MOrderOfOpGenerator::optionsDialog() const
-{
-    return m_pDialog;
-}
-
-MOrderOfOpOptionsRecord& MOrderOfOpGenerator::dialogOptions()
-{
-    return m_pDialog ? m_pDialog->m_options : m_dialoglessOptions;
-}
-
-MOrderOfOpOptionsRecord const& MOrderOfOpGenerator::dialogOptions() const
-{
-    return m_pDialog ? m_pDialog->m_options : m_dialoglessOptions;
-}
-
-void MOrderOfOpGenerator::Serialize(CArchive& ar)
-{
-    MGenerator::Serialize(ar);
-    if (ar.IsStoring()) {
-        m_options.store(ar);
-        return;
-    }
-    m_options.load(ar);
-    transferOptionsToDialog();
-}
-
-void MOrderOfOpGenerator::transferOptionsToDialog()
-{
-    dialogOptions() = m_options;
-}
-
-void MOrderOfOpGenerator::transferOptionsToGenerator()
-{
-    m_options = dialogOptions();
-}
-
-void MOrderOfOpGenerator::setType(int type)
-{
-    if (type != 8 && type != 9)
-        return;
-    MGenerator::setType(type);
-    m_options.m_nType = type == 9 ? 0 : 1;
-    transferOptionsToDialog();
 }
 
 int MOrderOfOpGenerator::decimalMode() const

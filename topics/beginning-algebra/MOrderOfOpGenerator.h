@@ -5,11 +5,8 @@
 // that no step a student works through overflows or loses exactness.
 #pragma once
 
-#include <QMetaObject>
-#include <QPointer>
-
 #include "foundation/CObject.h"
-#include "generator/MGenerator.h"
+#include "generator/MRecordGenerator.h"
 #include "math/expression/MExpression.h"
 #include "topics/beginning-algebra/MOrderOfOpOptionsRecord.h"
 #include "topics/beginning-algebra/MOrderOfOpStep.h"
@@ -18,27 +15,14 @@ class MExpQuestion;
 class MMathList;
 class MOrderOfOpOptions;
 
-class MOrderOfOpGenerator : public MGenerator
+class MOrderOfOpGenerator : public MRecordGenerator<MOrderOfOpOptions, MOrderOfOpOptionsRecord>
 {
     DV_DECLARE_SERIAL(MOrderOfOpGenerator)
 
 public:
     MOrderOfOpGenerator();
-    ~MOrderOfOpGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    void setType(int type) override;
     MQuestion* generate() override;
-    void transferOptionsToDialog() override;
-    void transferOptionsToGenerator() override;
-
-    // The set's copy of the options (archived) and the copy every generation
-    // step reads: the dialog's when the set has one, else a plain stand-in.
-    MOrderOfOpOptionsRecord& setOptions() { return m_options; }
-    MOrderOfOpOptionsRecord const& setOptions() const { return m_options; }
-    MOrderOfOpOptionsRecord& dialogOptions();
-    MOrderOfOpOptionsRecord const& dialogOptions() const;
-    MOrderOfOpOptions* optionsDialog() const;
 
     void getOOONumRange(int& low, int& high) const;
     // A random nonzero number of the number format from L to high (H when
@@ -133,13 +117,6 @@ private:
     bool addWrongChoices(MExpQuestion& q, MExpression const& answer,
                          MOrderOfOpStep const& exact);
 
-    MOrderOfOpOptionsRecord m_options;
-    // Stands in for the dialog's copy when the set has no dialog (a copy
-    // made off the GUI thread, or a process without widgets).
-    MOrderOfOpOptionsRecord m_dialoglessOptions;
-    // Cleared when the main window, its parent, deletes it first.
-    QPointer<MOrderOfOpOptions> m_pDialog;
-    QMetaObject::Connection m_onDialogGone;
     int m_buildsLeft = kBuildBudget;
     int m_buildDepth = 0;
     // Set during generate(), whose budget spans all its problems.

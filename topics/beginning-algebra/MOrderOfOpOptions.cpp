@@ -6,53 +6,24 @@
 
 namespace DvUi::Tolmar {
 
-namespace {
-
-void createWidgets(QDialog* dialog, MOrderOfOpOptions* view)
-{
-    view->ui = new Ui_MOrderOfOpOptions;
-    view->ui->setupUi(dialog);
-    view->form.bindTo(dialog);
-}
-
-void destroyWidgets(Ui_MOrderOfOpOptions* ui)
+MOrderOfOpOptions::~MOrderOfOpOptions()
 {
     delete ui;
 }
 
-} // namespace
-
-MOrderOfOpOptions::QtBacking const& MOrderOfOpOptions::qtBacking()
+void MOrderOfOpOptions::createWidgets(QDialog* dialog)
 {
-    static QtBacking const backing{&createWidgets, &destroyWidgets};
-    return backing;
-}
-
-MOrderOfOpOptions::~MOrderOfOpOptions()
-{
-    if (dialog)
-        dv_unregisterForm(dialog);
-    if (ui)
-        qtBacking().destroy(ui);
+    ui = new Ui_MOrderOfOpOptions;
+    ui->setupUi(dialog);
 }
 
 } // namespace DvUi::Tolmar
 
-MOrderOfOpOptions::MOrderOfOpOptions(QWidget* parent)
-    : MQueryOptions(parent), m_view(new DvUi::Tolmar::MOrderOfOpOptions)
+MOrderOfOpOptions::MOrderOfOpOptions(QWidget* parent) : MRecordOptionsDialog(parent)
 {
-    m_view->buildForm();
-    m_view->dialog = this;
-    dv_registerForm(this, &m_view->form);
-    if (dv_uiMode() == DvUiMode::Widgets && DvUi::Tolmar::MOrderOfOpOptions::qtBacking().create)
-        DvUi::Tolmar::MOrderOfOpOptions::qtBacking().create(this, m_view);
+    m_view->attachTo(this);
     m_view->numRange->setRangeF(0, 5);
     oneTimeInit();
-}
-
-MOrderOfOpOptions::~MOrderOfOpOptions()
-{
-    delete m_view;
 }
 
 void MOrderOfOpOptions::DoDataExchange(CDataExchange* pDX)
@@ -94,19 +65,4 @@ void MOrderOfOpOptions::optionsChanged()
         generator->getOOONumRange(low, high);
     v.rangeLabel->setText(QString::asprintf("%i to %i", low, high));
     updateExamples();
-}
-
-void MOrderOfOpOptions::setEasyOptions()
-{
-    m_options.setEasy();
-}
-
-void MOrderOfOpOptions::setMediumOptions()
-{
-    m_options.setMedium();
-}
-
-void MOrderOfOpOptions::setHardOptions()
-{
-    m_options.setHard();
 }

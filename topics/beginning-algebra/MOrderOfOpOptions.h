@@ -6,56 +6,22 @@
 // number of operations. Made and used on the GUI thread only.
 #pragma once
 
-#include "forms/DvForm.h"
-#include "generator/MQueryOptions.h"
+#include "generator/MOptionsFormView.h"
+#include "generator/MRecordOptionsDialog.h"
 #include "topics/beginning-algebra/MOrderOfOpOptionsRecord.h"
 
-class MOrderOfOpOptions;
 class Ui_MOrderOfOpOptions;
 
 namespace DvUi::Tolmar {
 
-// The dialog's form and typed handles to its nodes; the designer widgets
-// when they exist.
-class MOrderOfOpOptions
+// The dialog's own form nodes; the designer widgets when they exist.
+class MOrderOfOpOptions : public MOptionsFormView
 {
 public:
-    MOrderOfOpOptions() = default;
-    ~MOrderOfOpOptions();
-    MOrderOfOpOptions(MOrderOfOpOptions const&) = delete;
-    MOrderOfOpOptions& operator=(MOrderOfOpOptions const&) = delete;
+    ~MOrderOfOpOptions() override;
 
-    void buildForm();
+    void buildForm() override;
 
-    // Creates the designer widgets on a dialog and binds the form to them,
-    // and deletes them again.
-    struct QtBacking
-    {
-        void (*create)(QDialog* dialog, MOrderOfOpOptions* view);
-        void (*destroy)(Ui_MOrderOfOpOptions* ui);
-    };
-    static QtBacking const& qtBacking();
-
-    DvLabel* numQuestionsLabel = nullptr;
-    DvLineEdit* quantity = nullptr;
-    DvPushButton* ok = nullptr;
-    DvPushButton* addContinue = nullptr;
-    DvPushButton* cancel = nullptr;
-    DvGroupBox* presetsGroup = nullptr;
-    DvPushButton* easy = nullptr;
-    DvPushButton* medium = nullptr;
-    DvPushButton* hard = nullptr;
-    DvGroupBox* typeGroup = nullptr;
-    DvRadioButton* freeResponse = nullptr;
-    DvRadioButton* multipleChoice = nullptr;
-    DvGroupBox* groupBox_Options = nullptr;
-    DvLabel* label_1 = nullptr;
-    DvLabel* rangeLabel = nullptr;
-    DvSlider* numRange = nullptr;
-    DvGroupBox* groupBox_Number_Format = nullptr;
-    DvRadioButton* IDC_INTEGERS = nullptr;
-    DvRadioButton* IDC_FRACTIONS = nullptr;
-    DvRadioButton* IDC_DECIMALS = nullptr;
     DvCheckBox* IDC_NONEG = nullptr;
     DvCheckBox* IDC_USEABS = nullptr;
     DvCheckBox* IDC_USEPAREN = nullptr;
@@ -76,36 +42,24 @@ public:
     DvRadioButton* IDC_NUMOP6 = nullptr;
     DvRadioButton* IDC_NUMOP4 = nullptr;
     DvRadioButton* IDC_NUMOP7 = nullptr;
-    DvLineEdit* directions = nullptr;
 
-    DvForm form;
-    ::MOrderOfOpOptions* dialog = nullptr;
     Ui_MOrderOfOpOptions* ui = nullptr;
+
+private:
+    void createWidgets(QDialog* dialog) override;
 };
 
 } // namespace DvUi::Tolmar
 
-class MOrderOfOpOptions : public MQueryOptions
+class MOrderOfOpOptions
+    : public MRecordOptionsDialog<MOrderOfOpOptionsRecord, DvUi::Tolmar::MOrderOfOpOptions>
 {
     Q_OBJECT
 public:
     explicit MOrderOfOpOptions(QWidget* parent);
-    ~MOrderOfOpOptions() override;
 
     void DoDataExchange(CDataExchange* pDX) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    DvUi::Tolmar::MOrderOfOpOptions* view() const { return m_view; }
-
-    // The dialog's copy of the options: what the controls show, and what
-    // the samples and every generation read.
-    MOrderOfOpOptionsRecord m_options;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    DvUi::Tolmar::MOrderOfOpOptions* m_view = nullptr;
 };

@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/CArchive.h"
-#include "foundation/MException.h"
-
 namespace {
-
-constexpr unsigned kSchema = 1;
 
 // Number-size index to bound; other indexes give the bound of index 2.
 int rangeBound(int index)
@@ -21,18 +16,7 @@ int clampTo(int v, int low, int high)
     return std::clamp(v, low, high);
 }
 
-// Flags are stored as 0 or 1 by the dialog; any other non-zero means on.
-int asFlag(int v)
-{
-    return v != 0 ? 1 : 0;
-}
-
 } // namespace
-
-int* MOrderOfOpOptionsRecord::field(int i)
-{
-    return const_cast<int*>(static_cast<MOrderOfOpOptionsRecord const*>(this)->field(i));
-}
 
 int const* MOrderOfOpOptionsRecord::field(int i) const
 {
@@ -43,27 +27,18 @@ int const* MOrderOfOpOptionsRecord::field(int i) const
     return i >= 0 && i < kFieldCount ? fields[i] : nullptr;
 }
 
-bool MOrderOfOpOptionsRecord::operator==(MOrderOfOpOptionsRecord const& other) const
-{
-    for (int i = 0; i < kFieldCount; ++i) {
-        if (*field(i) != *other.field(i))
-            return false;
-    }
-    return true;
-}
-
 void MOrderOfOpOptionsRecord::clampToDialogRanges()
 {
     m_nType = m_nType == 1 ? 1 : 0;
     m_nNumberFormat = clampTo(m_nNumberFormat, 0, 2);
     m_nMultiplication = clampTo(m_nMultiplication, 0, 2);
     m_nDivision = clampTo(m_nDivision, 0, 1);
-    m_bNoNeg = asFlag(m_bNoNeg);
-    m_bUseAbs = asFlag(m_bUseAbs);
+    m_bNoNeg = dvOptionFlag(m_bNoNeg);
+    m_bUseAbs = dvOptionFlag(m_bUseAbs);
     m_nComplexity = clampTo(m_nComplexity, 0, 1);
     m_nNumOps = clampTo(m_nNumOps, 0, 5);
     m_nRange = clampTo(m_nRange, 0, 5);
-    m_bUseParen = asFlag(m_bUseParen);
+    m_bUseParen = dvOptionFlag(m_bUseParen);
     // The dialog never offers absolute values while negatives are avoided.
     // The parentheses flag stays: a new set stores it on, and it only acts
     // on negative numbers.
@@ -118,25 +93,4 @@ void MOrderOfOpOptionsRecord::setHard()
     m_nNumOps = 2;
     m_nRange = 2;
     m_bUseParen = 0;
-}
-
-void MOrderOfOpOptionsRecord::store(CArchive& ar) const
-{
-    ar << kSchema;
-    for (int i = 0; i < kFieldCount; ++i)
-        ar << unsigned(*field(i));
-}
-
-void MOrderOfOpOptionsRecord::load(CArchive& ar)
-{
-    unsigned schema = 0;
-    ar >> schema;
-    if (int(schema) >= 2)
-        throwLoadingFutureVersionException();
-    for (int i = 0; i < kFieldCount; ++i) {
-        unsigned v = 0;
-        ar >> v;
-        *field(i) = int(v);
-    }
-    clampToDialogRanges();
 }

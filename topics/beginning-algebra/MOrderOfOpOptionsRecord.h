@@ -3,9 +3,10 @@
 // copy on a generation thread carries them without any widget.
 #pragma once
 
-class CArchive;
+#include "generator/MOptionsRecord.h"
 
-struct MOrderOfOpOptionsRecord
+// The schema has always been read as a signed number here.
+struct MOrderOfOpOptionsRecord : MOptionsRecord<MOrderOfOpOptionsRecord, DvSchemaSign::Signed>
 {
     static constexpr int kFieldCount = 10;
 
@@ -21,11 +22,8 @@ struct MOrderOfOpOptionsRecord
     int m_bUseParen = 1;       // negative numbers in parentheses
 
     // The fields in archive order.
-    int* field(int i);
+    using MOptionsRecord::field;
     int const* field(int i) const;
-
-    bool operator==(MOrderOfOpOptionsRecord const& other) const;
-    bool operator!=(MOrderOfOpOptionsRecord const& other) const { return !(*this == other); }
 
     // Brings every field into the values the options dialog can produce: a
     // document may hold anything, and an out-of-range format or operation
@@ -41,10 +39,4 @@ struct MOrderOfOpOptionsRecord
     void setEasy();
     void setMedium();
     void setHard();
-
-    // Schema number, then the ten fields as unsigned 32-bit values.
-    void store(CArchive& ar) const;
-    // Throws the future-version exception for a schema above 1; the loaded
-    // fields are brought into range.
-    void load(CArchive& ar);
 };

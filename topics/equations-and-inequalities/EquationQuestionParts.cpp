@@ -1,5 +1,6 @@
 #include "topics/equations-and-inequalities/EquationQuestionParts.h"
 
+#include "app/MGlobalObject.h"
 #include "foundation/CString.h"
 #include "generator/MExpQuestion.h"
 #include "helpers/problems/NumericUtils.h"
@@ -7,7 +8,9 @@
 #include "helpers/problems/RandomSelection.h"
 #include "math/expression/MExpression.h"
 #include "math/numbers/MMathObject.h"
+#include "math/objects/MEquation.h"
 #include "math/objects/MSolutionSet.h"
+#include "output/typesetting/MMathList.h"
 
 int drawDecimalPlaceLimit()
 {
@@ -101,4 +104,41 @@ void canonicalIdentifier(CString const& printed, int* idParts)
     idParts[1] = int(quint32(h) & 0x7fffffff);
     idParts[2] = int(printed.GetLength());
     idParts[3] = idParts[4] = idParts[5] = 0;
+}
+
+bool drawSolvedEquation(std::function<bool(MEquation&)> const& create, bool decimals,
+                        int placeLimit, MEquation& equation, MSolutionSet& solution)
+{
+    for (int tries = 0; tries < kEquationRetryBound; ++tries) {
+        if (!create(equation))
+            return false;
+        if (decimals && equation.maxNumDecimalPlaces() > placeLimit)
+            continue;
+        solution = MSolutionSet();
+        if (!equation.solve(solution, nullptr, 1) || solution.isNotSolved())
+            continue;
+        if (decimals) {
+            solution.toDecimals();
+            if (solution.maxNumDecimalPlaces() > placeLimit)
+                continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+MExpQuestion* newSolveQuestion(int questionType, int typeId, MEquation const& equation,
+                               MSolutionSet const& solution, int showAnswer)
+{
+    auto* q = new MExpQuestion;
+    q->setType(questionType == 0 ? MQuestion::FreeResponse : MQuestion::MultipleChoice);
+    q->setNumChoices(g.m_prefs.m_numChoices);
+    q->showAnswer = showAnswer;
+    int idParts[6] = {};
+    canonicalIdentifier(equation.print(), idParts);
+    q->setID(typeId, idParts[0], idParts[1], idParts[2], idParts[3], idParts[4], idParts[5]);
+    q->label = "Solve: ";
+    q->setQuestion(MMathList(MMathObject(equation)));
+    q->setChoice(0, MMathObject(solution), 1);
+    return q;
 }

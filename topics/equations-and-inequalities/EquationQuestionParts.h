@@ -5,7 +5,10 @@
 
 #include <QList>
 
+#include <functional>
+
 class CString;
+class MEquation;
 class MExpQuestion;
 class MExpression;
 class MSolutionSet;
@@ -29,6 +32,18 @@ bool offerSolutionChoice(MExpQuestion* q, int index, MSolutionSet const& choice,
 // [-limit, limit] in the number type; false past the retry bound.
 bool fillNumberChoices(MExpQuestion* q, int index, long limit, int numberType,
                        int maxDecimalPlaces, QList<MSolutionSet>& taken);
+
+// Draws equations with create until one solves; with decimals the
+// solution is written in decimals and both keep within placeLimit places.
+// False when create fails or past the retry bound.
+bool drawSolvedEquation(std::function<bool(MEquation&)> const& create, bool decimals,
+                        int placeLimit, MEquation& equation, MSolutionSet& solution);
+
+// A new "Solve: " question (free response for questionType 0) of the
+// equation, identified by typeId and its printed text, with the solution
+// as its first choice.
+MExpQuestion* newSolveQuestion(int questionType, int typeId, MEquation const& equation,
+                               MSolutionSet const& solution, int showAnswer);
 
 // The identifier idParts 1-6 of a question from its printed text: equal texts
 // give equal idParts.

@@ -160,35 +160,10 @@ MQuestion* MAbsValueEquationsGenerator::generate()
     MEquation companion;
     MSolutionSet answer;
     int parameters[6] = {};
-    bool found = false;
-    for (int tries = 0; tries < kEquationRetryBound && !found; ++tries) {
-        if (!createProblem(variable, equation, companion, parameters))
-            return nullptr;
-        if (decimals && equation.maxNumDecimalPlaces() > placeLimit)
-            continue;
-        answer = MSolutionSet();
-        if (!equation.solve(answer, nullptr, 1) || answer.isNotSolved())
-            continue;
-        if (decimals) {
-            answer.toDecimals();
-            if (answer.maxNumDecimalPlaces() > placeLimit)
-                continue;
-        }
-        found = true;
-    }
-    if (!found)
+    auto const create = [&](MEquation& e) { return createProblem(variable, e, companion, parameters); };
+    if (!drawSolvedEquation(create, decimals, placeLimit, equation, answer))
         return nullptr;
-
-    auto* q = new MExpQuestion;
-    q->setType(r.questionType == 0 ? MQuestion::FreeResponse : MQuestion::MultipleChoice);
-    q->setNumChoices(g.m_prefs.m_numChoices);
-    q->showAnswer = revealAnswers;
-    int idParts[6] = {};
-    canonicalIdentifier(equation.print(), idParts);
-    q->setID(132, idParts[0], idParts[1], idParts[2], idParts[3], idParts[4], idParts[5]);
-    q->label = "Solve: ";
-    q->setQuestion(MMathList(MMathObject(equation)));
-    q->setChoice(0, MMathObject(answer), 1);
+    MExpQuestion* q = newSolveQuestion(r.questionType, 132, equation, answer, revealAnswers);
 
     QList<MSolutionSet> taken{answer};
     int index = 1;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "forms/DvDataExchange.h"
-#include "topics/equations-and-inequalities/OptionsDialogParts.h"
+#include "generator/OptionsDialogParts.h"
 
 namespace {
 
@@ -87,16 +87,18 @@ public:
 
 namespace DvUi::Tolmar {
 
-MAbsValueEquationsOptions::MAbsValueEquationsOptions()
+MAbsValueEquationsOptions::~MAbsValueEquationsOptions() = default;
+
+void MAbsValueEquationsOptions::createWidgets(QDialog* dialog)
 {
-    m_form.m_title = "Solving Absolute Value Equations";
-    m_form.m_className = "MAbsValueEquationsOptions";
-    m_form.m_root.m_name = "MAbsValueEquationsOptions";
+    m_ui = std::make_unique<Ui_MAbsValueEquationsOptions>();
+    m_ui->setupUi(dialog);
 }
 
 void MAbsValueEquationsOptions::buildForm()
 {
-    DvFormBuilder b(m_form);
+    nameForm("Solving Absolute Value Equations", "MAbsValueEquationsOptions");
+    DvFormBuilder b(form);
     DvWidget* options = b.commonControls();
     b.add(options, new DvLabel("label_2"), "Size of numbers:");
     b.add(options, new DvLabel("rangeLabel"), QStringLiteral("(\u00b15)"));
@@ -106,7 +108,7 @@ void MAbsValueEquationsOptions::buildForm()
     b.add(options, new DvCheckBox("IDC_IDENTITYNOSOLUTION"), "Include special cases");
     b.add(options, new DvCheckBox("IDC_SUBVAR2"), "Treat 10 - x as one step");
     b.add(options, new DvCheckBox("IDC_BIGDIV"), kBigDivCaption);
-    DvWidget* complexity = b.add(&m_form.m_root, new DvGroupBox("groupBox_Complexity"), "Complexity");
+    DvWidget* complexity = b.add(&form.m_root, new DvGroupBox("groupBox_Complexity"), "Complexity");
     b.radios(complexity, "buttonGroup5",
              {{"IDC_ZERO", "No operations inside"},
               {"IDC_ONE", "One operation inside"},
@@ -121,22 +123,11 @@ void MAbsValueEquationsOptions::buildForm()
 
 } // namespace DvUi::Tolmar
 
-MAbsValueEquationsOptions::MAbsValueEquationsOptions(QWidget* parent) : MQueryOptions(parent)
+MAbsValueEquationsOptions::MAbsValueEquationsOptions(QWidget* parent) : MFormOptionsDialog(parent)
 {
-    m_model.buildForm();
-    dv_registerForm(this, &m_model.m_form);
-    if (dv_uiMode() == DvUiMode::Widgets) {
-        m_ui = std::make_unique<Ui_MAbsValueEquationsOptions>();
-        m_ui->setupUi(this);
-        m_model.m_form.bindTo(this);
-    }
+    m_view->attachTo(this);
     dvNode("numRange")->setRangeF(0, 12);
     oneTimeInit();
-}
-
-MAbsValueEquationsOptions::~MAbsValueEquationsOptions()
-{
-    dv_unregisterForm(this);
 }
 
 void MAbsValueEquationsOptions::DoDataExchange(CDataExchange* pDX)

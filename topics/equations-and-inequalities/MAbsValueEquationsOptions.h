@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "forms/DvForm.h"
-#include "generator/MQueryOptions.h"
+#include "generator/MOptionsFormView.h"
+#include "generator/MRecordOptionsDialog.h"
 
 class Ui_MAbsValueEquationsOptions;
 
@@ -32,21 +32,23 @@ struct MAbsValueEquationsRecord
 
 namespace DvUi::Tolmar {
 // The dialog's form model.
-class MAbsValueEquationsOptions
+class MAbsValueEquationsOptions : public MFormView
 {
 public:
-    MAbsValueEquationsOptions();
-    void buildForm();
-    DvForm m_form;
+    ~MAbsValueEquationsOptions() override;
+    void buildForm() override;
+
+private:
+    void createWidgets(QDialog* dialog) override;
+    std::unique_ptr<Ui_MAbsValueEquationsOptions> m_ui;
 };
 } // namespace DvUi::Tolmar
 
-class MAbsValueEquationsOptions : public MQueryOptions
+class MAbsValueEquationsOptions : public MFormOptionsDialog<DvUi::Tolmar::MAbsValueEquationsOptions>
 {
     Q_OBJECT
 public:
     explicit MAbsValueEquationsOptions(QWidget* parent);
-    ~MAbsValueEquationsOptions() override;
 
     void DoDataExchange(CDataExchange* pDX) override;
     void setEasyOptions() override;
@@ -54,11 +56,5 @@ public:
     void setHardOptions() override;
     void optionsChanged() override;
 
-    DvForm& form() { return m_model.m_form; }
-
     MAbsValueEquationsRecord m_record;
-
-private:
-    DvUi::Tolmar::MAbsValueEquationsOptions m_model;
-    std::unique_ptr<Ui_MAbsValueEquationsOptions> m_ui;
 };

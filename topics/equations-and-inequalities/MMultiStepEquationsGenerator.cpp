@@ -109,38 +109,13 @@ MQuestion* MMultiStepEquationsGenerator::generate()
     MEquation equation;
     MSolutionSet solution;
     int parameters[6] = {};
-    bool found = false;
-    for (int tries = 0; tries < kEquationRetryBound && !found; ++tries) {
-        if (!createProblem(variable, equation, parameters))
-            return nullptr;
-        if (decimals && equation.maxNumDecimalPlaces() > placeLimit)
-            continue;
-        solution = MSolutionSet();
-        if (!equation.solve(solution, nullptr, 1) || solution.isNotSolved())
-            continue;
-        if (decimals) {
-            solution.toDecimals();
-            if (solution.maxNumDecimalPlaces() > placeLimit)
-                continue;
-        }
-        found = true;
-    }
-    if (!found)
+    auto const create = [&](MEquation& e) { return createProblem(variable, e, parameters); };
+    if (!drawSolvedEquation(create, decimals, placeLimit, equation, solution))
         return nullptr;
-
-    auto* q = new MExpQuestion;
-    q->setType(r.questionType == 0 ? MQuestion::FreeResponse : MQuestion::MultipleChoice);
-    q->setNumChoices(g.m_prefs.m_numChoices);
-    q->showAnswer = revealAnswers;
-    int idParts[6] = {};
-    canonicalIdentifier(equation.print(), idParts);
-    q->setID(125, idParts[0], idParts[1], idParts[2], idParts[3], idParts[4], idParts[5]);
-    q->label = "Solve: ";
+    MExpQuestion* q = newSolveQuestion(r.questionType, 125, equation, solution, revealAnswers);
     description = decimals                ? "Solving Multi-Step Equations Containing Decimals"
                   : r.numberFormat == 1 ? "Solving Multi-Step Equations Containing Fractions"
                                         : "Solving Multi-Step Equations Containing Integers";
-    q->setQuestion(MMathList(MMathObject(equation)));
-    q->setChoice(0, MMathObject(solution), 1);
 
     QList<MSolutionSet> taken{solution};
     int index = 1;

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "forms/DvDataExchange.h"
-#include "topics/equations-and-inequalities/OptionsDialogParts.h"
+#include "generator/OptionsDialogParts.h"
 
 namespace {
 
@@ -88,16 +88,18 @@ public:
 
 namespace DvUi::Tolmar {
 
-MMultiStepEquationsOptions::MMultiStepEquationsOptions()
+MMultiStepEquationsOptions::~MMultiStepEquationsOptions() = default;
+
+void MMultiStepEquationsOptions::createWidgets(QDialog* dialog)
 {
-    m_form.m_title = "Solving Multi-Step Equations";
-    m_form.m_className = "MMultiStepEquationsOptions";
-    m_form.m_root.m_name = "MMultiStepEquationsOptions";
+    m_ui = std::make_unique<Ui_MMultiStepEquationsOptions>();
+    m_ui->setupUi(dialog);
 }
 
 void MMultiStepEquationsOptions::buildForm()
 {
-    DvFormBuilder b(m_form);
+    nameForm("Solving Multi-Step Equations", "MMultiStepEquationsOptions");
+    DvFormBuilder b(form);
     DvWidget* options = b.commonControls();
     b.add(options, new DvLabel("label_4"), "Size of numbers:");
     b.add(options, new DvLabel("rangeLabel"), QStringLiteral("(\u00b15)"));
@@ -107,7 +109,7 @@ void MMultiStepEquationsOptions::buildForm()
     b.radioGroup(options, "groupBox_Variable_on_the", "Variable on the", "buttonGroup12",
                  {{"IDC_LEFT", "Left side"}, {"IDC_RIGHT", "Right side"}, {"IDC_EITHER", "Either side"}});
     b.add(options, new DvCheckBox("IDC_IDENTITYNOSOLUTION"), "Include identities and equations with no solution");
-    DvWidget* complexity = b.add(&m_form.m_root, new DvGroupBox("groupBox_Complexity"), "Complexity");
+    DvWidget* complexity = b.add(&form.m_root, new DvGroupBox("groupBox_Complexity"), "Complexity");
     b.radios(complexity, "buttonGroup13",
              {{"IDC_NODIST", "No distributing required"},
               {"IDC_DISTONCE", "Must distribute once"},
@@ -120,22 +122,11 @@ void MMultiStepEquationsOptions::buildForm()
 
 } // namespace DvUi::Tolmar
 
-MMultiStepEquationsOptions::MMultiStepEquationsOptions(QWidget* parent) : MQueryOptions(parent)
+MMultiStepEquationsOptions::MMultiStepEquationsOptions(QWidget* parent) : MFormOptionsDialog(parent)
 {
-    m_model.buildForm();
-    dv_registerForm(this, &m_model.m_form);
-    if (dv_uiMode() == DvUiMode::Widgets) {
-        m_ui = std::make_unique<Ui_MMultiStepEquationsOptions>();
-        m_ui->setupUi(this);
-        m_model.m_form.bindTo(this);
-    }
+    m_view->attachTo(this);
     dvNode("numRange")->setRangeF(0, 13);
     oneTimeInit();
-}
-
-MMultiStepEquationsOptions::~MMultiStepEquationsOptions()
-{
-    dv_unregisterForm(this);
 }
 
 void MMultiStepEquationsOptions::DoDataExchange(CDataExchange* pDX)

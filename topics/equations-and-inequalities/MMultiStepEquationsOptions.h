@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "forms/DvForm.h"
-#include "generator/MQueryOptions.h"
+#include "generator/MOptionsFormView.h"
+#include "generator/MRecordOptionsDialog.h"
 
 class Ui_MMultiStepEquationsOptions;
 
@@ -31,21 +31,23 @@ struct MMultiStepEquationsRecord
 
 namespace DvUi::Tolmar {
 // The dialog's form model.
-class MMultiStepEquationsOptions
+class MMultiStepEquationsOptions : public MFormView
 {
 public:
-    MMultiStepEquationsOptions();
-    void buildForm();
-    DvForm m_form;
+    ~MMultiStepEquationsOptions() override;
+    void buildForm() override;
+
+private:
+    void createWidgets(QDialog* dialog) override;
+    std::unique_ptr<Ui_MMultiStepEquationsOptions> m_ui;
 };
 } // namespace DvUi::Tolmar
 
-class MMultiStepEquationsOptions : public MQueryOptions
+class MMultiStepEquationsOptions : public MFormOptionsDialog<DvUi::Tolmar::MMultiStepEquationsOptions>
 {
     Q_OBJECT
 public:
     explicit MMultiStepEquationsOptions(QWidget* parent);
-    ~MMultiStepEquationsOptions() override;
 
     void DoDataExchange(CDataExchange* pDX) override;
     void setEasyOptions() override;
@@ -53,11 +55,5 @@ public:
     void setHardOptions() override;
     void optionsChanged() override;
 
-    DvForm& form() { return m_model.m_form; }
-
     MMultiStepEquationsRecord m_record;
-
-private:
-    DvUi::Tolmar::MMultiStepEquationsOptions m_model;
-    std::unique_ptr<Ui_MMultiStepEquationsOptions> m_ui;
 };

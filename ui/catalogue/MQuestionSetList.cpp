@@ -415,25 +415,15 @@ void MQuestionSetList::onSetDecreaseSpace()
 
 void MQuestionSetList::onSetMoveUp()
 {
-    int const row = currentRow();
-    MGenerator* set = currentSet();
-    if (row < 0 || !set)
-        return;
-    CObList& sets = m_document->generators;
-    void* pos = sets.Find(set);
-    if (!pos)
-        return;
-    void* before = pos;
-    sets.GetPrev(before);
-    if (!before)
-        return;
-    sets.RemoveAt(pos);
-    sets.InsertBefore(before, set);
-    changed();
-    m_list->setCurrentRow(row - 1);
+    moveCurrentSet(-1);
 }
 
 void MQuestionSetList::onSetMoveDown()
+{
+    moveCurrentSet(1);
+}
+
+void MQuestionSetList::moveCurrentSet(int step)
 {
     int const row = currentRow();
     MGenerator* set = currentSet();
@@ -443,14 +433,20 @@ void MQuestionSetList::onSetMoveDown()
     void* pos = sets.Find(set);
     if (!pos)
         return;
-    void* after = pos;
-    sets.GetNext(after);
-    if (!after)
+    void* neighbour = pos;
+    if (step < 0)
+        sets.GetPrev(neighbour);
+    else
+        sets.GetNext(neighbour);
+    if (!neighbour)
         return;
     sets.RemoveAt(pos);
-    sets.InsertAfter(after, set);
+    if (step < 0)
+        sets.InsertBefore(neighbour, set);
+    else
+        sets.InsertAfter(neighbour, set);
     changed();
-    m_list->setCurrentRow(row + 1);
+    m_list->setCurrentRow(row + step);
 }
 
 void MQuestionSetList::onSetHighlight()

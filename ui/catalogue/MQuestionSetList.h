@@ -98,6 +98,9 @@ private:
     // Applies a change to the current set, marks the document modified when
     // the change says so, and refreshes the set's row.
     void changeCurrentSet(std::function<bool(MGenerator&)> const& change);
+    // Moves the current set one place up (step -1) or down (step 1) in the
+    // document; it stays the current row.
+    void moveCurrentSet(int step);
     int currentRow() const;
 
     QListWidget* m_list;

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +12,7 @@
 
 #include "app/MGlobalObject.h"
 #include "app/ProxySettings.h"
+#include "ui/views/DvButtonBox.h"
 
 namespace {
 enum Choice { NoProxy = 0, SystemProxy = 1, CustomProxy = 2 };
@@ -50,11 +50,7 @@ MConfigureProxy::MConfigureProxy(QWidget* parent)
     form->addRow(tr("User name:"), m_user);
     form->addRow(tr("Password:"), m_password);
     column->addLayout(form);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    box->setObjectName(QStringLiteral("buttonBox"));
-    column->addWidget(box);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    dvAddOkCancelBox(this, column);
 
     QSettings settings;
     settings.beginGroup(QStringLiteral("Proxy"));

@@ -14,6 +14,7 @@
 
 #include "document/MDocument.h"
 #include "ui/views/MHeadingWidget.h"
+#include "ui/views/DvButtonBox.h"
 
 MHeadingOptions::MHeadingOptions(MDocument* document, QWidget* parent) : MFixedSizeDialog(parent)
 {
@@ -172,11 +173,7 @@ void MHeadingOptions::buildWidgets()
     right->addStretch();
     row->addLayout(right, 0);
     column->addLayout(row);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    box->setObjectName(QStringLiteral("buttonBox"));
-    column->addWidget(box);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* box = dvAddOkCancelBox(this, column);
     QMetaObject::connectSlotsByName(this);
     QList<QWidget*> order;
     for (char const* name : {"title1", "title2", "showName", "nameLabel", "showDate", "dateLabel", "showPeriod",

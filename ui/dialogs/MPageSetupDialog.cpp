@@ -13,6 +13,7 @@
 
 #include "foundation/CRect.h"
 #include "helpers/problems/NumericUtils.h"
+#include "ui/views/DvButtonBox.h"
 
 MPageSetupDialog::MPageSetupDialog(QWidget* parent) : MFixedSizeDialog(parent)
 {
@@ -154,11 +155,7 @@ void MPageSetupDialog::buildWidgets()
     inner->addLayout(grid);
     column->addWidget(margins);
 
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    box->setObjectName(QStringLiteral("buttonBox"));
-    column->addWidget(box);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    dvAddOkCancelBox(this, column);
 }
 
 MarginUnits::Boxes MPageSetupDialog::boxes() const

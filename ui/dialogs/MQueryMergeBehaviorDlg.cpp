@@ -10,6 +10,7 @@
 
 #include "app/MPreferences.h"
 #include "app/MGlobalObject.h"
+#include "ui/views/DvButtonBox.h"
 
 MQueryMergeBehaviorDlg::MQueryMergeBehaviorDlg(QWidget* parent) : QDialog(parent)
 {
@@ -69,11 +70,7 @@ void MQueryMergeBehaviorDlg::buildWidgets()
     remember->setObjectName(QStringLiteral("remember"));
     row->addWidget(remember);
     column->addLayout(row);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    box->setObjectName(QStringLiteral("buttonBox"));
-    column->addWidget(box);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    dvAddOkCancelBox(this, column);
 }
 
 int MQueryMergeBehaviorDlg::getMergeMethod() const

@@ -10,6 +10,7 @@
 
 #include "app/MGlobalObject.h"
 #include "generator/MMFCDialog.h"
+#include "ui/views/DvButtonBox.h"
 
 MQueryNumQuestionsDlg::MQueryNumQuestionsDlg(QWidget* parent)
     : MFixedSizeDialog(parent), m_validator(new QIntValidator(1, 100, this))
@@ -68,11 +69,7 @@ void MQueryNumQuestionsDlg::buildWidgets()
     auto* error = new QLabel(QStringLiteral("TextLabel"), this);
     error->setObjectName(QStringLiteral("errorMsg"));
     column->addWidget(error);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    box->setObjectName(QStringLiteral("buttonBox"));
-    column->addWidget(box);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    dvAddOkCancelBox(this, column);
 }
 
 void MQueryNumQuestionsDlg::setMinMaxCur(int minimum, int current, int maximum)

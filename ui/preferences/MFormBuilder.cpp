@@ -69,43 +69,34 @@ void MFormBuilder::place(Box& parent, QWidget* widget, QLayout* layout)
     ++parent.placed;
 }
 
-MFormBuilder::Box MFormBuilder::hbox(Box& parent, int spacing)
+template <class Layout>
+MFormBuilder::Box MFormBuilder::layoutBox(Box& parent, DvWidget::Kind kind, int spacing, int columns)
 {
-    Box box{parent.node->addChild(new DvWidget(DvWidget::HBox)), nullptr, parent.owner};
+    Box box{parent.node->addChild(new DvWidget(kind)), nullptr, parent.owner, columns};
     box.node->m_spacing = spacing;
     if (m_widgets) {
-        auto* layout = new QHBoxLayout;
+        auto* layout = new Layout;
         layout->setSpacing(spacing);
         place(parent, nullptr, layout);
         box.layout = layout;
     }
     return box;
+}
+
+MFormBuilder::Box MFormBuilder::hbox(Box& parent, int spacing)
+{
+    return layoutBox<QHBoxLayout>(parent, DvWidget::HBox, spacing, 0);
 }
 
 MFormBuilder::Box MFormBuilder::vbox(Box& parent, int spacing)
 {
-    Box box{parent.node->addChild(new DvWidget(DvWidget::VBox)), nullptr, parent.owner};
-    box.node->m_spacing = spacing;
-    if (m_widgets) {
-        auto* layout = new QVBoxLayout;
-        layout->setSpacing(spacing);
-        place(parent, nullptr, layout);
-        box.layout = layout;
-    }
-    return box;
+    return layoutBox<QVBoxLayout>(parent, DvWidget::VBox, spacing, 0);
 }
 
 MFormBuilder::Box MFormBuilder::grid(Box& parent, int columns, int spacing)
 {
-    Box box{parent.node->addChild(new DvWidget(DvWidget::Grid)), nullptr, parent.owner, columns};
+    Box box = layoutBox<QGridLayout>(parent, DvWidget::Grid, spacing, columns);
     box.node->m_gridColumns = columns;
-    box.node->m_spacing = spacing;
-    if (m_widgets) {
-        auto* layout = new QGridLayout;
-        layout->setSpacing(spacing);
-        place(parent, nullptr, layout);
-        box.layout = layout;
-    }
     return box;
 }
 

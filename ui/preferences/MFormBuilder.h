@@ -59,6 +59,8 @@ public:
 private:
     template <class Node> Node* node(Box& parent, Node* n, QWidget* widget, QString const& text);
     void place(Box& parent, QWidget* widget, QLayout* layout);
+    // A layout node of the kind and, with widgets, its Layout placed in parent.
+    template <class Layout> Box layoutBox(Box& parent, DvWidget::Kind kind, int spacing, int columns);
 
     QWidget* m_host;
     DvForm& m_form;

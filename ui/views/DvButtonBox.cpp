@@ -1,5 +1,7 @@
 #include "ui/views/DvButtonBox.h"
 
+#include <QBoxLayout>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
@@ -18,4 +20,14 @@ void DvButtonBox::bind(QDialogButtonBox* box)
     ok.m_widget = box->button(QDialogButtonBox::Ok);
     cancel.m_widget = box->button(QDialogButtonBox::Cancel);
     restore.m_widget = box->button(QDialogButtonBox::RestoreDefaults);
+}
+
+QDialogButtonBox* dvAddOkCancelBox(QDialog* dialog, QBoxLayout* layout)
+{
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    box->setObjectName(QStringLiteral("buttonBox"));
+    layout->addWidget(box);
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return box;
 }

@@ -4,6 +4,8 @@
 
 #include "forms/DvWidget.h"
 
+class QBoxLayout;
+class QDialog;
 class QDialogButtonBox;
 
 class DvButtonBox
@@ -22,3 +24,7 @@ public:
     DvPushButton cancel;
     DvPushButton restore;
 };
+
+// The dialogs' OK and Cancel box: named "buttonBox", added to the layout,
+// accepting and rejecting the dialog.
+QDialogButtonBox* dvAddOkCancelBox(QDialog* dialog, QBoxLayout* layout);

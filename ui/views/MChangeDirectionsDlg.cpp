@@ -82,11 +82,7 @@ void MChangeDirectionsDlg::setupUi(QDialog* host)
         preview = new MMathListWidget(dialog);
         preview->setObjectName("preview");
         layout->addWidget(preview);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
-        buttons->setObjectName("buttonBox");
-        layout->addWidget(buttons);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        QDialogButtonBox* buttons = dvAddOkCancelBox(dialog, layout);
         form.bindTo(dialog);
         buttonBox->bind(buttons);
         QMetaObject::connectSlotsByName(dialog);

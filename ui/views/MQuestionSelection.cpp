@@ -116,37 +116,37 @@ void MQuestionSelection::selectSetExclusive(MGenerator* set)
     selectQuestionsExclusive(list);
 }
 
-void MQuestionSelection::selectFromLastToGivenExclusive(MQuestion* q)
+bool MQuestionSelection::questionsFromLastTo(MQuestion* q, QList<MQuestion*>& range)
 {
     if (m_selected.isEmpty()) {
         selectQuestionAdditional(q);
-        return;
+        return false;
     }
     if (!q || m_selected.last() == q)
-        return;
+        return false;
     int const a = m_selected.last()->questionNum;
     int const b = q->questionNum;
-    QList<MQuestion*> range;
     for (int n = std::min(a, b); n <= std::max(a, b); ++n) {
         if (MQuestion* each = m_document->getQuestion(n))
             range.append(each);
     }
-    selectQuestionsExclusive(range, q);
+    return true;
+}
+
+void MQuestionSelection::selectFromLastToGivenExclusive(MQuestion* q)
+{
+    QList<MQuestion*> range;
+    if (questionsFromLastTo(q, range))
+        selectQuestionsExclusive(range, q);
 }
 
 void MQuestionSelection::selectFromLastToGivenAdditional(MQuestion* q)
 {
-    if (m_selected.isEmpty()) {
-        selectQuestionAdditional(q);
+    QList<MQuestion*> range;
+    if (!questionsFromLastTo(q, range))
         return;
-    }
-    if (!q || m_selected.last() == q)
-        return;
-    int const a = m_selected.last()->questionNum;
-    int const b = q->questionNum;
-    for (int n = std::min(a, b); n <= std::max(a, b); ++n) {
-        MQuestion* each = m_document->getQuestion(n);
-        if (each && each != q)
+    for (MQuestion* each : range) {
+        if (each != q)
             selectQuestionAdditional(each);
     }
     m_selected.removeAll(q);

@@ -85,6 +85,10 @@ private:
     void rerender(QList<int> pages);
     static int pageOf(MQuestion* q);
     void tellSetList(MQuestion* q);
+    // The questions numbered from the last selected one to q; false when
+    // there is nothing more to do: q is null or already last, or nothing
+    // was selected and q has just been selected alone.
+    bool questionsFromLastTo(MQuestion* q, QList<MQuestion*>& range);
 
     MDocument* m_document;
     Hooks m_hooks;

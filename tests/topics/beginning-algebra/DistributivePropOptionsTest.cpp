@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "foundation/CArchive.h"
+#include "common/OptionsRecordArchive.h"
 #include "foundation/MException.h"
 #include "generator/MExpQuestion.h"
 #include "topics/beginning-algebra/MDistributivePropGenerator.h"
@@ -22,42 +22,7 @@
 
 namespace {
 
-QByteArray store(MDistributivePropGenerator& set)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes, CArchive::store);
-    set.Serialize(ar);
-    ar.Close();
-    return bytes;
-}
-
-void load(MDistributivePropGenerator& set, QByteArray bytes)
-{
-    CArchive ar(&bytes, CArchive::load);
-    set.Serialize(ar);
-}
-
 constexpr int kRecordSize = 8 * 4;
-
-// The stored bytes with the type's record (schema and seven fields) replaced.
-QByteArray withRecord(QByteArray bytes, QList<quint32> const& record)
-{
-    bytes.chop(kRecordSize);
-    for (quint32 v : record) {
-        char le[4];
-        qToLittleEndian(v, le);
-        bytes.append(le, 4);
-    }
-    return bytes;
-}
-
-QList<int> fields(MDistributivePropOptionsRecord const& o)
-{
-    QList<int> out;
-    for (int i = 0; i < MDistributivePropOptionsRecord::kFieldCount; ++i)
-        out.append(*o.field(i));
-    return out;
-}
 
 TEST(DistributivePropOptions, NewSetStoresSchemaOneAndTheDefaults)
 {

@@ -6,48 +6,13 @@
 #include <QByteArray>
 #include <QtEndian>
 
-#include "foundation/CArchive.h"
+#include "common/OptionsRecordArchive.h"
 #include "foundation/MException.h"
 #include "topics/beginning-algebra/MOrderOfOpGenerator.h"
 
 namespace {
 
-QByteArray store(MOrderOfOpGenerator& set)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes, CArchive::store);
-    set.Serialize(ar);
-    ar.Close();
-    return bytes;
-}
-
-void load(MOrderOfOpGenerator& set, QByteArray bytes)
-{
-    CArchive ar(&bytes, CArchive::load);
-    set.Serialize(ar);
-}
-
 constexpr int kRecordSize = 11 * 4;
-
-// The stored bytes with the type's record (schema and ten fields) replaced.
-QByteArray withRecord(QByteArray bytes, QList<quint32> const& record)
-{
-    bytes.chop(kRecordSize);
-    for (quint32 v : record) {
-        char le[4];
-        qToLittleEndian(v, le);
-        bytes.append(le, 4);
-    }
-    return bytes;
-}
-
-QList<int> fields(MOrderOfOpOptionsRecord const& o)
-{
-    QList<int> out;
-    for (int i = 0; i < MOrderOfOpOptionsRecord::kFieldCount; ++i)
-        out.append(*o.field(i));
-    return out;
-}
 
 TEST(OrderOfOpOptions, DefaultRecordFollowsTheSetRecord)
 {

@@ -29,20 +29,12 @@
 #include "math/objects/MSolutionSet.h"
 #include "output/typesetting/MMathList.h"
 #include "support/QuestionDump.h"
+#include "topics/equations-and-inequalities/EquationsTestSupport.h"
 #include "topics/equations-and-inequalities/EquationQuestionParts.h"
 #include "topics/equations-and-inequalities/MAbsValueEquationsGenerator.h"
 #include "ui/dialogs/MRegenerateFailedDlg.h"
 
 namespace {
-
-QByteArray storeSet(MGenerator& set)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes, CArchive::store);
-    set.Serialize(ar);
-    ar.Close();
-    return bytes;
-}
 
 std::unique_ptr<MAbsValueEquationsGenerator> loadSet(QByteArray bytes)
 {
@@ -59,24 +51,6 @@ void putTail(QByteArray& bytes, QList<quint32> const& values)
         qToLittleEndian(v, bytes.data() + at);
         at += 4;
     }
-}
-
-QList<quint32> tailU32(QByteArray const& bytes, int n)
-{
-    QList<quint32> out;
-    for (int i = n; i > 0; --i)
-        out.append(qFromLittleEndian<quint32>(bytes.constData() + bytes.size() - 4 * i));
-    return out;
-}
-
-QJsonObject check(char const* name, bool on = true)
-{
-    return QJsonObject{{"name", name}, {"value", on}};
-}
-
-QJsonObject setValue(char const* name, int value)
-{
-    return QJsonObject{{"name", name}, {"value", value}};
 }
 
 template <class T>

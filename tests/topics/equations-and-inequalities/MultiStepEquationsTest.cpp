@@ -20,19 +20,11 @@
 #include "math/objects/MSolutionSet.h"
 #include "output/typesetting/MMathList.h"
 #include "support/QuestionDump.h"
+#include "topics/equations-and-inequalities/EquationsTestSupport.h"
 #include "topics/equations-and-inequalities/EquationQuestionParts.h"
 #include "topics/equations-and-inequalities/MMultiStepEquationsGenerator.h"
 
 namespace {
-
-QByteArray storeSet(MGenerator& set)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes, CArchive::store);
-    set.Serialize(ar);
-    ar.Close();
-    return bytes;
-}
 
 template <class T>
 std::unique_ptr<T> loadSet(QByteArray bytes)
@@ -47,24 +39,6 @@ std::unique_ptr<T> loadSet(QByteArray bytes)
 void putU32(QByteArray& bytes, qsizetype at, quint32 v)
 {
     qToLittleEndian(v, bytes.data() + at);
-}
-
-QList<quint32> tailU32(QByteArray const& bytes, int n)
-{
-    QList<quint32> out;
-    for (int i = n; i > 0; --i)
-        out.append(qFromLittleEndian<quint32>(bytes.constData() + bytes.size() - 4 * i));
-    return out;
-}
-
-QJsonObject check(char const* name, bool on = true)
-{
-    return QJsonObject{{"name", name}, {"value", on}};
-}
-
-QJsonObject setValue(char const* name, int value)
-{
-    return QJsonObject{{"name", name}, {"value", value}};
 }
 
 } // namespace

@@ -31,24 +31,6 @@
 
 namespace {
 
-// Answers the next message box with the given button and keeps its text.
-void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, button, text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (text)
-            *text = box->text();
-        box->button(button)->click();
-        timer->stop();
-        timer->deleteLater();
-    });
-    timer->start();
-}
-
 QByteArray fileBytes(QString const& path)
 {
     QFile f(path);

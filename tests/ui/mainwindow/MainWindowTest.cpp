@@ -31,6 +31,7 @@
 
 #include "app/MGlobalObject.h"
 #include "common/LogToFile.h"
+#include "common/ModalAnswer.h"
 #include "common/OwnProductName.h"
 #include "common/RunTestGenerator.h"
 #include "document/MDocument.h"
@@ -41,24 +42,6 @@
 #include "ui/views/MScreenAssignment.h"
 
 namespace {
-
-// Answers the next message box with the given button.
-void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, button, text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (text)
-            *text = box->text();
-        box->button(button)->click();
-        timer->stop();
-        timer->deleteLater();
-    });
-    timer->start();
-}
 
 class MainWindowTest : public ::testing::Test
 {

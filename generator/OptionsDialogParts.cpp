@@ -1,4 +1,4 @@
-#include "topics/equations-and-inequalities/OptionsDialogParts.h"
+#include "generator/OptionsDialogParts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

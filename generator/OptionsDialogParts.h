@@ -1,4 +1,4 @@
-// Building blocks the options dialogs of the equation types share: the
+// Building blocks the options dialogs of the question types share: the
 // common controls in the form model and in Qt widgets, radio groups, and the
 // clamp that brings loaded options inside the dialog's ranges.
 #pragma once
