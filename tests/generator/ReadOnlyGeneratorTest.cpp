@@ -3,12 +3,12 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 #include <memory>
 #include <thread>
 
 #include "GeneratorTestSupport.h"
+#include "OptionsTestSupport.h"
 #include "common/LogToFile.h"
 #include "common/OwnProductName.h"
 #include "app/MGlobalObject.h"
@@ -310,13 +310,13 @@ TEST(ReadOnlyGenerator, ItsDialogOnlySaysSoAndNothingIsRegenerated)
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->standardButtons(), QDialogButtonBox::Ok);
 
-    // OK on the notice regenerates nothing and adds nothing.
-    QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout, dialog, [dialog, buttons] {
-        if (dialog->isVisible())
+    // OK on the notice regenerates nothing and adds nothing. The click waits
+    // for the dialog's own loop: showing it makes samples, which processes
+    // events before that loop starts, and a click there would be lost.
+    ModalDriver clicker([dialog, buttons](QWidget* modal) {
+        if (modal == dialog)
             buttons->button(QDialogButtonBox::Ok)->click();
     });
-    clicker.start(10);
     EXPECT_EQ(wrapper->queryOptions(1, 0, -1, "Add && Continue"), 0);
     EXPECT_EQ(questionIds(*wrapper), QList<int>({100, 101, 102}));
 
