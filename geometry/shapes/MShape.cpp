@@ -52,7 +52,8 @@ MGeometryElement* copyGeometryElement(MGeometryElement const& e)
     // copied as the nearest kind above it, so that nothing is dropped.
     for (auto copy : {copyAs<MLabel>, copyAs<MPointElement>, copyAs<MSimpleLineSegment>,
                       copyAs<MSimpleArc>, copyAs<MSimpleCircle>, copyAs<MSimpleEllipse>,
-                      copyAs<MSimplePolygon>, copyAs<MSimplePolyLine>, copyAs<MTriangle>, copyAs<MPolygon>, copyAs<MLineSegment>,
+                      copyAs<MSimplePolygon>, copyAs<MSimplePolyLine>, copyAs<MTriangle>,
+                      copyAs<MPolygon>, copyAs<MLineSegment>,
                       copyAs<MSimpleBezierFigure>, copyAs<MSpiral>, copyAs<MBezierFigure>,
                       copyAs<MGeometryGraph>, copyAs<MPolyLine>,
                       copyAs<MShape>}) {
