@@ -17,7 +17,9 @@
 #include "foundation/CArchive.h"
 #include "foundation/MException.h"
 #include "geometry/shapes/MLineSegment.h"
+#include "geometry/shapes/MParallelogram.h"
 #include "geometry/shapes/MPolygon.h"
+#include "geometry/shapes/MTrapezoid.h"
 #include "geometry/graphs/MGeometryGraph.h"
 #include "geometry/shapes/MTriangle.h"
 #include "geometry/shapes/MShape.h"
@@ -72,6 +74,9 @@ void exercisePolygon(MPolygon& p, unsigned pick)
     p.addRightAngleBracketsAsAppropriate(1, 0, 1);
     p.addPointElementsToAllPoints(0);
     p.addApothemToSide(i, 1);
+    p.addPerpBisectorToSide(i, 300, 200, 0.25 * (pick & 3), int(pick & 1));
+    p.constructPerpBisector(i, int(pick & 2), CString(pick & 4 ? "B" : ""));
+    p.constructAngleBisector(i, int(pick & 8), CString());
     p.bendInwardAt(i);
     p.rotateSideToBottom(i);
     p.resizeLongestSideTo(500);
@@ -102,8 +107,22 @@ void exerciseTriangle(MTriangle& t, unsigned pick)
     }
 }
 
+// Altitudes of parallelograms and trapezoids read from a file.
+void exerciseAltitudes(MShape& s, unsigned pick)
+{
+    double const t = (pick & 3) / 2.0;
+    for (MParallelogram* g : s.findElementsByType<MParallelogram>()) {
+        g->addAltitudeFromSide2ToSide4(t, int(pick & 4));
+        g->addAltitudeFromSide1ToSide3(1 - t, int(pick & 8));
+        g->addSmartAltitude(int(pick % 4) + 1, 1);
+    }
+    for (MTrapezoid* z : s.findElementsByType<MTrapezoid>())
+        z->addAltitudeFromSide2ToSide4(t, int(pick & 4), 1.5);
+}
+
 void exercise(MShape& s, unsigned pick)
 {
+    exerciseAltitudes(s, pick);
     for (MTriangle* t : s.findElementsByType<MTriangle>())
         exerciseTriangle(*t, pick);
     for (MPolygon* p : s.findElementsByType<MPolygon>())

@@ -68,7 +68,7 @@ void MParallelogram::markAsAppropriate(int useParallelMarks, unsigned colour)
         return;
     }
     for (auto [angle, count] : {std::pair{1, 1}, {3, 1}, {2, 2}, {4, 2}})
-        addArcsAtVertex(*this, angle, count, 1.0, colour);
+        addArcsToAngle(angle, count, 1.0, colour);
     MLineSegment* s1 = getSide(1);
     MLineSegment* s2 = getSide(2);
     if (s1 && s2 && areEqual(s1->getLength(), s2->getLength(), 4)) {

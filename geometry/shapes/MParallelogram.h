@@ -7,6 +7,8 @@
 
 #include "geometry/shapes/MPolygon.h"
 
+class MLineSegment;
+
 class MParallelogram : public MPolygon
 {
     DV_DECLARE_SERIAL(MParallelogram)
@@ -31,6 +33,14 @@ public:
     // Too close to a rhombus (sides 1 and 2 within percent per cent of
     // side 1) or to a rectangle (angle 1 within 7 degrees of 90).
     bool looksLikeOtherQuadrilateral(double percent);
+    // Altitudes (QuadrilateralAltitudes.cpp): the perpendicular from the
+    // point at fraction t of side 2 (side 1) dropped onto side 4 (side 3),
+    // hung under that side and named "<name> Altitude 2-4" ("... 1-3").
+    // The smart one picks the end of the side that gives a clear picture:
+    // side 1 or 3 draws from side 1, side 2 or 4 from side 2.
+    MLineSegment* addAltitudeFromSide2ToSide4(double t, int withBracket);
+    MLineSegment* addAltitudeFromSide1ToSide3(double t, int withBracket);
+    MLineSegment* addSmartAltitude(int side, int withBracket);
 
     void Serialize(CArchive& ar) override;
 };

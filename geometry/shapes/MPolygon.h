@@ -188,6 +188,14 @@ public:
     // From the centre to the middle of side i, optionally with a dot at the
     // centre.
     MLineSegment* addApothemToSide(int i, int withCentre);
+    // Side and angle constructions (MPolygonConstructions.cpp); null for a
+    // number out of range. The perpendicular bisector and the compass
+    // construction hang under the side, the angle bisector under the polygon.
+    MLineSegment* addPerpBisectorToSide(int i, double leftLength, double rightLength,
+                                        double position, int bracket);
+    MLineSegment* constructPerpBisector(int i, int withArcs, CString name);
+    using MShape::constructAngleBisector;
+    MLineSegment* constructAngleBisector(int i, int showConstruction, CString name);
 
     void Serialize(CArchive& ar) override;
 

@@ -57,7 +57,7 @@ void MRectangle::labelSides(MLabel const& l1, MLabel const& l2, MLabel const& l3
 void MRectangle::addRightAngleBracketsToAll(double size, unsigned colour)
 {
     for (int i = 1; i <= 4; ++i)
-        addRightAngleBracketAtVertex(*this, i, size, colour);
+        addRightAngleBracketToAngle(i, size, colour);
 }
 
 void MRectangle::tickOppositeSides(int count13, int count24, unsigned colour)

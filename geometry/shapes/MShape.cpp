@@ -10,6 +10,7 @@
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "geometry/elements/MSimplePolygon.h"
+#include "geometry/elements/MSimplePolyLine.h"
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/elements/MSimpleBezierFigure.h"
 #include "geometry/shapes/MSpiral.h"
@@ -52,7 +53,8 @@ MGeometryElement* copyGeometryElement(MGeometryElement const& e)
     // copied as the nearest kind above it, so that nothing is dropped.
     for (auto copy : {copyAs<MLabel>, copyAs<MPointElement>, copyAs<MSimpleLineSegment>,
                       copyAs<MSimpleArc>, copyAs<MSimpleCircle>, copyAs<MSimpleEllipse>,
-                      copyAs<MSimplePolygon>, copyAs<MTriangle>, copyAs<MPolygon>, copyAs<MLineSegment>,
+                      copyAs<MSimplePolygon>, copyAs<MSimplePolyLine>, copyAs<MTriangle>,
+                      copyAs<MPolygon>, copyAs<MLineSegment>,
                       copyAs<MSimpleBezierFigure>, copyAs<MSpiral>, copyAs<MBezierFigure>,
                       copyAs<MCircle>, copyAs<MArc>, copyAs<MGeometryGraph>, copyAs<MPolyLine>,
                       copyAs<MShape>}) {
@@ -155,6 +157,11 @@ MGeometryElement* MShape::addElement(MSimpleCircle const& e)
 MGeometryElement* MShape::addElement(MSimpleEllipse const& e)
 {
     return addElement(new MSimpleEllipse(e));
+}
+
+MGeometryElement* MShape::addElement(MSimplePolyLine const& e)
+{
+    return addElement(new MSimplePolyLine(e));
 }
 
 MGeometryElement* MShape::addElement(MShape const& e)

@@ -23,6 +23,7 @@ class MAngle;
 class MMathList;
 class MExpression;
 class MSimplePolygon;
+class MSimplePolyLine;
 class MPoint;
 // Bezier curve element and figures.
 class MSimpleBezierFigure;
@@ -68,6 +69,8 @@ public:
     MGeometryElement* addElement(MSimpleArc const& e);
     MGeometryElement* addElement(MSimpleCircle const& e);
     MGeometryElement* addElement(MSimpleEllipse const& e);
+    // A copy of a traced chain of points.
+    MGeometryElement* addElement(MSimplePolyLine const& e);
     MGeometryElement* addElement(MShape const& e);
     // Copies of the Bezier curve element and figures, keeping their class.
     MGeometryElement* addElement(MSimpleBezierFigure const& e);

@@ -10,6 +10,7 @@
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "geometry/elements/MSimplePolygon.h"
+#include "geometry/elements/MSimplePolyLine.h"
 #include "geometry/elements/MSimpleBezierFigure.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool simpleElementsEqual(MGeometryElement const& a, MGeometryElement const& b)
     for (auto test : {sameKindEqual<MLabel>, sameKindEqual<MPointElement>,
                       sameKindEqual<MSimpleLineSegment>, sameKindEqual<MSimpleArc>,
                       sameKindEqual<MSimpleCircle>, sameKindEqual<MSimpleEllipse>,
-                      sameKindEqual<MSimplePolygon>,
+                      sameKindEqual<MSimplePolygon>, sameKindEqual<MSimplePolyLine>,
                       sameKindEqual<MSimpleBezierFigure>}) {
         bool const equal = test(a, b, decided);
         if (decided)

@@ -8,6 +8,7 @@
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/elements/MSimpleLineSegment.h"
 #include "geometry/elements/MSimplePolygon.h"
+#include "geometry/elements/MSimplePolyLine.h"
 #include "geometry/elements/MSimpleBezierFigure.h"
 #include "helpers/problems/MathTextScan.h"
 #include "math/objects/MPiecewiseFunction.h"
@@ -163,6 +164,6 @@ bool MShape::changesWithLineThicknessPreference() const
     // Stroked primitives only; labels and dots keep their look.
     return hasElementOfType<MSimpleArc>() || hasElementOfType<MSimpleCircle>()
            || hasElementOfType<MSimpleEllipse>() || hasElementOfType<MSimpleLineSegment>()
-           || hasElementOfType<MSimplePolygon>()
+           || hasElementOfType<MSimplePolygon>() || hasElementOfType<MSimplePolyLine>()
            || hasElementOfType<MSimpleBezierFigure>();
 }

@@ -42,6 +42,12 @@ public:
     bool looksLikeOtherQuadrilateral(double percent);
     // The legs within percent per cent of the longer one.
     bool looksLikeIsoscelesTrapezoid(double percent);
+    // The altitude from the point at fraction t of the top base (side 2)
+    // down to the bottom base (QuadrilateralAltitudes.cpp). Where a leg is
+    // itself that altitude (t at 0 beside a right angle 1, or at 1 beside a
+    // right angle 3) the leg is returned and its right angle bracketed in
+    // red; otherwise a dropped perpendicular named "<name> Altitude 2-4".
+    MLineSegment* addAltitudeFromSide2ToSide4(double t, int withBracket, double bracketSize);
 
     void Serialize(CArchive& ar) override;
 };

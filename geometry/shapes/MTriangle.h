@@ -96,6 +96,22 @@ public:
     void addArcsToAngle1(int count, double scale) { addArcsToAngle(1, count, scale, 0); }
     void addArcsToAngle2(int count, double scale) { addArcsToAngle(2, count, scale, 0); }
     void addArcsToAngle3(int count, double scale) { addArcsToAngle(3, count, scale, 0); }
+    // Perpendicular bisectors of side k, named after the triangle.
+    MLineSegment* addPerpBisectorToSide1(double leftLength, double rightLength, double position,
+                                         int bracket)
+    {
+        return addPerpBisectorToSide(1, leftLength, rightLength, position, bracket);
+    }
+    MLineSegment* addPerpBisectorToSide2(double leftLength, double rightLength, double position,
+                                         int bracket)
+    {
+        return addPerpBisectorToSide(2, leftLength, rightLength, position, bracket);
+    }
+    MLineSegment* addPerpBisectorToSide3(double leftLength, double rightLength, double position,
+                                         int bracket)
+    {
+        return addPerpBisectorToSide(3, leftLength, rightLength, position, bracket);
+    }
 
     // The altitude from vertex k: at a right angle the leg itself (with a
     // bracket at the right angle when asked), otherwise a dropped

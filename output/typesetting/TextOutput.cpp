@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "foundation/CRect.h"
@@ -29,6 +31,18 @@ QSet<QString> dvMetricsLogLines()
 {
     return g_DvMetricsLines;
 }
+
+namespace {
+
+// Moves the cursor right by the advance, stopping at the int range: a text
+// drawn far off the page with a huge font must not wrap the cursor round.
+void advanceCursor(CPoint& origin, long long advance)
+{
+    long long const x = static_cast<long long>(origin.x) + advance;
+    origin.x = static_cast<int>(std::clamp<long long>(x, INT_MIN, INT_MAX));
+}
+
+} // namespace
 
 MTextSize appendToPD(DvPainter* painter, QFont const& font, QString const& text, CPoint& origin,
                      int measureOnly)
@@ -63,7 +77,7 @@ MTextSize appendToPD(DvPainter* painter, QFont const& font, QString const& text,
         height = size * 9 / 10 + descent;
     }
     if (!measureOnly)
-        origin.x += width;
+        advanceCursor(origin, width);
     painter->setFont(previous);
     return MTextSize(width, height, descent);
 }
@@ -251,7 +265,7 @@ MTextSize appendToPDStretched(DvPainter* painter, QFont* font, QString glyph, CP
         painter->restore();
         painter->setFont(previous);
     }
-    origin.x += W;
+    advanceCursor(origin, W);
     return result;
 }
 

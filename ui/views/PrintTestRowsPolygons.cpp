@@ -2,7 +2,6 @@
 
 #include "foundation/CRect.h"
 #include "geometry/elements/MSimpleLineSegment.h"
-#include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/MPolygon.h"
 #include "geometry/shapes/MTriangle.h"
 #include "ui/views/PrintTestPages.h"
@@ -22,9 +21,7 @@ void printPentagonRow(DvPainter* painter, CPoint& cursor)
     diagonal->style().setThickness(40);
     diagonal->style().setColor(0x00FF00, 255);
     pentagon.addElement(diagonal);
-    CString name;
-    name.Format("%s Side %i Perpendicular Bisector", pentagon.getName().data(), 4);
-    pentagon.getSide(4)->addPerpBisector(300, 200, 0.5, 0, name);
+    pentagon.addPerpBisectorToSide(4, 300, 200, 0.5, 0);
     pentagon.translateToQuadrant(4);
     printWithSize(painter, pentagon, cursor);
 }

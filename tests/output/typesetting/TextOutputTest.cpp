@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QThread>
 
+#include <climits>
 #include <cstdlib>
 
 #include "common/RecordingSink.h"
@@ -71,6 +72,19 @@ TEST(AppendToPD, DrawingAdvancesTheOriginByTheWidthAndKeepsTheFont)
     EXPECT_EQ(o.y, -300);
     EXPECT_EQ(p.font().pixelSize(), 77);
     EXPECT_TRUE(p.transform().isIdentity());
+}
+
+// A label far off the page in a huge font: the cursor stops at the int range
+// instead of wrapping round to the far left.
+TEST(AppendToPD, CursorStopsAtTheIntRangeFarOffThePage)
+{
+    DvPainter p{DvPainter::MeasureTag{}};
+    prepareOutputPD(&p, 0, 1.0);
+    QFont const huge = fontOf("Times New Roman", 100000000);
+    CPoint o(INT_MAX - 10, 5);
+    MTextSize const d = appendToPD(&p, huge, "WWW", o, 0);
+    ASSERT_GT(d.width(), 10);
+    EXPECT_EQ(o, CPoint(INT_MAX, 5));
 }
 
 // Measuring, drawing on a device and drawing into a sink give one size.
