@@ -1,6 +1,6 @@
 // Products and powers of sums multiplied out, compared with results recorded
 // from the earlier expansion code: coefficients that are fractions, decimals
-// or near the 64-bit limit, unit and single-term factors, cancelling terms,
+// or past the 64-bit limit, unit and single-term factors, cancelling terms,
 // and factors that are no plain terms. Each text is simplified in several
 // modes, so the expansion runs inside simplifying and inside factoring.
 #include <gtest/gtest.h>
