@@ -3,6 +3,7 @@
 #include "math/numbers/MNumber.h"
 #include "math/numbers/MSimplificationOptions.h"
 #include "math/simplify/MSimplifyRules.h"
+#include "math/simplify/MSimplifySupport.h"
 #include "math/numbers/MTerm.h"
 #include "helpers/problems/NumericUtils.h"
 
@@ -288,15 +289,31 @@ void MExpression::expandPowerOfSum(MSimplificationOptions* options)
 
     // powers[i][j] = t_i^j, each prepared once.
     std::vector<std::vector<MExpression*>> powers(k, std::vector<MExpression*>(n + 1, nullptr));
+    bool const unbudgeted = !options || options->depthBudget < 0;
     for (int i = 0; i < k; ++i) {
         powers[i][1] = new MExpression(*sum->m_Children[i]);
         for (long j = 2; j <= n; ++j) {
-            auto* p = new MExpression(TypeProduct, new MExpression(*powers[i][j - 1]),
+            MExpression const* last = powers[i][j - 1];
+            if (unbudgeted && simplify_support::isPlainTerm(last)
+                && simplify_support::isPlainTerm(powers[i][1])) {
+                powers[i][j] = simplify_support::multipliedTerm(*last, powers[i][1]->m_Term);
+                if (powers[i][j])
+                    continue;
+            }
+            auto* p = new MExpression(TypeProduct, new MExpression(*last),
                                       new MExpression(*sum->m_Children[i]));
             p->simplify(options);
             powers[i][j] = p;
         }
     }
+
+    // Powers of plain terms multiply straight into the terms their products
+    // would simplify to; a coefficient past the exact range builds the
+    // products after all.
+    bool plain = unbudgeted;
+    for (int i = 0; i < k && plain; ++i)
+        for (long j = 1; j <= n && plain; ++j)
+            plain = simplify_support::isPlainTerm(powers[i][j]);
 
     MExpression expansion(TypeSum, nullptr);
     expansion.m_Children.growTo(static_cast<int>(products));
@@ -328,12 +345,36 @@ void MExpression::expandPowerOfSum(MSimplificationOptions* options)
                     delete e;
             return;
         }
-        auto* product = new MExpression(TypeProduct, newInt(coef));
-        for (int i = 0; i < k; ++i) {
-            if (count[i] > 0)
-                product->m_Children.append(new MExpression(*powers[i][count[i]]));
+        if (plain) {
+            MExpression* term = newInt(coef);
+            term->simplify(options);
+            for (int i = 0; i < k && term; ++i) {
+                if (count[i] == 0)
+                    continue;
+                term->m_Term *= powers[i][count[i]]->m_Term;
+                if (simplify_support::hasLostValue(term)) {
+                    delete term;
+                    term = nullptr;
+                }
+            }
+            if (term) {
+                term->m_nStatus = StatusSimplified;
+                term->m_bSizeCached = 0;
+                expansion.m_Children.append(term);
+            } else {
+                plain = false;
+                expansion.m_Children.deleteAll();
+                std::fill(idx.begin(), idx.end(), 0);
+                continue;
+            }
+        } else {
+            auto* product = new MExpression(TypeProduct, newInt(coef));
+            for (int i = 0; i < k; ++i) {
+                if (count[i] > 0)
+                    product->m_Children.append(new MExpression(*powers[i][count[i]]));
+            }
+            expansion.m_Children.append(product);
         }
-        expansion.m_Children.append(product);
         int p = static_cast<int>(n) - 1;
         while (p >= 0 && idx[p] == k - 1)
             --p;

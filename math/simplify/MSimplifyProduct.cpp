@@ -465,9 +465,18 @@ void MExpression::distribute(int context, MSimplificationOptions* options, int s
     m_bSizeCached = 0;
     m_Children.emptyList();
     m_Children.growTo(terms.count());
-    for (int t = 0; t < terms.count(); ++t) {
-        MExpression* left = t == 0 ? rest : new MExpression(*rest);
-        m_Children.append(newNode(TypeProduct, left, terms[t]));
+    // Plain terms multiply straight into the results the products would
+    // simplify to; a depth budget keeps the products so that it counts them.
+    bool const unbudgeted = !options || options->depthBudget < 0;
+    if (context == kSimplifyContext && unbudgeted
+        && multiplyOutPlainTerms(*rest, terms, options, m_Children)) {
+        delete rest;
+        terms.deleteAll();
+    } else {
+        for (int t = 0; t < terms.count(); ++t) {
+            MExpression* left = t == 0 ? rest : new MExpression(*rest);
+            m_Children.append(newNode(TypeProduct, left, terms[t]));
+        }
     }
     settle(*this, context, options);
 }

@@ -390,10 +390,31 @@ void MExpression::checkForOnlyChild()
     collapseSingleChild(*this);
 }
 
+namespace {
+
+// Sums brought over one denominator on this thread, one inside the other.
+// Settling the quotient built cancels common factors, which settles the
+// factors, whose sums are brought over one denominator again: past this
+// depth a sum is left as it stands, so that such chains fit a worker
+// thread's stack.
+constexpr int kMaxNestedCommonDenominators = 16;
+thread_local int t_commonDenominatorNesting = 0;
+
+struct CommonDenominatorNesting
+{
+    CommonDenominatorNesting() { ++t_commonDenominatorNesting; }
+    ~CommonDenominatorNesting() { --t_commonDenominatorNesting; }
+    CommonDenominatorNesting(CommonDenominatorNesting const&) = delete;
+    CommonDenominatorNesting& operator=(CommonDenominatorNesting const&) = delete;
+};
+
+} // namespace
+
 int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
 {
-    if (m_nType != TypeSum)
+    if (m_nType != TypeSum || t_commonDenominatorNesting >= kMaxNestedCommonDenominators)
         return 0;
+    CommonDenominatorNesting const nesting;
     int q = -1;
     for (int i = 0; i < m_Children.count(); ++i) {
         MExpression* c = m_Children[i];

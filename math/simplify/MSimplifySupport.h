@@ -99,4 +99,17 @@ bool takeSignsOutOfFactors(MExpression& product);
 // decimals (quotient rules); true when the node changed.
 bool divideDecimalsThrough(MExpression& q, int context, MSimplificationOptions* options);
 
+// Multiplying out sums of plain terms without product nodes to simplify.
+// A plain term: a simplified term leaf that is not zero.
+bool isPlainTerm(MExpression const* e);
+// A copy of first, simplified, with its term multiplied by by, as simplifying
+// the product of the two leaves gives it; null past the exact range.
+MExpression* multipliedTerm(MExpression const& first, MTerm const& by);
+// The products of rest, a simplified plain term or sum of plain terms, with
+// each of the plain terms, each in the form simplifying it gives, appended
+// to out; false, with nothing appended, for other factors or a coefficient
+// past the exact range.
+bool multiplyOutPlainTerms(MExpression const& rest, MChildList const& terms,
+                           MSimplificationOptions* options, MChildList& out);
+
 } // namespace simplify_support
