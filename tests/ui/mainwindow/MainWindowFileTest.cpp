@@ -436,6 +436,28 @@ TEST_F(PrintTest, PdfHasThePageSizeTitleAndAnswerPages)
     expectGoodPdf(printToPdf(options, QStringLiteral("print-landscape")), QStringLiteral("792 x 612 pts"), wide);
 }
 
+TEST_F(PrintTest, JustTheAnswersPrintsTheKeyAloneFromItsFirstPage)
+{
+    DV_REQUIRE_TOOL("pdfinfo");
+    DV_REQUIRE_TOOL("pdftotext");
+    addOrderOfOpSets();
+    MPrintOptionsDlg options(window.get());
+    options.m_toPrint->setCurrentIndex(2);
+    options.m_ansFormat->setCurrentIndex(0);
+    ASSERT_FALSE(options.doPrintAssignment());
+    int const key = g.m_doc.getNumPages(MAnswerFormat::AnswerSheet, false);
+    ASSERT_GE(key, 1);
+    // The whole range, and a range reaching past the key, print the key alone.
+    for (int to : {0, key + 5}) {
+        QString const file = printToPdf(options, QStringLiteral("print-just-answers-%1").arg(to), 1, to);
+        EXPECT_EQ(pdfInfo(file).value("Pages").toInt(), key) << to;
+        QStringList const pages = pdfText(file).split(QLatin1Char('\f'));
+        ASSERT_FALSE(pages.isEmpty());
+        EXPECT_TRUE(pages.first().contains(QStringLiteral("Answers to Quiz 3 (ID: 2)"))) << pages.first().toStdString();
+        EXPECT_FALSE(pdfText(file).contains(QStringLiteral("Evaluate each expression."))) << to;
+    }
+}
+
 TEST_F(PrintTest, AnswersInContextRepeatsTheAssignment)
 {
     DV_REQUIRE_TOOL("pdfinfo");
