@@ -775,3 +775,15 @@ CArchive& operator>>(CArchive& ar, dv::Buffer& b)
     dv::Buffer* p = &b;
     return ar >> p;
 }
+
+void serializeVersionOne(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << 1u;
+        return;
+    }
+    int version = 0;
+    ar >> version;
+    if (version >= 2)
+        throwLoadingFutureVersionException();
+}

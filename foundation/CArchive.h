@@ -189,3 +189,7 @@ T* dvReadOwnedObject(CArchive& ar)
         ar.takeLastRead(t);
     return t;
 }
+
+// For records that hold nothing but their version: writes 1, or reads the
+// version and refuses one written by a later release.
+void serializeVersionOne(CArchive& ar);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/CArchive.h"
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/QuadrilateralSupport.h"
 #include "helpers/geometry/GeometryHelpers.h"
@@ -122,6 +123,6 @@ bool MKite::looksLikeOtherQuadrilateral(double percent)
 
 void MKite::Serialize(CArchive& ar)
 {
-    serializeQuadrilateralVersion(ar);
+    serializeVersionOne(ar);
     MPolygon::Serialize(ar);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/CArchive.h"
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/QuadrilateralSupport.h"
 #include "helpers/problems/NumericUtils.h"
@@ -100,7 +101,7 @@ bool MParallelogram::looksLikeOtherQuadrilateral(double percent)
 
 void MParallelogram::Serialize(CArchive& ar)
 {
-    serializeQuadrilateralVersion(ar);
+    serializeVersionOne(ar);
     MPolygon::Serialize(ar);
 }
 
@@ -153,6 +154,6 @@ bool MRhombus::looksLikeOtherQuadrilateral(double percent)
 
 void MRhombus::Serialize(CArchive& ar)
 {
-    serializeQuadrilateralVersion(ar);
+    serializeVersionOne(ar);
     MParallelogram::Serialize(ar);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/CArchive.h"
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/QuadrilateralSupport.h"
 
@@ -57,6 +58,6 @@ bool MQuadrilateral::looksLikeOtherQuadrilateral(double percent)
 
 void MQuadrilateral::Serialize(CArchive& ar)
 {
-    serializeQuadrilateralVersion(ar);
+    serializeVersionOne(ar);
     MPolygon::Serialize(ar);
 }

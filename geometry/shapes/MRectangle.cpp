@@ -1,5 +1,6 @@
 #include "geometry/shapes/MRectangle.h"
 
+#include "foundation/CArchive.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/MParallelogram.h"
@@ -80,7 +81,7 @@ bool MRectangle::looksLikeOtherQuadrilateral(double percent)
 
 void MRectangle::Serialize(CArchive& ar)
 {
-    serializeQuadrilateralVersion(ar);
+    serializeVersionOne(ar);
     MPolygon::Serialize(ar);
 }
 
@@ -103,6 +104,6 @@ void MSquare::markAsAppropriate(unsigned colour)
 
 void MSquare::Serialize(CArchive& ar)
 {
-    serializeQuadrilateralVersion(ar);
+    serializeVersionOne(ar);
     MRectangle::Serialize(ar);
 }

@@ -31,14 +31,6 @@ namespace {
 // The archive version this build writes and the newest it reads.
 constexpr unsigned kShapeVersion = 2;
 
-template <class T>
-MGeometryElement* copyAs(MGeometryElement const& e)
-{
-    if (auto const* t = dynamic_cast<T const*>(&e))
-        return new T(*t);
-    return nullptr;
-}
-
 } // namespace
 
 MGeometryElement* copyGeometryElement(MGeometryElement const& e)

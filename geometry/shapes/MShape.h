@@ -301,6 +301,15 @@ private:
 // can be copied); the caller owns it.
 MGeometryElement* copyGeometryElement(MGeometryElement const& element);
 
+// A copy of the element when it is a T (or derives from one), else null.
+template <class T>
+MGeometryElement* copyAs(MGeometryElement const& e)
+{
+    if (auto const* t = dynamic_cast<T const*>(&e))
+        return new T(*t);
+    return nullptr;
+}
+
 template <class T>
 QList<T*> MShape::findElementsByType()
 {

@@ -118,14 +118,7 @@ void MSpiral::createSpiral(double startAngle, double endAngle, double startRadiu
 void MSpiral::Serialize(CArchive& ar)
 {
     MBezierFigure::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << 1u;
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version >= 2)
-        throwLoadingFutureVersionException();
+    serializeVersionOne(ar);
 }
 
 MGeometryElement* MShape::addElement(MSpiral const& e)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/CArchive.h"
 #include "geometry/shapes/MLineSegment.h"
 #include "geometry/shapes/QuadrilateralSupport.h"
 #include "helpers/problems/NumericUtils.h"
@@ -138,7 +139,7 @@ bool MTrapezoid::looksLikeIsoscelesTrapezoid(double percent)
 
 void MTrapezoid::Serialize(CArchive& ar)
 {
-    serializeQuadrilateralVersion(ar);
+    serializeVersionOne(ar);
     MPolygon::Serialize(ar);
 }
 

@@ -11,18 +11,6 @@
 #include "geometry/shapes/MRectangle.h"
 #include "geometry/shapes/MTrapezoid.h"
 
-void serializeQuadrilateralVersion(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        ar << 1u;
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version >= 2)
-        throwLoadingFutureVersionException();
-}
-
 bool lengthsLookEqual(double a, double b, double percent)
 {
     double const longer = std::max(a, b);
@@ -31,24 +19,12 @@ bool lengthsLookEqual(double a, double b, double percent)
 }
 
 
-namespace {
-
-template <class T>
-MGeometryElement* copyIf(MGeometryElement const& e)
-{
-    if (auto const* t = dynamic_cast<T const*>(&e))
-        return new T(*t);
-    return nullptr;
-}
-
-} // namespace
-
 MGeometryElement* copyQuadrilateral(MGeometryElement const& element)
 {
     // Derived classes before their bases.
-    for (auto copy : {copyIf<MSquare>, copyIf<MRectangle>, copyIf<MRhombus>,
-                      copyIf<MParallelogram>, copyIf<MTrapezoid>, copyIf<MKite>,
-                      copyIf<MQuadrilateral>})
+    for (auto copy : {copyAs<MSquare>, copyAs<MRectangle>, copyAs<MRhombus>,
+                      copyAs<MParallelogram>, copyAs<MTrapezoid>, copyAs<MKite>,
+                      copyAs<MQuadrilateral>})
         if (MGeometryElement* made = copy(element))
             return made;
     return nullptr;

@@ -6,11 +6,6 @@ class CArchive;
 class CString;
 class MGeometryElement;
 
-// A quadrilateral writes its own version in front of its base record; on
-// loading, a newer version raises the future-version error before anything
-// else is read.
-void serializeQuadrilateralVersion(CArchive& ar);
-
 // True when L x percent / 100 > L - S, L and S being the longer and the
 // shorter of the two lengths.
 bool lengthsLookEqual(double a, double b, double percent);

@@ -165,7 +165,7 @@ MLabel* MCone::drawAndLabelDiameter(MLabel label)
 void MCone::Serialize(CArchive& ar)
 {
     MShape::Serialize(ar);
-    serializeSolidVersion(ar);
+    serializeVersionOne(ar);
     if (ar.IsStoring())
         ar << m_height << m_radius << m_viewAngle;
     else

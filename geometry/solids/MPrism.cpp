@@ -283,7 +283,7 @@ void MPrism::swapEdgeEndpoints()
 void MPrism::Serialize(CArchive& ar)
 {
     MShape::Serialize(ar);
-    serializeSolidVersion(ar);
+    serializeVersionOne(ar);
     if (ar.IsStoring())
         ar << m_height << m_viewAngle << m_sideAngle;
     else

@@ -166,7 +166,7 @@ MShape* MRectangularPrismEx::drawNet(MLabel length, MLabel width, MLabel height,
 void MRectangularPrismEx::Serialize(CArchive& ar)
 {
     MPrism::Serialize(ar);
-    serializeSolidVersion(ar);
+    serializeVersionOne(ar);
     if (ar.IsStoring())
         ar << m_length << m_width << m_prismHeight;
     else

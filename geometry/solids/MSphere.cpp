@@ -96,7 +96,7 @@ MLabel* MSphere::drawAndLabelDiameter(MLabel label)
 void MSphere::Serialize(CArchive& ar)
 {
     MShape::Serialize(ar);
-    serializeSolidVersion(ar);
+    serializeVersionOne(ar);
     if (ar.IsStoring())
         ar << m_radius << m_viewAngle;
     else

@@ -246,7 +246,7 @@ MShape* MTriangularPrismEx::drawNet(MLabel side1, MLabel side2, MLabel side3, ML
 void MTriangularPrismEx::Serialize(CArchive& ar)
 {
     MPrism::Serialize(ar);
-    serializeSolidVersion(ar);
+    serializeVersionOne(ar);
     if (ar.IsStoring())
         ar << m_side1 << m_side2 << m_side3 << m_prismHeight;
     else

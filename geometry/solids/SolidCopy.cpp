@@ -5,23 +5,11 @@
 #include "geometry/solids/MSphere.h"
 #include "geometry/solids/MTriangularPrismEx.h"
 
-namespace {
-
-template <class T>
-MGeometryElement* copyIf(MGeometryElement const& e)
-{
-    if (auto const* t = dynamic_cast<T const*>(&e))
-        return new T(*t);
-    return nullptr;
-}
-
-} // namespace
-
 MGeometryElement* copySolid(MGeometryElement const& e)
 {
     // Derived classes before their bases.
-    for (auto copy : {copyIf<MTriangularPrismEx>, copyIf<MRectangularPrismEx>, copyIf<MPrism>,
-                      copyIf<MCone>, copyIf<MSphere>}) {
+    for (auto copy : {copyAs<MTriangularPrismEx>, copyAs<MRectangularPrismEx>, copyAs<MPrism>,
+                      copyAs<MCone>, copyAs<MSphere>}) {
         if (MGeometryElement* made = copy(e))
             return made;
     }

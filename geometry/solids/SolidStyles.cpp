@@ -50,18 +50,6 @@ MLineSegment* addEllipseSegment(MShape& solid, MSimpleEllipse const& ellipse, bo
     return segment;
 }
 
-void serializeSolidVersion(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        ar << 1u;
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version >= 2)
-        throwLoadingFutureVersionException();
-}
-
 MLabel* labelRoundSolidSegment(MShape& solid, MLineSegment& segment, MLabel const& label,
                                MSimpleEllipse const& reference, RoundLabelFit const& fit)
 {

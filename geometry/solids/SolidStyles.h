@@ -25,10 +25,6 @@ MLineSegment* newMarkingSegment(double x1, double y1, double x2, double y2, CStr
 MLineSegment* addEllipseSegment(MShape& solid, MSimpleEllipse const& ellipse, bool diameter,
                                 CString const& name);
 
-// The own version of a solid's record: written as 1; on load 2 or more
-// (read as a signed number) is a future version.
-void serializeSolidVersion(CArchive& ar);
-
 // How a round solid places the label of a radius or diameter it drew.
 struct RoundLabelFit {
     double g1;       // horizontal room beyond half the label's width
