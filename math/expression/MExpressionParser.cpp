@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -1352,6 +1353,17 @@ MMathList* limitFromText(CString const& content)
     return list;
 }
 
+// A limit is read on its own and written back between its own brackets, so a
+// parenthesis opened in it must close in it: one closed by stray text after
+// the block would leave the written text unreadable.
+bool limitsReadAlone(std::initializer_list<CString const*> contents)
+{
+    for (CString const* c : contents)
+        if (c && !parensOK(c->data()))
+            return false;
+    return true;
+}
+
 } // namespace
 
 MIntegral::MIntegral(char const* text)
@@ -1374,6 +1386,8 @@ MIntegral::MIntegral(char const* text)
     CString rest(s);
     rest.ReplaceNoCase("respect to", "####### ##");
     bool const hasTo = blockAfter(rest, "to", to);
+    if (!limitsReadAlone({hasFrom ? &from : nullptr, hasTo ? &to : nullptr}))
+        return;
 
     MExpression integrand(of.data());
     integrand.simplifyExpression(605, nullptr, 0);
@@ -1406,6 +1420,8 @@ MEvaluation::MEvaluation(char const* text)
     if (!hasF || (!hasFrom && !hasAt))
         return;
     if (hasAt && (hasFrom || hasTo))
+        return;
+    if (!limitsReadAlone({hasAt ? &at : nullptr, hasFrom ? &from : nullptr, hasTo ? &to : nullptr}))
         return;
     MExpression* expression = new MExpression(f.data());
     expression->simplifyExpression(605, nullptr, 0);

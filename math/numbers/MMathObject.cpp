@@ -579,7 +579,7 @@ MTextSize MMathObject::PDOutput(DvPainter* painter, CPoint& origin, int measureO
             CSize const box = m_pGraph->PDOutputGraph(painter, origin, measureOnly);
             size = MTextSize(box.cx, box.cy, box.cy);
             if (!measureOnly)
-                origin.x += box.cx;
+                advanceCursor(origin, box.cx);
         }
         break;
     case LineGraph:

@@ -32,17 +32,13 @@ QSet<QString> dvMetricsLogLines()
     return g_DvMetricsLines;
 }
 
-namespace {
-
-// Moves the cursor right by the advance, stopping at the int range: a text
-// drawn far off the page with a huge font must not wrap the cursor round.
+// A text drawn far off the page with a huge font must not wrap the cursor
+// round.
 void advanceCursor(CPoint& origin, long long advance)
 {
     long long const x = static_cast<long long>(origin.x) + advance;
     origin.x = static_cast<int>(std::clamp<long long>(x, INT_MIN, INT_MAX));
 }
-
-} // namespace
 
 MTextSize appendToPD(DvPainter* painter, QFont const& font, QString const& text, CPoint& origin,
                      int measureOnly)

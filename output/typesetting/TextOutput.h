@@ -21,6 +21,9 @@ MTextSize appendToPD(DvPainter* painter, QFont const& font, QString const& text,
                      int measureOnly);
 int getSpaceWidth(DvPainter* painter, QFont const& font);
 
+// Moving a drawing cursor right: the cursor stops at the int range.
+void advanceCursor(CPoint& origin, long long advance);
+
 // Extra space before the first and after the last letter of an italic
 // variable (code: the letter, or 1 pi, 2 theta, 3 infinity).
 int getVariableLeadingSpace(int spaceWidth, char code);

@@ -52,6 +52,8 @@ TEST(FuzzSeeds, WriteExpressionCorpus)
         // a power of a sum with binomials past 64 bits on the way
         "3x(x-^q+)^66/111",
         "Z^x26^5+52^24",
+        // a limit whose parenthesis is closed by stray text after its block
+        "[evaluate [x^4+y] from [tpteyr[ue-engineA(= 0]55]55 -2^2+ -2^)^2]",
     };
     int i = 0;
     for (char const* text : texts) {

@@ -2,10 +2,12 @@
 // text attributes in MathJax, and holders made from typed text.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 
 #include "foundation/CArchive.h"
+#include "foundation/CRect.h"
 #include "foundation/MException.h"
 #include "geometry/graphs/MGraph.h"
 #include "geometry/graphs/MGraphFeature.h"
@@ -244,6 +246,19 @@ TEST(MathObject, ArchiveRecordBytes)
         EXPECT_TRUE(back == held) << held.getKind();
         EXPECT_EQ(store(back), bytes);
     }
+}
+
+// A graph drawn far off the page: the cursor stops at the int range instead
+// of wrapping round to the far left.
+TEST(MathObject, GraphCursorStopsAtTheIntRange)
+{
+    DvPainter p{DvPainter::MeasureTag{}};
+    prepareOutputPD(&p, 0, 1.0);
+    MMathObject held{MGraph()};
+    CPoint o(INT_MAX - 10, 5);
+    MTextSize const size = held.PDOutput(&p, o, 0);
+    ASSERT_GT(size.width(), 10);
+    EXPECT_EQ(o, CPoint(INT_MAX, 5));
 }
 
 TEST(MathObject, SimplifiedCopyIsArchivedAndDroppedOnMutableAccess)

@@ -351,6 +351,13 @@ TEST(EvaluationNotation, KeywordTextForm)
         {"eval [x^2] to [[2]]", false, 1, false, NAN},
         {"eval [x^2]", false, 1, false, NAN},
         {"value [x^2] at [[3]]", false, 1, false, NAN},
+        // A parenthesis opened in a limit and closed by text after it: the
+        // limit alone would be written back unbalanced.
+        {"[evaluate [x^4+y] from [tpteyr[ue-engineA(= 0]55]55 -2^2+ -2^)^2]", false, 1, false,
+         NAN},
+        {"eval [x^2] at [[f(1]] )", false, 1, false, NAN},
+        {"eval [x^2] from [[1]] to [)[3]] (", false, 1, false, NAN},
+        {"eval [x^2] from [[(1)]] to [(3)]", true, 2, true, NAN},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);

@@ -29,6 +29,9 @@ TEST(IntegralNotation, TextFormsParseOrStayEmpty)
         {"integral of [5]", true, "x"},
         {"integral with respect to [x]", false, nullptr},
         {"sum of [x]", false, nullptr},
+        // A limit's parenthesis closed by text after its block.
+        {"integral of [x] from [[a(]] to [[1]] )", false, nullptr},
+        {"integral of [x] from [[(a)]] to [[1]]", true, "x"},
     };
     for (auto const& c : cases) {
         MIntegral const i(c.text);
