@@ -268,7 +268,7 @@ bool MNumber::isZero() const
 {
     switch (m_nType) {
     case TypeDecimal:
-        return m_dValue == 0.0;
+        return areEqual(m_dValue, 0.0, 4);
     case TypeFraction:
     case TypeMixed:
         return m_nNumerator == 0;
@@ -376,9 +376,7 @@ void MNumber::simplify()
     switch (m_nType) {
     case TypeDecimal: {
         int t;
-        // Arithmetic keeps a small non-zero decimal: it is the real value of
-        // a product or quotient; sums drop their round-off where they cancel.
-        if (isWholeDecimal(t) && (t != 0 || m_dValue == 0.0)) {
+        if (isWholeDecimal(t)) {
             m_nType = TypeInteger;
             m_nValue = t;
             if (t == 0)
@@ -438,9 +436,7 @@ void MNumber::simplifyType()
     switch (m_nType) {
     case TypeDecimal: {
         int t;
-        // Arithmetic keeps a small non-zero decimal: it is the real value of
-        // a product or quotient; sums drop their round-off where they cancel.
-        if (isWholeDecimal(t) && (t != 0 || m_dValue == 0.0)) {
+        if (isWholeDecimal(t)) {
             m_nType = TypeInteger;
             m_nValue = t;
             if (t == 0)
@@ -501,18 +497,6 @@ bool isFractionType(int t)
 
 } // namespace
 
-// The sum of two decimals, 0 when they cancel down to round-off: a result
-// below the shared tolerance that also lost six or more digits to the
-// cancellation. A tiny sum of tiny values is kept: it is their real value.
-static double cancelRoundOff(double a, double b)
-{
-    double const s = a + b;
-    double const larger = std::max(std::fabs(a), std::fabs(b));
-    if (areEqual(s, 0.0, 4) && std::fabs(s) <= larger * 1e-6)
-        return 0.0;
-    return s;
-}
-
 bool addNumbers(MNumber const& a, MNumber const& b, MNumber& c)
 {
     if (a.m_bImaginary != b.m_bImaginary) {
@@ -528,7 +512,7 @@ bool addNumbers(MNumber const& a, MNumber const& b, MNumber& c)
         r.setError();
     } else if (ta == MNumber::TypeDecimal || tb == MNumber::TypeDecimal) {
         r.m_nType = MNumber::TypeDecimal;
-        r.m_dValue = cancelRoundOff(a.asDecimal(), b.asDecimal());
+        r.m_dValue = a.asDecimal() + b.asDecimal();
     } else if (ta == MNumber::TypeInteger && tb == MNumber::TypeInteger) {
         long s;
         if (__builtin_add_overflow(a.m_nValue, b.m_nValue, &s) || s == LONG_MIN) {

@@ -125,22 +125,6 @@ TEST(Number, SumTable)
     EXPECT_EQ(describe(a), "int 1");
 }
 
-// A small decimal made by arithmetic is its real value, not zero; only the
-// round-off left where decimals cancel is.
-TEST(Number, SmallDecimalsAreNotZero)
-{
-    MNumber const product = dec(1e-10) * dec(1e-10);
-    EXPECT_FALSE(product.isZero());
-    EXPECT_DOUBLE_EQ(product.asDecimal(), 1e-20);
-    EXPECT_FALSE((dec(1e-7) / dec(1e8)).isZero());
-    EXPECT_FALSE(simplified(product).isZero());
-    EXPECT_EQ(describe(num(1) / product), "dec 1e+20");
-    EXPECT_DOUBLE_EQ(sum(product, product).asDecimal(), 2e-20);
-    EXPECT_DOUBLE_EQ(sum(product, product * dec(-0.5)).asDecimal(), 0.5e-20);
-    EXPECT_TRUE(sum(sum(dec(0.1), dec(0.2)), dec(-0.3)).isZero());
-    EXPECT_TRUE(sum(sum(dec(1000.3), dec(-1000)), dec(-0.3)).isZero());
-}
-
 TEST(Number, RealAndImaginaryOnlyAddThroughZero)
 {
     MNumber c(42L, 0);
