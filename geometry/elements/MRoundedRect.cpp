@@ -1,7 +1,6 @@
 #include "geometry/elements/MRoundedRect.h"
 
 #include "foundation/CArchive.h"
-#include "foundation/MException.h"
 
 DV_IMPLEMENT_SERIAL(MRoundedRect, "MBezierFigure", 1)
 
@@ -34,12 +33,5 @@ MRoundedRect::~MRoundedRect() = default;
 void MRoundedRect::Serialize(CArchive& ar)
 {
     MBezierFigure::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << 1u;
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version > 1)
-        throwLoadingFutureVersionException();
+    serializeVersionOne(ar);
 }

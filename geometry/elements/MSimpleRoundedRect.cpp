@@ -1,7 +1,6 @@
 #include "geometry/elements/MSimpleBezierFigure.h"
 
 #include "foundation/CArchive.h"
-#include "foundation/MException.h"
 
 DV_IMPLEMENT_SERIAL(MSimpleRoundedRect, "MSimpleBezierFigure", 1)
 
@@ -25,12 +24,5 @@ MSimpleRoundedRect::~MSimpleRoundedRect() = default;
 void MSimpleRoundedRect::Serialize(CArchive& ar)
 {
     MSimpleBezierFigure::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << 1u;
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version > 1)
-        throwLoadingFutureVersionException();
+    serializeVersionOne(ar);
 }

@@ -239,6 +239,8 @@ protected:
     void copyGraphFields(MGeometryGraph const& other);
     // Input and output extents by orientation.
     void inputRange(int orientation, double& lo, double& hi) const;
+    // The input extent cut to the interval, when one is given.
+    void inputRange(int orientation, MRealInterval const* within, double& lo, double& hi) const;
     void outputRange(int orientation, double& lo, double& hi) const;
     // One numeric shading form over a band rule; see MGeometryGraphShading.cpp.
     MShape* shadeBands(MExpression* e, MShadingRegion::Type const* types, int count, int form,

@@ -64,6 +64,16 @@ struct Sample
 
 } // namespace
 
+void MGeometryGraph::inputRange(int orientation, MRealInterval const* within, double& lo,
+                                double& hi) const
+{
+    inputRange(orientation, lo, hi);
+    if (within) {
+        lo = std::max(lo, within->m_Lower);
+        hi = std::min(hi, within->m_Upper);
+    }
+}
+
 void MGeometryGraph::getNextInput(double& t, double& previous, double step, int orientation)
 {
     previous = t;
@@ -212,11 +222,7 @@ MShape* MGeometryGraph::graphFunctionLinearInterpolation(MExpression e, unsigned
     }
 
     double lo, hi;
-    inputRange(orientation, lo, hi);
-    if (interval) {
-        lo = std::max(lo, interval->m_Lower);
-        hi = std::min(hi, interval->m_Upper);
-    }
+    inputRange(orientation, interval, lo, hi);
     if (!(hi > lo))
         return nullptr;
     double const length = orientation ? m_physicalWidth : m_physicalHeight;
@@ -349,11 +355,7 @@ MShape* MGeometryGraph::getDiscontinuities(MExpression e, unsigned int color, in
     if (!holes && !verticalAsymptotes)
         return nullptr;
     double lo, hi;
-    inputRange(orientation, lo, hi);
-    if (interval) {
-        lo = std::max(lo, interval->m_Lower);
-        hi = std::min(hi, interval->m_Upper);
-    }
+    inputRange(orientation, interval, lo, hi);
     MSolutionSet holeSet, asymptoteSet;
     MRealInterval around(lo - 1, 0, hi + 1, 0);
     if (!e.getDiscontinuities(holeSet, asymptoteSet, &around))
@@ -510,12 +512,8 @@ CString MGeometryGraph::dvFunctionSentence(MExpression const& expression, int or
     }
 
     double lo, hi, outLo, outHi;
-    inputRange(orientation, lo, hi);
+    inputRange(orientation, interval, lo, hi);
     outputRange(orientation, outLo, outHi);
-    if (interval) {
-        lo = std::max(lo, interval->m_Lower);
-        hi = std::min(hi, interval->m_Upper);
-    }
     long i0 = long(std::ceil(lo - 1e-9));
     long const i1 = long(std::floor(hi + 1e-9));
     if (i1 < i0)
