@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/CArchive.h"
-#include "foundation/MException.h"
 #include "geometry/shapes/MKite.h"
 #include "geometry/shapes/MParallelogram.h"
 #include "geometry/shapes/MPolygon.h"

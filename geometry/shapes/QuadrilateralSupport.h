@@ -1,9 +1,7 @@
-// What the quadrilateral classes share: their archive version, the look-alike
-// test of two lengths, and copies that keep each figure's class.
+// What the quadrilateral classes share: the look-alike test of two lengths,
+// and copies that keep each figure's class.
 #pragma once
 
-class CArchive;
-class CString;
 class MGeometryElement;
 
 // True when L x percent / 100 > L - S, L and S being the longer and the

@@ -1,7 +1,5 @@
 #include "geometry/solids/SolidStyles.h"
 
-#include "foundation/CArchive.h"
-#include "foundation/MException.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/shapes/MBezierFigure.h"

@@ -5,7 +5,6 @@
 
 #include "foundation/CString.h"
 
-class CArchive;
 class MGeometryElement;
 class MLabel;
 class MLineSegment;
