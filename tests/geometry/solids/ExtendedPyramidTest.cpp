@@ -396,3 +396,25 @@ TEST(ExtendedPyramid, PolygonSideCountsNoDrawingCanShow)
         EXPECT_TRUE(loaded.drawAndLabelHeight(label("h"))) << sides;
     }
 }
+
+TEST(ExtendedPyramidArchive, FutureVersionOfThePyramidPart)
+{
+    MTriangularPyramidEx t(30, 40, 50, 40, true, "T");
+    MShape shapePart(static_cast<MShape const&>(t));
+    // The pyramid part at version 2, the own part as it should be.
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        shapePart.Serialize(ar);
+        ar << 2u << 40.0 << 75.0;
+        MPolygon(t.getBase()).Serialize(ar);
+        ar << 1u << 30.0 << 40.0 << 50.0 << 40.0;
+        ar.Close();
+    }
+    MTriangularPyramidEx loaded;
+    EXPECT_THROW(loadBytes(loaded, bytes), MLoadingFutureVersionException);
+    MPolygonPyramidEx polygon;
+    EXPECT_THROW(loadBytes(polygon, bytes), MLoadingFutureVersionException);
+    MRectangularPyramidEx rectangular;
+    EXPECT_THROW(loadBytes(rectangular, bytes), MLoadingFutureVersionException);
+}

@@ -197,3 +197,20 @@ TEST(PolygonPrismArchive, RecordAndFutureVersion)
     EXPECT_STREQ(copied->GetRuntimeClass()->m_className, "MPrism");
     EXPECT_NEAR(dynamic_cast<MPrism*>(copied)->getVolume(), prism.getVolume(), 1e-6);
 }
+
+TEST(PolygonPrismArchive, FutureVersionOfThePrismPart)
+{
+    MPolygonPrismEx prism(5, 10, 30, "P");
+    MShape shapePart(static_cast<MShape const&>(prism));
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        shapePart.Serialize(ar);
+        ar << 2u << 30.0 << prism.getViewAngle() << 0.0;
+        MPolygon(prism.getBase()).Serialize(ar);
+        ar << 1u << 5u << 10.0 << 30.0;
+        ar.Close();
+    }
+    MPolygonPrismEx loaded;
+    EXPECT_THROW(loadBytes(loaded, bytes), MLoadingFutureVersionException);
+}

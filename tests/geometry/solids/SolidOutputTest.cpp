@@ -1,6 +1,7 @@
 // One of each later solid and of their nets on a page: pictures under
-// test-output, and the page through the PDF writer (qpdf checks it) and
-// the SVG writer, where hidden edges are dashed grey.
+// test-output, the page through the PDF writer (qpdf checks it) and the
+// SVG writer, where hidden edges are dashed grey; and all of them read
+// back by class name from a shape's record.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "common/ExternalTools.h"
+#include "common/GeometryTestSupport.h"
 #include "common/PdfTestSupport.h"
 #include "geometry/elements/MLabel.h"
 #include "geometry/solids/MCylinder.h"
@@ -149,4 +151,22 @@ TEST(SolidOutput, PicturesPdfAndSvg)
     QString const path = writePdf(pdf, "later-solids-and-nets");
     ToolResult const check = qpdfCheck(path);
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
+}
+
+TEST(SolidRecords, EveryLaterSolidComesBackAsItself)
+{
+    std::vector<Figure> all = figures();
+    MShape holder("H");
+    std::vector<CString> names;
+    for (Figure& f : all) {
+        names.push_back(f.shape->GetRuntimeClass()->m_className);
+        holder.addElement(f.shape.release());
+    }
+    QByteArray const bytes = storedBytes(holder);
+    MShape loaded;
+    loadBytes(loaded, bytes);
+    ASSERT_EQ(loaded.count(), int(names.size()));
+    for (int i = 0; i < loaded.count(); ++i)
+        EXPECT_EQ(CString(loaded.getElement(i)->GetRuntimeClass()->m_className), names[size_t(i)]);
+    EXPECT_EQ(storedBytes(loaded), bytes);
 }
