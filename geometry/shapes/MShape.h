@@ -37,6 +37,10 @@ class MPolyLine;
 class MRectangle;
 class MParallelogram;
 class MTrapezoid;
+class MCylinder;
+class MPyramid;
+class MRectangularPrism;
+class MRectangularPyramid;
 
 class MShape : public MGeometryElement
 {
@@ -86,6 +90,11 @@ public:
     MGeometryElement* addElement(MRectangle const& e);
     MGeometryElement* addElement(MParallelogram const& e);
     MGeometryElement* addElement(MTrapezoid const& e);
+    // Solids: copies of the declared class (geometry/solids).
+    MGeometryElement* addElement(MCylinder const& e);
+    MGeometryElement* addElement(MPyramid const& e);
+    MGeometryElement* addElement(MRectangularPrism const& e);
+    MGeometryElement* addElement(MRectangularPyramid const& e);
     // Before the child at the index; past the end it appends.
     MGeometryElement* insertElement(int index, MGeometryElement* element);
     // Moves all of the other shape's children to the end of this one.

@@ -1,9 +1,11 @@
 #include "geometry/solids/SolidStyles.h"
 
 #include "geometry/elements/MLabel.h"
+#include "geometry/elements/MPointElement.h"
 #include "geometry/elements/MSimpleCircle.h"
 #include "geometry/shapes/MBezierFigure.h"
 #include "geometry/shapes/MLineSegment.h"
+#include "geometry/shapes/MPolygon.h"
 
 namespace {
 
@@ -34,6 +36,23 @@ MLineSegment* newMarkingSegment(double x1, double y1, double x2, double y2, CStr
     auto* segment = new MLineSegment(x1, y1, x2, y2, name);
     setMarkingStyle(*segment);
     return segment;
+}
+
+MLineSegment* newBracketedMark(MPoint const& from, MPoint const& to, MPoint const& corner,
+                               MPoint const& third)
+{
+    MLineSegment* mark = newMarkingSegment(from.x, from.y, to.x, to.y, CString());
+    MPoint const first = dist(from, corner) >= dist(to, corner) ? from : to;
+    mark->addRightAngleBracket(first, corner, third, 0.7, 255, CString());
+    return mark;
+}
+
+MPointElement* newCentrePoint(MPoint const& p, double thicknessFactor)
+{
+    auto* dot = new MPointElement(p, CString());
+    dot->style().setColor(255, 255);
+    dot->style().scaleThickness(thicknessFactor);
+    return dot;
 }
 
 MLineSegment* addEllipseSegment(MShape& solid, MSimpleEllipse const& ellipse, bool diameter,
@@ -72,14 +91,39 @@ MLabel* labelRoundSolidSegment(MShape& solid, MLineSegment& segment, MLabel cons
 }
 
 MLabel* addCurvedArrowLabel(MShape& owner, MPoint const& p0, MPoint const& p1, MPoint const& p2,
-                            MPoint const& p3, MLabel const& label, double distance)
+                            MPoint const& p3, MLabel const& label, double distance, int colour)
 {
     auto* arrow = new MBezierFigure(CString());
     arrow->addSpline(p0, p1, p2, p3);
     arrow->addOutwardArrowAtStart(0.75);
+    if (colour >= 0) {
+        // Before the label joins, which keeps its own colour.
+        arrow->style().setColor(colour, 255);
+        arrow->passDownStyle();
+    }
     MLabel* placed = arrow->labelEndPoint(label, distance, 40, CString());
     owner.addElement(arrow);
     return placed;
+}
+
+MLabel* drawApothemWithArrow(MPolygon& base, int n, MLabel const& label, double dotFactor,
+                             int arrowColour)
+{
+    MLineSegment* side = base.getSide(n);
+    if (!side)
+        return nullptr;
+    MPoint const c = base.getCenter();
+    MPoint const m = side->getMidpoint();
+    MLineSegment* apothem = newBracketedMark(c, m, m, side->getPoint1());
+    base.addElement(apothem);
+    base.addElement(newCentrePoint(c, dotFactor));
+
+    MVector const u = apothem->asUnitVector();
+    MPoint const p0 = apothem->getMidpoint() + u.rotate(-90) * 20;
+    MPoint const p1 = side->getPointAt(0.75) - u * 150;
+    MPoint const p2 = side->getPointAt(0.9) + u * 50;
+    MPoint const p3 = side->getPointAt(0.9) + u * (0.4 * side->getLength());
+    return addCurvedArrowLabel(base, p0, p1, p2, p3, label, 0, arrowColour);
 }
 
 CString netDescription(CString const& sentence, MLabel const* const* labels, int count)

@@ -13,14 +13,6 @@
 
 namespace {
 
-MPolygon polygonOf(std::initializer_list<MPoint> points)
-{
-    MPolygon p(CString("P"));
-    for (MPoint const& q : points)
-        p.addPoint(q);
-    return p;
-}
-
 MPolygon turnedRectangle()
 {
     MPolygon p = polygonOf({{-100, -50}, {-100, 50}, {100, 50}, {100, -50}});

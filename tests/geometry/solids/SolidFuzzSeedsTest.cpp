@@ -9,9 +9,16 @@
 #include "geometry/elements/MLabel.h"
 #include "geometry/shapes/MCircle.h"
 #include "geometry/solids/MCone.h"
+#include "geometry/solids/MCylinder.h"
+#include "geometry/solids/MPolygonPrismEx.h"
+#include "geometry/solids/MPolygonPyramidEx.h"
+#include "geometry/solids/MRectangularPrism.h"
 #include "geometry/solids/MRectangularPrismEx.h"
+#include "geometry/solids/MRectangularPyramid.h"
+#include "geometry/solids/MRectangularPyramidEx.h"
 #include "geometry/solids/MSphere.h"
 #include "geometry/solids/MTriangularPrismEx.h"
+#include "geometry/solids/MTriangularPyramidEx.h"
 
 namespace {
 
@@ -57,6 +64,53 @@ TEST(FuzzSeeds, WriteSolidShapeCorpus)
     coneNets.addElement(MCone(1600, 400, 65, "C").drawNet(MLabel("r", MPoint(0, 0), 68, CString()),
                                                           MLabel(), MLabel(), 0, nullptr));
     writeSeed("solids-cone-net", coneNets);
+
+    // The later solids, one record each so that every seed stays small.
+    MLabel const a("a", MPoint(0, 0), 68, CString());
+    MShape cylinder("Cylinder");
+    auto* can = new MCylinder(300, 100, 60, "C");
+    can->labelHeight(a, 1, 0, 40);
+    cylinder.addElement(can);
+    writeSeed("solids-cylinder", cylinder);
+
+    MShape box("Box");
+    box.addElement(new MRectangularPrism(100, 200, 150, 15, 40, 0, "B", 0));
+    writeSeed("solids-rectangular-prism", box);
+
+    MShape polygonPrism("Polygon prism");
+    polygonPrism.addElement(new MPolygonPrismEx(5, 100, 200, "P"));
+    writeSeed("solids-polygon-prism", polygonPrism);
+
+    MPolygon square(CString("S"));
+    for (MPoint const& p : {MPoint(-50, -50), MPoint(-50, 50), MPoint(50, 50), MPoint(50, -50)})
+        square.addPoint(p);
+    MShape pyramids("Pyramids");
+    pyramids.addElement(new MPyramid(square, 120, 40, "Q"));
+    writeSeed("solids-pyramid", pyramids);
+
+    MShape rectangularPyramid("Rectangular pyramid");
+    rectangularPyramid.addElement(new MRectangularPyramid(100, 200, 150, 20, 40, "R"));
+    writeSeed("solids-rectangular-pyramid", rectangularPyramid);
+
+    MShape polygonPyramid("Polygon pyramid");
+    polygonPyramid.addElement(new MPolygonPyramidEx(6, 50, 70, "P"));
+    writeSeed("solids-polygon-pyramid", polygonPyramid);
+
+    MShape boxPyramid("Box pyramid");
+    boxPyramid.addElement(new MRectangularPyramidEx(100, 60, 80, true, "R"));
+    writeSeed("solids-rectangular-pyramid-ex", boxPyramid);
+
+    MShape triangularPyramid("Triangular pyramid");
+    triangularPyramid.addElement(new MTriangularPyramidEx(30, 40, 50, 40, true, "T"));
+    writeSeed("solids-triangular-pyramid", triangularPyramid);
+
+    MShape laterNets("Later nets");
+    laterNets.addElement(MCylinder(30, 10, 60, "C").drawNet(a, MLabel(), MLabel(), 0, nullptr));
+    laterNets.addElement(
+        MTriangularPyramidEx(30, 40, 50, 40, true, "T")
+            .drawNet(MLabel(), MLabel(), MLabel(), MLabel(), MLabel(), MLabel(), MLabel(), 0,
+                     nullptr));
+    writeSeed("solids-later-nets", laterNets);
 
     MShape circles("Circles");
     MCircle circle(0, 0, 500, "c");
